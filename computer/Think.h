@@ -1,0 +1,10 @@
+#pragma once
+// The computer player: one phase of its step machine per tick of tmrThink.
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+
+void tmrThink_Timer(GameState& s, Platform& p);
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+// Battles: the result table decides what stays on the destination.
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+
+// Silent trial: returns the code that would stand on (dx, dy); empties (sx, sy).
+Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy);
+// An executed battle: reports it (message box when chosen, battle log) and
+// returns the code to put on (dx, dy); empties (sx, sy).
+Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy);
+
+}  // namespace velmora

@@ -1,0 +1,104 @@
+#pragma once
+// The one shared state of a game of Velmora. Every handler of the game, the
+// placement and the computer player reads and writes it through a reference;
+// a test builds any position by filling a fresh GameState.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+using Integer = std::int16_t;  // 16-bit, as the tables of the data file
+using Long = std::int32_t;     // 32-bit, cells and board codes
+
+// Flags are Integers combined with bitwise ~, & and |, so true is exactly -1.
+constexpr Integer True = -1;
+constexpr Integer False = 0;
+constexpr Integer Flag(bool b) { return b ? True : False; }
+
+// Board: x = column, y = row, both 0..12; the sea is 1..11 x 1..11 and the
+// border is there so that move generation can look at it and reject it.
+using BoardArray = std::array<std::array<Long, 13>, 13>;
+
+// One entry of the computer player's capture table: a computer piece and the
+// player pieces it can reach and would beat (slots 1..30; 0 is unused).
+struct CaptureRec {
+  Long KomaX = 0;
+  Long KomaY = 0;
+  std::array<Long, 31> AtkX{};
+  std::array<Long, 31> AtkY{};
+};
+
+struct GameState {
+  // --- board and tables from the data file ---
+  BoardArray Ban{};      // piece codes: 0 empty, 1..14 player, 17..30 computer
+  BoardArray MoveMap{};  // 1 where the selected piece may go
+  std::array<std::array<Integer, 16>, 16> Kekka{};  // [attacker type][defender type]
+  std::array<Long, 16> KomaMove{};                  // movement range per type
+  std::array<std::string, 16> KomaName{};           // display names (UTF-8)
+  std::array<Long, 16> KomaCount{};                 // pieces per type and side
+  std::string WLTitle;                              // header of the result table
+  std::array<std::string, 5> KekkaMark{};           // symbol per result code
+
+  // --- the stock of pieces still to place ---
+  std::array<Integer, 41> OkiKomaInit{};
+  std::array<Integer, 41> OkiKomaList{};
+  Integer OkiKomaLast = 0;
+
+  // --- mode flags (True = -1) ---
+  Integer PlaceMode = False;
+  Integer PlayerTurn = False;
+  Integer ComTurn = False;
+  Integer Selected = False;
+
+  // --- cursors and cells ---
+  Long CurX = 0, CurY = 0;    // board cursor, or the computer's chosen cell
+  Long OkiX = 0, OkiY = 0;    // stock cursor, or the computer's target
+  Long SrcX = 0, SrcY = 0;    // selection source; SrcX = 0 means stock slot SrcY
+  Long LastX = 0, LastY = 0;  // destination of the last executed move
+  std::array<Long, 4> MarkX{};     // markers 1..3 (0 unused)
+  std::array<Long, 4> MarkY{};
+  std::array<Integer, 4> MarkOn{};
+
+  Integer MovedKoma = 0;
+  Integer MoveSumPlayer = 0;
+  Integer MoveSumCom = 0;
+  Integer BattleCode = 0;
+
+  // --- battle message parts (UTF-8) ---
+  std::string LogSea, MsgHead, MsgLine, MsgTail;
+  std::string QuoteChar;
+
+  // --- settings in use since start-up ---
+  std::array<std::string, 4> SettingKey{};
+  std::string KomaBmpPath, FieldBmpPath, ThinkBmpPath, DataPath;
+
+  Long GameCount = 0;
+  Integer RandX = 0, RandY = 0;
+  Integer LoopA = 0, LoopB = 0, FillPos = 0;
+
+  // --- the computer player's own state ---
+  Long ThinkStep = 0;
+  Long ThinkX = 0, ThinkY = 0;
+  std::array<CaptureRec, 31> CaptureList{};  // entries 1..30
+  Long CaptureCount = 0;
+  Long AtkCount = 0;
+  BoardArray MoveMapSave{};
+
+  // Nonzero while ExecuteMove (or one of its message boxes) is at work:
+  // timer ticks that arrive then must not run game code.
+  int MoveInProgress = 0;
+};
+
+// Cell predicates; x and y must lie in 0..12 for the first two.
+inline Integer IsComKoma(const GameState& s, Long x, Long y) { return Flag(s.Ban[x][y] / 16 != 0); }
+inline Integer IsPlayerKoma(const GameState& s, Long x, Long y) {
+  return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < 16);
+}
+inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y < 12); }
+
+// Type of a board code (code Mod 16; VB's Mod keeps the sign of the dividend).
+inline Long KomaType(Long code) { return code % 16; }
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up of the main window: settings, pictures and the piece data file.
+#include <string>
+#include <vector>
+
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+
+// Fills the tables and the stock from the 23 lines of a piece data file.
+// Returns false (and why) when the file cannot serve.
+bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::string& why);
+
+// The load event of the main window. Returns false when start-up failed even
+// with the default settings; the player has been told and the program must end.
+bool FormLoad(GameState& s, Platform& p);
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#pragma once
+// Everything the game needs of its windowing platform. The game, the
+// placement and the computer player reach the screen, message boxes, menus,
+// timers, files, dialogs and random numbers only through this interface; the
+// Qt window implements it, and tests use a scripted fake.
+//
+// All text is UTF-8.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum class Buttons { OK, YesNo };  // YesNo comes with the question icon
+enum class Answer { OK, Yes, No };
+
+// The three indexed menus of the main window (see MenuTable.h).
+enum class MenuId { File, Conn, Help };
+
+// The hidden picture holders filled at start-up.
+enum class Picture { Koma, Field, Think };  // KomaBmp, BanBmp, tnkBMP
+
+// A failed file operation: the number and text of the platform's error.
+// Number 75 is the path/file access error (also raised for an empty path).
+struct FileError {
+  int number = 0;
+  std::string description;
+};
+
+constexpr int kPathFileAccessError = 75;
+
+inline constexpr const char* kAppTitle = "Velmora";
+inline constexpr int kVersionMajor = 2;
+inline constexpr int kVersionMinor = 2;
+inline constexpr int kVersionRevision = 86;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Modal message box; an empty title shows the application title "Velmora".
+  virtual Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
+                        const std::string& title = {}) = 0;
+
+  // Menu items by menu and index.
+  virtual bool MenuChecked(MenuId menu, int index) const = 0;
+  virtual void SetMenuChecked(MenuId menu, int index, bool checked) = 0;
+  virtual bool MenuEnabled(MenuId menu, int index) const = 0;
+  virtual void SetMenuEnabled(MenuId menu, int index, bool enabled) = 0;
+
+  // The computer player's 1 ms timer tmrThink.
+  virtual void SetThinkTimerEnabled(bool enabled) = 0;
+  virtual bool ThinkTimerEnabled() const = 0;
+
+  // The battle log txtMsg.
+  virtual std::string LogText() const = 0;
+  virtual void SetLogText(const std::string& text) = 0;
+  virtual void SetLogHeight(int pixels) = 0;
+
+  // The stock box OkiKoma.
+  virtual void SetStockVisible(bool visible) = 0;
+  virtual void ClearStock() = 0;
+
+  // The two redraw operations of the windows.
+  virtual void WriteBan() = 0;
+  virtual void WriteWL(std::int32_t currentKoma) = 0;
+
+  // Closes the main window, which ends the program.
+  virtual void CloseMainWindow() = 0;
+
+  // Loads a picture file into one of the hidden picture holders. On failure
+  // returns false and says why (missing file, no picture, too small).
+  virtual bool LoadPicture(Picture which, const std::string& path, std::string& why) = 0;
+
+  // Per-user settings store, by application, section and key.
+  virtual std::string GetSetting(const std::string& app, const std::string& section,
+                                 const std::string& key, const std::string& def) = 0;
+  virtual void SaveSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& value) = 0;
+  virtual void DeleteSetting(const std::string& app, const std::string& section,
+                             const std::string& key) = 0;
+
+  // A text file in code page 932 with CR LF lines, decoded line by line.
+  virtual bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                             FileError& error) = 0;
+  // Size of a file; a missing file has no size (returns false, error set).
+  virtual bool FileLength(const std::string& path, std::int64_t& length, FileError& error) = 0;
+  // Reads a whole binary file.
+  virtual bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                              FileError& error) = 0;
+  // Replaces a file's content as a whole: the old file stays as it was
+  // unless every byte of the new one was written.
+  virtual bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                               FileError& error) = 0;
+
+  // The open/save dialogs over one record that remembers the last file name.
+  virtual void InitFileDialog() = 0;
+  virtual void SetDialogFile(const std::string& name) = 0;
+  virtual std::string GetDialogFile() const = 0;
+  virtual std::string ShowOpenDialog() = 0;  // empty when cancelled
+  virtual std::string ShowSaveDialog() = 0;  // empty when cancelled
+
+  // Random numbers uniform in [0, 1), single precision like the original's.
+  virtual void Randomize() = 0;  // seed from the clock
+  virtual float Rnd() = 0;
+
+  // Ends the program at once (start-up that cannot recover).
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace velmora

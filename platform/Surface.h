@@ -1,0 +1,54 @@
+#pragma once
+// A picture surface: a persistent image of 0xAARRGGBB pixels that the board
+// drawing works on. Box drawing and BitBlt are plain bitwise operations on
+// the pixels, so drawing is exact and testable without a display.
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+using Rgb = std::uint32_t;  // 0xFFRRGGBB
+
+// The 16-colour palette by index.
+Rgb QBColor(int index);
+
+enum RasterOp { SRCCOPY, SRCAND, SRCPAINT };
+
+class Surface {
+ public:
+  Surface() = default;
+  Surface(int width, int height, Rgb fill = 0xFF000000u);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Resizes; the kept part stays, new pixels are black.
+  void SetSize(int width, int height);
+  void Clear(Rgb fill = 0xFF000000u);
+
+  Rgb Pixel(int x, int y) const;  // black outside
+  void SetPixel(int x, int y, Rgb c);
+
+  // Box from (x1, y1) to (x2, y2), corners inclusive, clipped to the
+  // surface: filled, or its one-pixel outline.
+  void Line(int x1, int y1, int x2, int y2, Rgb colour, bool filled);
+  // The same with the second point relative to the first.
+  void LineRel(int x1, int y1, int dx, int dy, Rgb colour, bool filled) {
+    Line(x1, y1, x1 + dx, y1 + dy, colour, filled);
+  }
+
+  const std::vector<Rgb>& Pixels() const { return pixels_; }
+  std::vector<Rgb>& Pixels() { return pixels_; }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgb> pixels_;
+};
+
+// Copies a width x height block from src (sx, sy) to dst (x, y) with the
+// raster operation; parts outside either surface are skipped.
+void BitBlt(Surface& dst, int x, int y, int width, int height, const Surface& src, int sx, int sy,
+            RasterOp op);
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+#pragma once
+// The stock of unplaced pieces, picking from it, ending and resetting placement.
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
+namespace velmora {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
+void OkiKoma_MouseMove(GameState& s, Platform& p, int button, int shift, int x, int y);
+void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int shift, int x, int y);
+void PickStockKoma(GameState& s, Platform& p);
+void EndPlacement(GameState& s, Platform& p);
+void ResetGame(GameState& s, Platform& p);
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#include "setup/PlacementMenu.h"
+
+namespace velmora {
+
+void MenuFile_Click(GameState&, Platform&, int) {}
+
+}  // namespace velmora

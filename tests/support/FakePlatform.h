@@ -1,0 +1,102 @@
+#pragma once
+// A scripted platform for tests: records message boxes and redraws, answers
+// Yes/No as told, plays a scripted random sequence and keeps menus, timers,
+// the log and the settings in plain tables. Files are real files.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/MenuTable.h"
+#include "platform/Platform.h"
+
+namespace velmora::testing {
+
+struct ShownBox {
+  std::string text;
+  Buttons buttons;
+  std::string title;  // as shown: "Velmora" when none was given
+};
+
+class FakePlatform : public Platform {
+ public:
+  FakePlatform();
+
+  // --- scripting ---
+  std::deque<Answer> answers;          // for Yes/No boxes; Yes when empty
+  std::deque<float> randoms;           // scripted Rnd values
+  std::deque<std::string> openPaths;   // answers of ShowOpenDialog ("" = cancel)
+  std::deque<std::string> savePaths;   // answers of ShowSaveDialog
+  std::map<Picture, std::string> pictureFailures;  // which picture fails, with why
+  std::function<void()> onMsgBox;      // runs while a box is "open" (e.g. a timer tick)
+
+  // --- records ---
+  std::vector<ShownBox> boxes;
+  int writeBanCount = 0;
+  std::vector<std::int32_t> writeWLCalls;
+  std::vector<std::tuple<Picture, std::string>> loadedPictures;
+  bool mainWindowClosed = false;
+  bool programEnded = false;
+  bool thinkTimer = false;
+  std::string logText;
+  int logHeight = 159;
+  bool stockVisible = true;
+  int stockClears = 0;
+  std::map<std::string, std::string> settings;  // "app/section/key" -> value
+  std::string dialogFile;
+  int randomsDrawn = 0;
+
+  // --- Platform ---
+  Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title) override;
+  bool MenuChecked(MenuId menu, int index) const override;
+  void SetMenuChecked(MenuId menu, int index, bool checked) override;
+  bool MenuEnabled(MenuId menu, int index) const override;
+  void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
+  void SetThinkTimerEnabled(bool enabled) override { thinkTimer = enabled; }
+  bool ThinkTimerEnabled() const override { return thinkTimer; }
+  std::string LogText() const override { return logText; }
+  void SetLogText(const std::string& text) override { logText = text; }
+  void SetLogHeight(int pixels) override { logHeight = pixels; }
+  void SetStockVisible(bool visible) override { stockVisible = visible; }
+  void ClearStock() override { ++stockClears; }
+  void WriteBan() override { ++writeBanCount; }
+  void WriteWL(std::int32_t currentKoma) override { writeWLCalls.push_back(currentKoma); }
+  void CloseMainWindow() override { mainWindowClosed = true; }
+  bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
+  std::string GetSetting(const std::string& app, const std::string& section,
+                         const std::string& key, const std::string& def) override;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  void DeleteSetting(const std::string& app, const std::string& section,
+                     const std::string& key) override;
+  bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                     FileError& error) override;
+  bool FileLength(const std::string& path, std::int64_t& length, FileError& error) override;
+  bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                      FileError& error) override;
+  bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                       FileError& error) override;
+  void InitFileDialog() override { dialogFile.clear(); }
+  void SetDialogFile(const std::string& name) override { dialogFile = name; }
+  std::string GetDialogFile() const override { return dialogFile; }
+  std::string ShowOpenDialog() override;
+  std::string ShowSaveDialog() override;
+  void Randomize() override {}
+  float Rnd() override;
+  void EndProgram() override { programEnded = true; }
+
+  // Menu table access for tests.
+  struct Item {
+    std::string caption;
+    bool enabled;
+    bool checked;
+  };
+  std::map<std::pair<MenuId, int>, Item> menu;
+
+ private:
+  unsigned long long seed_ = 12345;
+};
+
+}  // namespace velmora::testing

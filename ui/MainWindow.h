@@ -1,0 +1,13 @@
+#pragma once
+#include <QMainWindow>
+
+namespace velmora {
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow();
+  bool Start();
+};
+
+}  // namespace velmora
