@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -223,7 +224,15 @@ TEST_F(ConfigDialogTest, ShippedSheetsAreOfferedBesideTheSheetInTheBox) {
   EXPECT_EQ(sheets[0].toStdString(), plain);
   EXPECT_EQ(sheets[1].toStdString(), open);
 
-  d.PickSheet(sheets[1]);
+  // The button's menu lists them, the sheet in the box checked.
+  QMenu* menu = d.cmdSheet()->menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_GE(actions.size(), 2);
+  EXPECT_TRUE(actions[0]->isChecked());
+  EXPECT_FALSE(actions[1]->isChecked());
+  actions[1]->trigger();
   EXPECT_EQ(Text(d, 0), open);
   EXPECT_EQ(p.dialogFile, "SetKoma.pzt");  // picking needs no file dialog
   EXPECT_TRUE(p.boxes.empty());
