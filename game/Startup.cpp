@@ -19,9 +19,12 @@ std::vector<std::string> Characters(const std::string& utf8) {
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     std::size_t n = 1;
-    if (lead >= 0xF0) n = 4;
-    else if (lead >= 0xE0) n = 3;
-    else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     if (i + n > utf8.size()) n = utf8.size() - i;
     out.push_back(utf8.substr(i, n));
     i += n;
@@ -60,7 +63,8 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
                                        &s.DataPath};
   for (std::size_t i = 0; i < kSettings.size(); ++i) s.SettingKey[i] = kSettings[i].key;
   for (std::size_t i = 0; i < kSettings.size(); ++i)
-    *paths[i] = p.GetSetting(kSettingsApp, kSettingsSection, s.SettingKey[i], kSettings[i].fallback);
+    *paths[i] =
+        p.GetSetting(kSettingsApp, kSettingsSection, s.SettingKey[i], kSettings[i].fallback);
 
   // 5: the pictures. The paths in use keep what the settings say; only the
   // file that is opened is looked up beside the program.
@@ -87,8 +91,10 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   std::vector<std::string> lines;
   FileError error;
   std::string why;
-  if (!p.ReadTextLines(file, lines, error)) why = error.description;
-  else if (ReadDataFile(s, lines, why)) return true;
+  if (!p.ReadTextLines(file, lines, error))
+    why = error.description;
+  else if (ReadDataFile(s, lines, why))
+    return true;
   failure = {kSettings[3].label, file, why};
   return false;
 }
@@ -159,8 +165,8 @@ bool FormLoad(GameState& s, Platform& p) {
   if (StartOnce(s, p, failure)) return true;
 
   // The defaults fail too: starting again would fail the same way for ever.
-  std::string text = "起動に必要なファイルを読み込めませんでした。\r\n" + failure.label + "：" +
-                     failure.path;
+  std::string text =
+      "起動に必要なファイルを読み込めませんでした。\r\n" + failure.label + "：" + failure.path;
   if (!failure.why.empty()) text += "\r\n" + failure.why;
   text += "\r\nプログラムを終了します。";
   p.MsgBox(text, Buttons::OK);

@@ -30,20 +30,25 @@ constexpr int kBoard = kTile * kCells;  // 440
 const char* const kFontFamily = "Noto Sans CJK JP";
 
 // Short names of the piece types 1..14, as the rules name them.
-const std::array<const char*, 15> kShortName = {
-    "",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-    "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const std::array<const char*, 15> kShortName = {"",     "正空", "軽空", "ド戦", "戦艦",
+                                                "巡戦", "巡洋", "軽巡", "駆逐", "工作",
+                                                "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 enum class Kind { Ship, Submarine, Mine, Aircraft, Transport };
 
 Kind KindOf(int type) {
   switch (type) {
-    case 10: return Kind::Submarine;
-    case 11: return Kind::Mine;
+    case 10:
+      return Kind::Submarine;
+    case 11:
+      return Kind::Mine;
     case 12:
-    case 13: return Kind::Aircraft;
-    case 14: return Kind::Transport;
-    default: return Kind::Ship;
+    case 13:
+      return Kind::Aircraft;
+    case 14:
+      return Kind::Transport;
+    default:
+      return Kind::Ship;
   }
 }
 
@@ -64,11 +69,16 @@ struct Palette {
 // that the kinds can be told apart at a glance.
 Palette PlayerPalette(int type) {
   switch (KindOf(type)) {
-    case Kind::Aircraft: return {QColor(214, 236, 255), QColor(20, 90, 150), QColor(10, 40, 90)};
-    case Kind::Submarine: return {QColor(222, 240, 226), QColor(30, 110, 70), QColor(10, 60, 30)};
-    case Kind::Mine: return {QColor(236, 228, 244), QColor(90, 50, 120), QColor(60, 20, 80)};
-    case Kind::Transport: return {QColor(255, 240, 200), QColor(150, 100, 20), QColor(90, 50, 0)};
-    case Kind::Ship: break;
+    case Kind::Aircraft:
+      return {QColor(214, 236, 255), QColor(20, 90, 150), QColor(10, 40, 90)};
+    case Kind::Submarine:
+      return {QColor(222, 240, 226), QColor(30, 110, 70), QColor(10, 60, 30)};
+    case Kind::Mine:
+      return {QColor(236, 228, 244), QColor(90, 50, 120), QColor(60, 20, 80)};
+    case Kind::Transport:
+      return {QColor(255, 240, 200), QColor(150, 100, 20), QColor(90, 50, 0)};
+    case Kind::Ship:
+      break;
   }
   return {QColor(248, 246, 236), QColor(27, 58, 107), QColor(15, 30, 70)};
 }
@@ -107,8 +117,8 @@ QImage Token(const Palette& pal, const QString& label, int type) {
   if (type > 0 && KindOf(type) == Kind::Mine) {
     // Horns of a moored mine.
     g.setPen(QPen(pal.ring, 2.4, Qt::SolidLine, Qt::RoundCap));
-    for (const auto& [dx, dy] : std::array<std::pair<double, double>, 4>{
-             {{0, -1}, {0, 1}, {-1, 0}, {1, 0}}})
+    for (const auto& [dx, dy] :
+         std::array<std::pair<double, double>, 4>{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}})
       g.drawLine(centre + QPointF(dx * 15.5, dy * 15.5), centre + QPointF(dx * 19, dy * 19));
   }
   g.setPen(pal.text);
@@ -126,7 +136,8 @@ void PutTile(QImage& sheet, int code, const QImage& token) {
     for (int x = 0; x < kTile; ++x) {
       const QColor c = token.pixelColor(x, y);
       const bool opaque = c.alpha() >= 128;
-      sheet.setPixelColor(x0 + x, y0 + y, opaque ? QColor(c.red(), c.green(), c.blue()) : Qt::white);
+      sheet.setPixelColor(x0 + x, y0 + y,
+                          opaque ? QColor(c.red(), c.green(), c.blue()) : Qt::white);
       sheet.setPixelColor(x0 + x, y0 + y + 2 * kTile, opaque ? Qt::white : Qt::black);
     }
 }

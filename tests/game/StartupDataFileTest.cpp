@@ -14,7 +14,8 @@ namespace {
 // every type advancing onto empty sea, range 2, names "T0".."T15".
 std::vector<std::string> WellFormed() {
   std::vector<std::string> lines = {"12121212121212"};
-  for (int t = 0; t < 16; ++t) lines.push_back("3102010201020102" + std::string("2") + "T" + std::to_string(t));
+  for (int t = 0; t < 16; ++t)
+    lines.push_back("3102010201020102" + std::string("2") + "T" + std::to_string(t));
   lines.push_back("攻＼防");
   for (const char* mark : {"×", "○", "△", "→", "－"}) lines.push_back(mark);
   return lines;
@@ -70,16 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.OkiKomaList, s.OkiKomaInit);
                      EXPECT_EQ(s.FillPos, 21);
                    }},
-        ReaderCase{"LetterAndBlankCountsGiveNoPieces",
-                   [](auto& l) { l[0] = "a 121212121212"; }, true,
+        ReaderCase{"LetterAndBlankCountsGiveNoPieces", [](auto& l) { l[0] = "a 121212121212"; },
+                   true,
                    [](const GameState& s) {
                      EXPECT_EQ(s.KomaCount[1], 0);
                      EXPECT_EQ(s.KomaCount[2], 0);
                      EXPECT_EQ(s.KomaCount[3], 1);
                      EXPECT_EQ(s.OkiKomaInit[0], 3);
                    }},
-        ReaderCase{"DoubleByteCharacterIsOnePositionAndNoDigit",
-                   [](auto& l) { l[0] = "２2"; }, true,
+        ReaderCase{"DoubleByteCharacterIsOnePositionAndNoDigit", [](auto& l) { l[0] = "２2"; },
+                   true,
                    [](const GameState& s) {
                      EXPECT_EQ(s.KomaCount[1], 0);
                      EXPECT_EQ(s.KomaCount[2], 2);
@@ -102,10 +103,20 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.KomaName[6], "");
                    }},
         ReaderCase{"NameKeepsEverythingAfterPosition17",
-                   [](auto& l) { l[1 + 3] = "3111111111111111" "1" " ド級 戦艦 "; }, true,
-                   [](const GameState& s) { EXPECT_EQ(s.KomaName[3], " ド級 戦艦 "); }},
+                   [](auto& l) {
+                     l[1 + 3] =
+                         "3111111111111111"
+                         "1"
+                         " ド級 戦艦 ";
+                   },
+                   true, [](const GameState& s) { EXPECT_EQ(s.KomaName[3], " ド級 戦艦 "); }},
         ReaderCase{"NonDigitResultAndRangeGiveZero",
-                   [](auto& l) { l[1 + 2] = "3x1-○11111111111" "Zname"; }, true,
+                   [](auto& l) {
+                     l[1 + 2] =
+                         "3x1-○11111111111"
+                         "Zname";
+                   },
+                   true,
                    [](const GameState& s) {
                      EXPECT_EQ(s.Kekka[2][1], 0);
                      EXPECT_EQ(s.Kekka[2][3], 0);
@@ -114,15 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.KomaMove[2], 0);
                      EXPECT_EQ(s.KomaName[2], "name");
                    }},
-        ReaderCase{"FourteenTwosFill28Entries",
-                   [](auto& l) { l[0] = std::string(14, '2'); }, true,
+        ReaderCase{"FourteenTwosFill28Entries", [](auto& l) { l[0] = std::string(14, '2'); }, true,
                    [](const GameState& s) {
                      EXPECT_EQ(StockSize(s), 28);
                      EXPECT_EQ(s.OkiKomaList[27], 14);
                      for (int i = 28; i <= 30; ++i) EXPECT_EQ(s.OkiKomaList[i], 0) << i;
                    }},
-        ReaderCase{"FortyOnePiecesFillTheWholeStock",
-                   [](auto& l) { l[0] = "99995"; }, true,
+        ReaderCase{"FortyOnePiecesFillTheWholeStock", [](auto& l) { l[0] = "99995"; }, true,
                    [](const GameState& s) {
                      EXPECT_EQ(StockSize(s), 41);
                      EXPECT_EQ(s.OkiKomaInit[40], 5);
@@ -132,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const GameState& s) { EXPECT_EQ(s.KekkaMark[3], "→"); }},
         ReaderCase{"OnlyTheCountLine", [](auto& l) { l.resize(1); }, false, nullptr},
         ReaderCase{"NoLinesAtAll", [](auto& l) { l.clear(); }, false, nullptr},
-        ReaderCase{"LinesAfterThe23rdAreNotRead",
-                   [](auto& l) { l.push_back("extra"); }, true,
+        ReaderCase{"LinesAfterThe23rdAreNotRead", [](auto& l) { l.push_back("extra"); }, true,
                    [](const GameState& s) { EXPECT_EQ(s.KekkaMark[4], "－"); }}),
     [](const auto& c) { return std::string(c.param.name); });
 

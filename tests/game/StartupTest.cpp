@@ -1,6 +1,5 @@
 // Start-up: settings, pictures, the data file, and what happens when they fail.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,8 +49,8 @@ class StartupTest : public ::testing::Test {
     home_ = fs::current_path();
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    dir_ = fs::temp_directory_path() /
-           ("velmora-startup-" + std::to_string(::getpid()) + "-" + name);
+    dir_ =
+        fs::temp_directory_path() / ("velmora-startup-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
@@ -74,8 +73,8 @@ int StockSize(const GameState& s) {
 TEST_F(StartupTest, WithoutSettingsTheDefaultsAreFoundBesideTheProgram) {
   ASSERT_TRUE(FormLoad(s, p));
   EXPECT_TRUE(p.boxes.empty());
-  EXPECT_EQ(s.SettingKey, (std::array<std::string, 4>{"BanBitmap", "FieldBitmap", "ThinkBitmap",
-                                                      "KomaData"}));
+  EXPECT_EQ(s.SettingKey,
+            (std::array<std::string, 4>{"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"}));
   // The paths in use are what the settings say; the files come from assets/.
   EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
   EXPECT_EQ(s.FieldBmpPath, "field.jpg");
@@ -147,7 +146,8 @@ TEST_P(StartupFailure, ResetsTheSettingsAndStartsAgainWithTheDefaults) {
   EXPECT_EQ(p.boxes[0].text, "起動中にエラーが発生しました。\r\n設定を初期化します");
   EXPECT_EQ(p.boxes[0].buttons, Buttons::OK);
   EXPECT_EQ(p.boxes[0].title, "Velmora");
-  EXPECT_EQ(p.settings, (std::map<std::string, std::string>{{"Tenholt/Velmora/Unrelated", "kept"}}));
+  EXPECT_EQ(p.settings,
+            (std::map<std::string, std::string>{{"Tenholt/Velmora/Unrelated", "kept"}}));
   EXPECT_EQ(p.attempts, 2);
   // The second attempt ran on the defaults: the shipped fleet of 30.
   EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
