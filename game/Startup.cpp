@@ -53,12 +53,12 @@ struct Failure {
 };
 
 bool StartOnce(GameState& s, Platform& p, Failure& failure) {
-  // 1, 2: a fresh random sequence and the placement-file dialog.
+  // A fresh random sequence and the placement-file dialog.
   p.Randomize();
   p.InitFileDialog();
   p.SetDialogFile(kPlacementFileName);
 
-  // 3, 4: the settings with their defaults.
+  // The settings with their defaults.
   std::array<std::string*, 4> paths = {&s.KomaBmpPath, &s.FieldBmpPath, &s.ThinkBmpPath,
                                        &s.DataPath};
   for (std::size_t i = 0; i < kSettings.size(); ++i) s.SettingKey[i] = kSettings[i].key;
@@ -66,7 +66,7 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
     *paths[i] =
         p.GetSetting(kSettingsApp, kSettingsSection, s.SettingKey[i], kSettings[i].fallback);
 
-  // 5: the pictures. The paths in use keep what the settings say; only the
+  // The pictures. The paths in use keep what the settings say; only the
   // file that is opened is looked up beside the program.
   const std::vector<std::string> folders = p.DataFolders();
   const std::array<Picture, 3> holders = {Picture::Koma, Picture::Field, Picture::Think};
@@ -79,14 +79,14 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
     }
   }
 
-  // 6 (the back buffer) belongs to the window. 7, 8, 9:
+  // Placement mode with a full stock (the window sizes its own back buffer).
   s.PlaceMode = True;
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.QuoteChar = "\"";
   s.OkiKomaLast = 30;
 
-  // 10 to 14: the piece data file.
+  // The piece data file.
   const std::string file = ResolveDataPath(s.DataPath, folders);
   std::vector<std::string> lines;
   FileError error;
