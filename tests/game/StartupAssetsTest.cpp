@@ -1,0 +1,89 @@
+// The game's own pictures, as start-up loads them and the board draws them.
+#include <gtest/gtest.h>
+
+#include "platform/PictureLoader.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rgb kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+
+Surface Load(const std::string& name) {
+  Surface s;
+  std::string why;
+  EXPECT_TRUE(LoadPictureFile(std::string(VELMORA_SOURCE_DIR) + "/assets/" + name, s, why)) << why;
+  return s;
+}
+
+// Picture and mask of a piece code, pixel by pixel.
+struct Tile {
+  std::vector<Rgb> picture, mask;
+  bool operator==(const Tile&) const = default;
+};
+
+Tile TileOf(const Surface& sheet, int code) {
+  Tile t;
+  const int x0 = (code % 16) * 40, y0 = (code / 16) * 40;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      t.picture.push_back(sheet.Pixel(x0 + x, y0 + y));
+      t.mask.push_back(sheet.Pixel(x0 + x, y0 + y + 80));
+    }
+  return t;
+}
+
+TEST(ShippedPictures, HaveTheSizesTheBoardDraws) {
+  for (const char* name : {"dbgkoma.bmp", "dbgkoma-open.bmp"}) {
+    const Surface sheet = Load(name);
+    EXPECT_GE(sheet.Width(), 600) << name;
+    EXPECT_GE(sheet.Height(), 160) << name;
+  }
+  const Surface field = Load("field.jpg");
+  EXPECT_EQ(field.Width(), 440);
+  EXPECT_EQ(field.Height(), 440);
+  const Surface banner = Load("sikou.bmp");
+  EXPECT_EQ(banner.Width(), 440);
+  EXPECT_EQ(banner.Height(), 27);
+}
+
+TEST(ShippedPictures, SpriteSheetsDrawPiecesAndLeaveEmptyCellsClear) {
+  for (const char* name : {"dbgkoma.bmp", "dbgkoma-open.bmp"}) {
+    const Surface sheet = Load(name);
+    // Where the mask is white the picture shows, elsewhere the picture must
+    // be white so that (sea OR black) AND white leaves the sea.
+    for (int code = 0; code < 32; ++code) {
+      const Tile t = TileOf(sheet, code);
+      int opaque = 0;
+      for (std::size_t i = 0; i < t.mask.size(); ++i) {
+        ASSERT_TRUE(t.mask[i] == kBlack || t.mask[i] == kWhite) << name << " code " << code;
+        if (t.mask[i] == kBlack) {
+          ASSERT_EQ(t.picture[i], kWhite) << name << " code " << code;
+        } else {
+          ++opaque;
+        }
+      }
+      const bool piece = code % 16 != 0 && code % 16 != 15;
+      if (piece) {
+        EXPECT_GT(opaque, 400) << name << " code " << code;
+        // A margin stays clear, so that the fills under a piece show.
+        EXPECT_EQ(t.mask[0], kBlack) << name << " code " << code;
+      } else {
+        EXPECT_EQ(opaque, 0) << name << " code " << code;
+      }
+    }
+  }
+}
+
+TEST(ShippedPictures, OnlyTheOpenSheetTellsTheComputersTypesApart) {
+  const Surface hidden = Load("dbgkoma.bmp"), open = Load("dbgkoma-open.bmp");
+  for (int type = 2; type <= 14; ++type) {
+    EXPECT_EQ(TileOf(hidden, 16 + type), TileOf(hidden, 17)) << type;
+    EXPECT_NE(TileOf(open, 16 + type), TileOf(open, 17)) << type;
+    EXPECT_NE(TileOf(hidden, type), TileOf(hidden, 1)) << type;
+  }
+  for (int type = 1; type <= 14; ++type)
+    EXPECT_EQ(TileOf(hidden, type), TileOf(open, type)) << type;
+}
+
+}  // namespace
+}  // namespace velmora
