@@ -3,29 +3,78 @@
 #include <array>
 #include <cstdint>
 
+#include "game/ReachBits.h"
 #include "game/SafeType.h"
 
 namespace velmora {
 
 namespace {
 
-// One bit per column (bit x for column x, 0..12), one word per row 0..12.
-using Row = std::uint16_t;
-using Rows = std::array<Row, 13>;
+using reach::Bits;
 
-constexpr Row kSeaRow = 0x0FFE;                       // columns 1..11
-constexpr Row kChannels = (1u << 4) | (1u << 8);      // (4, 6) and (8, 6)
-constexpr Row Bit(Long x) { return static_cast<Row>(1u << x); }
+// The cells whose terrain the mover may enter: home rows only for
+// transports, the island row only at the channels (columns 4 and 8) unless
+// the option opens it, aircraft everywhere on the sea.
+constexpr Bits OpenCells(bool transport, bool island) {
+  Bits open = reach::kSea;
+  if (!transport) open &= ~(reach::RowMask(1) | reach::RowMask(11));
+  if (!island) open &= ~(reach::RowMask(6) & ~reach::Cell(4, 6) & ~reach::Cell(8, 6));
+  return open;
+}
+constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
+                              {OpenCells(true, false), OpenCells(true, true)}};
 
-// The columns of row y whose terrain the mover may enter: home rows only for
-// transports, the island row only at the channels unless the option opens it,
-// aircraft everywhere on the sea.
-Row OpenColumns(Long y, bool flyer, bool transport, bool island) {
-  if (y < 1 || y > 11) return 0;
-  if (flyer) return kSeaRow;
-  if ((y == 1 || y == 11) && !transport) return 0;
-  if (y == 6 && !island) return kChannels;
-  return kSeaRow;
+// Every cell a mover on (x, y) reaches in at most `range` steps, its own
+// pieces left out: a breadth-first flood over the whole sea at once. A cell
+// is reachable in k steps exactly when a chain of k enterable cells leads to
+// it whose inner cells let the mover pass, which is what a search of every
+// path of at most `range` steps finds; the flood meets each cell once, at its
+// shortest distance, so its cost no longer grows with 4 to the power of the
+// range.
+//
+// With forCom the board is read as if the sides were exchanged (player codes
+// + 16, computer codes - 16): the computer's pieces 17..31 are then the
+// mover's own, and a cell lets it pass when it is empty, holds a submarine of
+// either side (the remainder 10 survives the exchange) or holds 16, which the
+// exchange would turn into 0.
+Bits Reach(const GameState& s, Long x, Long y, Long range, bool flyer, bool transport,
+           bool island, bool forCom) {
+  if (range <= 0 || x < 0 || x > 12 || y < 0 || y > 12) return 0;
+
+  const Long ownLow = forCom ? 17 : 1;
+  Bits own = 0, pass = 0;
+#pragma GCC unroll 11
+  for (Long cx = 1; cx <= 11; ++cx) {
+    const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
+    own |= Bits{c.own} << reach::Shift(cx);
+    pass |= Bits{c.pass} << reach::Shift(cx);
+  }
+  if (flyer) pass = reach::kSea;
+  const Bits open = flyer ? reach::kSea : kOpen[transport][island];
+
+  // The first step by hand: the mover may start on the border.
+  Bits first = 0;
+  const Long next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+  for (const auto& n : next)
+    if (InBan(n[0], n[1])) first |= reach::Cell(n[0], n[1]);
+  Bits seen = InBan(x, y) ? reach::Cell(x, y) : 0;
+  Bits entered = first & open;
+  Bits reached = entered;
+  Bits fresh = entered & ~seen;
+  seen |= fresh;
+  Bits frontier = fresh & pass;
+  for (Long step = 2; step <= range && frontier; ++step) {
+    entered = reach::Around(frontier) & open;
+    reached |= entered;
+    fresh = entered & ~seen;
+    seen |= fresh;
+    frontier = fresh & pass;
+  }
+  return reached & ~own;
+}
+
+unsigned ColumnOf(Bits marks, Long x) {
+  return static_cast<unsigned>(marks >> reach::Shift(x)) & reach::kColumnBits;
 }
 
 }  // namespace
@@ -51,56 +100,12 @@ void ExchangeSides(GameState& s) {
     }
 }
 
-// A breadth-first flood over the 121 cells, one row word at a time. A cell is
-// reachable in k steps exactly when some chain of k enterable cells leads to
-// it whose inner cells let the mover pass, which is what a search of every
-// path of at most `range` steps finds; the flood meets each cell once, at its
-// shortest distance, so the cost no longer grows with 4 to the power of the
-// range.
 void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer transport,
                 bool island, Integer forCom) {
-  if (range <= 0 || x < 0 || x > 12 || y < 0 || y > 12) return;
-  const bool fly = flyer != 0;
-  const bool exchanged = forCom != 0;
-
-  Rows open{}, pass{}, own{};
-  for (Long cy = 1; cy <= 11; ++cy) open[cy] = OpenColumns(cy, fly, transport != 0, island);
-  for (Long cx = 1; cx <= 11; ++cx) {
-    const auto& column = s.Ban[cx];
-    for (Long cy = 1; cy <= 11; ++cy) {
-      const Long code = exchanged ? ExchangedCode(column[cy]) : column[cy];
-      if (code > 0 && code < 16) own[cy] |= Bit(cx);
-      if (fly || code % 16 == 10 || code == 0) pass[cy] |= Bit(cx);
-    }
-  }
-
-  Rows frontier{}, seen{}, reached{};
-  frontier[y] = Bit(x);
-  seen[y] = Bit(x);
-  for (Long step = 1; step <= range; ++step) {
-    Rows next{};
-    Row any = 0;
-    for (Long cy = 1; cy <= 11; ++cy) {
-      const Row f = frontier[cy];
-      const Row around =
-          static_cast<Row>((f << 1) | (f >> 1) | frontier[cy - 1] | frontier[cy + 1]);
-      const Row entered = static_cast<Row>(around & open[cy]);
-      reached[cy] |= entered;
-      const Row fresh = static_cast<Row>(entered & ~seen[cy]);
-      seen[cy] |= fresh;
-      next[cy] = static_cast<Row>(fresh & pass[cy]);
-      any |= next[cy];
-    }
-    if (!any) break;
-    frontier = next;
-  }
-
-  for (Long cy = 1; cy <= 11; ++cy) {
-    const Row marks = static_cast<Row>(reached[cy] & ~own[cy]);
-    if (!marks) continue;
-    for (Long cx = 1; cx <= 11; ++cx)
-      if (marks & Bit(cx)) s.MoveMap[cx][cy] = 1;
-  }
+  const Bits marks = Reach(s, x, y, range, flyer != 0, transport != 0, island, forCom != 0);
+  for (Long cx = 1; cx <= 11; ++cx)
+    for (Long cy = 1; cy <= 11; ++cy)
+      if ((ColumnOf(marks, cx) >> (cy - 1)) & 1u) s.MoveMap[cx][cy] = 1;
 }
 
 void SelectKoma(GameState& s, Platform& p, Integer forCom) {
@@ -125,17 +130,20 @@ void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   s.SrcX = cx;
   s.SrcY = cy;
   s.Selected = True;
-  ClearMoveMap(s);
 
   // The computer's pieces move by the player's rules: the search reads the
   // board as if the sides were exchanged, so the computer's own pieces block
   // and the player's become targets, and the board itself is never touched.
   const Long here = s.Ban[cx][cy];
   const Long c = forCom && InBan(cx, cy) ? ExchangedCode(here) : here;
-  const Integer flyer = Flag(c == 12 || c == 13);
-  const Integer transport = Flag(c == 14);
+  const bool flyer = c == 12 || c == 13;
+  const bool transport = c == 14;
   const bool island = p.MenuChecked(MenuId::Help, 5);
-  SpreadMove(s, cx, cy, s.KomaMove[SafeType(c)], flyer, transport, island, forCom);
+  const Bits marks =
+      Reach(s, cx, cy, s.KomaMove[SafeType(c)], flyer, transport, island, forCom != 0);
+  // Clearing the map and marking the reach in one pass over the sea.
+#pragma GCC unroll 11
+  for (Long x = 1; x <= 11; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));
 }
 
 }  // namespace velmora
