@@ -99,8 +99,6 @@ MainWindow::MainWindow() {
   resultTable_ = std::make_unique<ResultTableController>(state_, platform_, this);
   parts.resultTable = resultTable_.get();
   platform_.Attach(std::move(parts));
-
-  tmrMain_.start();  // the turn clock runs for the whole game
 }
 
 MainWindow::~MainWindow() {
@@ -115,8 +113,8 @@ void MainWindow::BuildMenus() {
     menus_[def.id] = menu;
     for (const MenuItemDef& item : def.items) {
       const std::string caption = item.caption;
-      QAction* action = caption == "-" ? menu->addSeparator()
-                                       : menu->addAction(QString::fromStdString(caption));
+      QAction* action =
+          caption == "-" ? menu->addSeparator() : menu->addAction(QString::fromStdString(caption));
       action->setEnabled(item.enabled);
       if (item.checked) {
         action->setCheckable(true);
@@ -154,9 +152,15 @@ void MainWindow::TriggerMenu(MenuId menu, int index) {
 void MainWindow::Dispatch(MenuId menu, int index) {
   if (closing_) return;
   switch (menu) {
-    case MenuId::File: MenuFile_Click(state_, platform_, index); break;
-    case MenuId::Conn: MenuConn_Click(state_, platform_, index); break;
-    case MenuId::Help: MenuHelp_Click(state_, platform_, *this, index); break;
+    case MenuId::File:
+      MenuFile_Click(state_, platform_, index);
+      break;
+    case MenuId::Conn:
+      MenuConn_Click(state_, platform_, index);
+      break;
+    case MenuId::Help:
+      MenuHelp_Click(state_, platform_, *this, index);
+      break;
   }
 }
 
@@ -169,6 +173,9 @@ bool MainWindow::Start() {
   }
   adjustSize();
   CentreOnScreen();
+  // The turn clock runs from here to the end; not earlier, so that no tick
+  // draws a half-loaded game while a start-up message box is open.
+  tmrMain_.start();
   return true;
 }
 

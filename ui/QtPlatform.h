@@ -76,8 +76,8 @@ class QtPlatform : public Platform {
   void WriteWL(std::int32_t currentKoma) override;
   void CloseMainWindow() override;
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
-  std::string GetSetting(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& def) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override;
   void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                    const std::string& value) override;
   void DeleteSetting(const std::string& app, const std::string& section,

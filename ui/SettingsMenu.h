@@ -12,8 +12,8 @@ namespace velmora {
 class SettingsMenuWindow {
  public:
   virtual ~SettingsMenuWindow() = default;
-  virtual void ShowConfigDialog() = 0;               // modal; returns when closed
-  virtual void SetOuterWidthTwips(int twips) = 0;    // 15 twips to a pixel
+  virtual void ShowConfigDialog() = 0;             // modal; returns when closed
+  virtual void SetOuterWidthTwips(int twips) = 0;  // 15 twips to a pixel
   virtual void SetResultTableVisible(bool visible) = 0;
 };
 
@@ -21,7 +21,7 @@ class SettingsMenuWindow {
 constexpr int kWideWidthTwips = 9675;    // 645 pixels: client 639 plus the frame
 constexpr int kNarrowWidthTwips = 6720;  // 448 pixels: client 442, the board only
 constexpr int kTwipsPerPixel = 15;
-constexpr int kFramePixels = 6;          // both sides of the window's frame
+constexpr int kFramePixels = 6;  // both sides of the window's frame
 
 // "Velmora Ver. 2.2.86" CR LF "ゲーム回数：" GameCount.
 std::string VersionText(const GameState& s);

@@ -49,7 +49,8 @@ TEST(FileDialogRecord, ChosenFileIsProposedByTheNextDialogOfEitherKind) {
   EXPECT_EQ(s.record.GetDialogFile(), "/tmp/a/配置.pzt");
   EXPECT_EQ(s.record.ShowSaveDialog(), "/tmp/b.pzt");
   EXPECT_EQ(s.record.ShowOpenDialog(), "");
-  EXPECT_EQ(s.proposals, (std::vector<std::string>{"SetKoma.pzt", "/tmp/a/配置.pzt", "/tmp/b.pzt"}));
+  EXPECT_EQ(s.proposals,
+            (std::vector<std::string>{"SetKoma.pzt", "/tmp/a/配置.pzt", "/tmp/b.pzt"}));
   EXPECT_EQ(s.kinds, (std::vector<FileDialogKind>{FileDialogKind::Open, FileDialogKind::Save,
                                                   FileDialogKind::Open}));
 }

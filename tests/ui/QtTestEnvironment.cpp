@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <memory>
 

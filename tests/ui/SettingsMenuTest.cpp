@@ -37,14 +37,12 @@ TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
     bool table;
   };
   const Step steps[] = {
-      {2, true, kWideWidthTwips, false},    // battle boxes: width and table unchanged
-      {3, false, kNarrowWidthTwips, false}, // log column off: the board alone
-      {4, true, kNarrowWidthTwips, true},   // result table on
-      {5, true, kNarrowWidthTwips, true},   // island: re-applies without change
-      {3, true, kWideWidthTwips, true},
-      {4, false, kWideWidthTwips, false},
-      {2, false, kWideWidthTwips, false},
-      {5, false, kWideWidthTwips, false},
+      {2, true, kWideWidthTwips, false},     // battle boxes: width and table unchanged
+      {3, false, kNarrowWidthTwips, false},  // log column off: the board alone
+      {4, true, kNarrowWidthTwips, true},    // result table on
+      {5, true, kNarrowWidthTwips, true},    // island: re-applies without change
+      {3, true, kWideWidthTwips, true},     {4, false, kWideWidthTwips, false},
+      {2, false, kWideWidthTwips, false},   {5, false, kWideWidthTwips, false},
   };
   for (const Step& step : steps) {
     MenuHelp_Click(s, p, w, step.index);

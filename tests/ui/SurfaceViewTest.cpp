@@ -12,8 +12,8 @@ namespace {
 
 using Call = std::tuple<int, int, int, int>;  // button, shift, x, y
 
-void Send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button,
-          Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+void Send(QWidget& w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held,
+          Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QMouseEvent event(type, at, w.mapToGlobal(at), button, held, mods);
   QApplication::sendEvent(&w, &event);
 }
