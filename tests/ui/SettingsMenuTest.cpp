@@ -121,5 +121,29 @@ TEST(SettingsMenuWindow, VersionBoxIsShownWithItsTitle) {
   EXPECT_EQ(title, "0");
 }
 
+// Item 0 opens the file settings dialog modally over the window; closing it
+// saves the paths in use to the player's store.
+TEST(SettingsMenuWindow, FileSettingsDialogOpensModallyAndSavesOnClose) {
+  MainWindow win;
+  ASSERT_TRUE(win.Start());
+  win.State().SettingKey = {"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"};
+  win.State().KomaBmpPath = "こま.bmp";
+  win.State().DataPath = "easydata.dat";
+  std::string caption;
+  QWidget* parent = nullptr;
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 0); },
+                                 [&](QWidget* modal) {
+                                   caption = modal->windowTitle().toStdString();
+                                   parent = modal->parentWidget();
+                                   modal->close();
+                                 }));
+  EXPECT_EQ(caption, "設定");
+  EXPECT_EQ(parent, &win);
+  EXPECT_EQ(win.Platform().GetSetting("Tenholt", "Velmora", "BanBitmap", "?"), "こま.bmp");
+  EXPECT_EQ(win.Platform().GetSetting("Tenholt", "Velmora", "KomaData", "?"), "easydata.dat");
+  for (const char* key : {"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"})
+    win.Platform().DeleteSetting("Tenholt", "Velmora", key);
+}
+
 }  // namespace
 }  // namespace velmora
