@@ -28,14 +28,16 @@ std::unique_ptr<QFileDialog> MakeFileDialog(FileDialogKind kind, const std::stri
   return dialog;
 }
 
-FileDialogRecord::FileDialogRecord() {
-  chooser_ = [this](FileDialogKind kind, const std::string& proposed) -> std::string {
-    auto dialog = MakeFileDialog(kind, proposed, owner_);
-    if (dialog->exec() != QDialog::Accepted) return {};
-    const QStringList files = dialog->selectedFiles();
-    return files.isEmpty() ? std::string() : files.front().toStdString();
-  };
+namespace {
+
+std::string RunFileDialog(FileDialogKind kind, const std::string& proposed, QWidget* owner) {
+  auto dialog = MakeFileDialog(kind, proposed, owner);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  const QStringList files = dialog->selectedFiles();
+  return files.isEmpty() ? std::string() : files.front().toStdString();
 }
+
+}  // namespace
 
 void FileDialogRecord::InitFileDialog(QWidget* owner) {
   owner_ = owner;
@@ -43,7 +45,7 @@ void FileDialogRecord::InitFileDialog(QWidget* owner) {
 }
 
 std::string FileDialogRecord::Run(FileDialogKind kind) {
-  std::string chosen = chooser_(kind, file_);
+  std::string chosen = chooser_ ? chooser_(kind, file_) : RunFileDialog(kind, file_, owner_);
   // A cancelled dialog leaves the remembered name alone.
   if (!chosen.empty()) file_ = chosen;
   return chosen;

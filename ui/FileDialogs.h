@@ -2,12 +2,13 @@
 // mdlComDlg: the one file-dialog record of the program. It remembers the last
 // file name, which every open or save dialog proposes, so that loading a
 // placement and saving it again offer the same file.
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QFileDialog;
-class QWidget;
 
 namespace velmora {
 
@@ -23,21 +24,19 @@ class FileDialogRecord {
   // Runs one dialog proposing a name; returns the chosen path, "" on cancel.
   using Chooser = std::function<std::string(FileDialogKind, const std::string& proposed)>;
 
-  FileDialogRecord();  // runs QFileDialog without an owner until InitFileDialog
-
   void InitFileDialog(QWidget* owner);
   void SetDialogFile(const std::string& name) { file_ = name; }
   std::string GetDialogFile() const { return file_; }
   std::string ShowOpenDialog() { return Run(FileDialogKind::Open); }
   std::string ShowSaveDialog() { return Run(FileDialogKind::Save); }
 
-  // Tests put a scripted chooser in place of the real dialogs.
+  // Tests put a scripted chooser in place of Qt's dialogs.
   void SetChooser(Chooser chooser) { chooser_ = std::move(chooser); }
 
  private:
   std::string Run(FileDialogKind kind);
 
-  QWidget* owner_ = nullptr;
+  QPointer<QWidget> owner_;
   std::string file_;
   Chooser chooser_;
 };

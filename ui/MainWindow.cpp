@@ -187,16 +187,19 @@ void MainWindow::CentreOnScreen() {
   move(frame.topLeft());
 }
 
-// A timer tick that comes while another tick's message box is open would
-// run game code in the middle of a move: it is skipped.
+// A tick that comes while a move is at work (its message boxes keep the
+// event loop running), or while another tick's box is open, would run game
+// code in the middle of that move: it is skipped.
+bool MainWindow::TickMayRun() const { return !closing_ && !inTick_ && state_.MoveInProgress == 0; }
+
 void MainWindow::OnMainTimer() {
-  if (closing_ || inTick_) return;
+  if (!TickMayRun()) return;
   Raised busy(inTick_);
   tmrMain_Timer(state_, platform_);
 }
 
 void MainWindow::OnThinkTimer() {
-  if (closing_ || inTick_) return;
+  if (!TickMayRun()) return;
   Raised busy(inTick_);
   tmrThink_Timer(state_, platform_);
 }

@@ -62,6 +62,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   void BuildMenus();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
+  bool TickMayRun() const;
   void OnMainTimer();
   void OnThinkTimer();
 

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <functional>
 #include <set>
 
 #include "platform/MenuTable.h"
@@ -184,6 +186,31 @@ TEST(MainWindow, WriteBanShowsTheDrawnBoardAndStock) {
   w.Platform().SetStockVisible(true);
   EXPECT_TRUE(w.Stock()->isVisible());
   w.close();
+}
+
+// Runs the event loop until `done` holds or the time is up.
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (done()) return true;
+  }
+  return done();
+}
+
+// The turn clock hands the turn to the computer's timer, but never while a
+// move is at work.
+TEST(MainWindow, TurnClockWaitsWhileAMoveIsAtWork) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.State().ComTurn = True;
+  w.State().MoveInProgress = 1;
+  EXPECT_FALSE(PumpUntil([&] { return w.ThinkTimer().isActive(); }, 350));
+  w.State().MoveInProgress = 0;
+  EXPECT_TRUE(PumpUntil([&] { return w.ThinkTimer().isActive(); }, 1000));
+  w.State().ComTurn = False;
+  w.ThinkTimer().stop();
 }
 
 // Closing the main window ends the program even with the result-table
