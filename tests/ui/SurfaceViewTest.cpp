@@ -61,5 +61,24 @@ TEST(SurfaceView, KeepsTheLastSurfaceAndPaintsItInsideTheBorder) {
   EXPECT_EQ(shot.pixel(188, 280), QBColor(8));
 }
 
+// On a screen of twice the density every pixel becomes a sharp 2 x 2 block.
+TEST(SurfaceView, HighDensityEnlargesByWholePixelsWithoutBlur) {
+  SurfaceView view(8, 8);
+  Surface s(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) s.SetPixel(x, y, (x + y) % 2 ? QBColor(15) : QBColor(0));
+  view.Show(s);
+  QImage target(20, 20, QImage::Format_RGB32);
+  target.setDevicePixelRatio(2.0);
+  target.fill(Qt::red);
+  view.render(&target);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      for (int d = 0; d < 4; ++d) {
+        const int px = 2 * (x + 1) + d % 2, py = 2 * (y + 1) + d / 2;
+        ASSERT_EQ(target.pixel(px, py), s.Pixel(x, y)) << x << "," << y;
+      }
+}
+
 }  // namespace
 }  // namespace velmora
