@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -47,6 +49,14 @@ MainWindow::MainWindow() {
   // A fixed single frame with a close box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  for (const std::string& folder : GameDataFolders()) {
+    const QString icon = QString::fromStdString(folder) + QStringLiteral("/velmora.png");
+    if (QFileInfo::exists(icon)) {
+      setWindowIcon(QIcon(icon));
+      break;
+    }
+  }
 
   client_ = new QWidget(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
