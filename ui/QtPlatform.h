@@ -97,6 +97,7 @@ class QtPlatform : public Platform {
   void Randomize() override;
   float Rnd() override;
   void EndProgram() override;
+  std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
 
   bool ProgramEnded() const { return ended_; }
 
