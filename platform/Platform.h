@@ -109,8 +109,8 @@ class Platform {
   virtual void EndProgram() = 0;
 
   // Folders beside the program that hold the game's own files, best first
-  // (the build's data folder, the installed one). Start-up looks there for a
-  // bare file name that is not in the current directory.
+  // (the installed one beside the program, the build's data folder). Start-up
+  // looks there for a bare file name that is not in the current directory.
   virtual std::vector<std::string> DataFolders() const { return {}; }
 };
 

@@ -65,11 +65,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons but
 }
 
 std::vector<std::string> GameDataFolders() {
+  // The folder beside the program comes first: an installed copy must use
+  // its installed files, not those of the build folder it was installed from.
   QStringList candidates;
+  candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora");
 #ifdef VELMORA_BUILD_DATA_DIR
   candidates << QStringLiteral(VELMORA_BUILD_DATA_DIR);
 #endif
-  candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora");
 #ifdef VELMORA_INSTALL_DATA_DIR
   candidates << QStringLiteral(VELMORA_INSTALL_DATA_DIR);
 #endif

@@ -32,7 +32,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons but
                                             const std::string& title, QWidget* parent);
 
 // Folders searched, after the current one, for the game's own files given by
-// a bare name: the build's data folder, the installed one beside the program,
+// a bare name: the installed one beside the program, the build's data folder,
 // and the installed one of the build.
 std::vector<std::string> GameDataFolders();
 

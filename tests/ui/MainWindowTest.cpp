@@ -222,9 +222,9 @@ TEST(MainWindow, ClosingEndsTheProgramAlsoWithTheTableWindowOpen) {
   w.Platform().SetMenuChecked(MenuId::Help, 4, true);
   w.ResultTable().SetVisible(true);
   bool quit = false;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &w, [&] { quit = true; });
   QTimer::singleShot(0, &w, [&] { w.close(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  QTimer::singleShot(5000, &w, [] { QCoreApplication::exit(99); });
   const int rc = QApplication::exec();
   EXPECT_EQ(rc, 0);
   EXPECT_TRUE(quit);
@@ -240,7 +240,7 @@ TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {
   ASSERT_TRUE(w.Start());
   w.show();
   QTimer::singleShot(0, &w, [&] { w.Platform().CloseMainWindow(); });
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  QTimer::singleShot(5000, &w, [] { QCoreApplication::exit(99); });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_FALSE(w.isVisible());
 }

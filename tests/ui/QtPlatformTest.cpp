@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -169,7 +170,12 @@ TEST(QtPlatformData, DataFoldersAreAbsoluteAndDistinct) {
   std::set<std::string> distinct(folders.begin(), folders.end());
   EXPECT_EQ(distinct.size(), folders.size());
   for (const std::string& f : folders) EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(f)));
-  EXPECT_NE(folders.front().find("data"), std::string::npos);  // the build's copy first
+  // The installed files beside the program first, then the build's copy.
+  EXPECT_EQ(
+      folders.front(),
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/velmora").toStdString());
+  ASSERT_GE(folders.size(), 2u);
+  EXPECT_NE(folders[1].find("data"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, checks that the program, its
+# data files, the desktop entry and the icon are there, and starts the
+# installed program from another folder on a virtual screen: its main window
+# must come up without a start-up error box. Then, with the installed data
+# file broken, the start-up error box must come instead, which shows that the
+# installed program reads its own installed files.
+# Usage: tools/install-test.sh CMAKE BUILD-DIR
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
+set -u
+cmake=${1:?cmake}; build=${2:?build folder}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/xvfb-session.sh
+. "$here/xvfb-session.sh"
+
+status=0
+fail() { echo "FAIL $*"; status=1; }
+ok() { echo "ok   $*"; }
+
+prefix="$session_tmp/prefix"
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$session_tmp/install.log" 2>&1; then
+  cat "$session_tmp/install.log"; echo "FAIL cmake --install"; exit 1
+fi
+ok "cmake --install --prefix into a temporary folder"
+
+[ -x "$prefix/bin/velmora" ] && ok "bin/velmora" || fail "bin/velmora missing"
+for f in easydata.dat dbgkoma.bmp field.jpg sikou.bmp dbgkoma-open.bmp; do
+  [ -s "$prefix/share/velmora/$f" ] && ok "share/velmora/$f" || fail "share/velmora/$f missing"
+done
+desktop="$prefix/share/applications/velmora.desktop"
+if [ -f "$desktop" ]; then
+  if command -v desktop-file-validate >/dev/null; then
+    if out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; then
+      ok "share/applications/velmora.desktop passes desktop-file-validate"
+    else
+      fail "desktop-file-validate: $out"
+    fi
+  else
+    ok "share/applications/velmora.desktop (desktop-file-validate not installed)"
+  fi
+  grep -qx 'Exec=velmora' "$desktop" && grep -qx 'Icon=velmora' "$desktop" ||
+    fail "desktop entry does not start velmora with its icon"
+else
+  fail "share/applications/velmora.desktop missing"
+fi
+# The icon's folder names its size: PNG width and height are bytes 16 to 23.
+icon=$(find "$prefix/share/icons/hicolor" -name velmora.png 2>/dev/null | head -n 1)
+if [ -n "$icon" ]; then
+  size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+  folder=$(basename "$(dirname "$(dirname "$icon")")")
+  [ "$size" = "$folder" ] && ok "icon ${icon#"$prefix"/} is $size" ||
+    fail "icon ${icon#"$prefix"/} is $size, not $folder"
+else
+  fail "no icon under share/icons/hicolor"
+fi
+
+have_xvfb_tools || { echo "skipping the start of the installed program"; [ $status = 0 ] && exit 77; exit 1; }
+start_xvfb || exit 1
+
+# A healthy install: the main window comes up and nothing else.
+start_game "$prefix/bin/velmora"
+if win=$(find_window 'Player vs Computer' 20); then
+  sleep 2
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    fail "the installed program ended by itself"
+  else
+    windows=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)
+    [ "$windows" = 1 ] && ok "the installed program starts from another folder, no start-up error box" ||
+      fail "the installed program shows $windows windows at start-up (an error box?)"
+  fi
+else
+  fail "the installed program showed no main window; its output:"; cat "$session_tmp/game.log"
+fi
+stop_game
+
+# A broken installed data file: the start-up error box, and no main window.
+# Its OK starts again with the defaults, which fail the same way: a second
+# box tells so, and its OK ends the program with a failure status.
+head -n 5 "$prefix/share/velmora/easydata.dat" >"$session_tmp/short.dat"
+mv "$session_tmp/short.dat" "$prefix/share/velmora/easydata.dat"
+start_game "$prefix/bin/velmora"
+if box=$(find_window '^Velmora$' 20); then
+  if [ -n "$(xdotool search --all --onlyvisible --pid "$game_pid" --name 'Player vs Computer' 2>/dev/null)" ]; then
+    fail "the main window came up with a broken installed data file"
+  else
+    ok "a broken installed data file gives the start-up error box: the installed files are the ones read"
+  fi
+  for _ in 1 2; do
+    xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key Return
+    sleep 0.5
+    box=$(find_window '^Velmora$' 5) || break
+  done
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fail "the program did not end after the second start-up error box"
+  else
+    wait "$game_pid"; rc=$?; game_pid=""
+    [ "$rc" != 0 ] && ok "after the two boxes the program ends with status $rc" ||
+      fail "the program ended with status 0 after failing to start"
+  fi
+else
+  fail "no start-up error box with a broken installed data file"
+fi
+stop_game
+exit $status

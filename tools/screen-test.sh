@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays the first minute of the game as a player sees it: starts the real
+# program on a virtual screen, takes a screenshot of the main window at
+# start-up and another after a random placement (menu こま配置(&K) →
+# こまのランダム配置(&R), by keyboard), and lets velmora-screencheck check
+# that the board, the stock and the Japanese menu captions are drawn.
+# Usage: tools/screen-test.sh PROGRAM SCREENCHECK DATAFILE OUTDIR
+# The screenshots are left in OUTDIR (start.png, placed.png). Exit 77 when
+# Xvfb or xdotool is missing (the test is then skipped).
+set -u
+prog=${1:?program}; checker=${2:?screencheck}; data=${3:?data file}; out=${4:?output folder}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tools/xvfb-session.sh
+. "$here/xvfb-session.sh"
+have_xvfb_tools || exit 77
+start_xvfb || exit 1
+mkdir -p "$out"
+rm -f "$out/start.png" "$out/placed.png"
+
+# The pointer away from the window, so that no board cursor is drawn.
+xdotool mousemove 1023 767
+start_game "$prog"
+if ! win=$(find_window 'Player vs Computer' 20); then
+  echo "the main window did not appear; program output:"; cat "$session_tmp/game.log"
+  exit 1
+fi
+eval "$(xdotool getwindowgeometry --shell "$win")"
+echo "main window $win at $X,$Y, $WIDTH x $HEIGHT"
+xdotool windowfocus --sync "$win" 2>/dev/null  # no window manager: give it the keyboard
+
+# grab_and_check NAME CHECK-ARGS...: the turn clock draws every 100 ms, so a
+# shot that comes too early is taken again, a few times at most.
+grab_and_check() {
+  local name=$1 attempt
+  shift
+  for attempt in 1 2 3 4 5 6; do
+    sleep 0.5
+    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
+    "$checker" grab "$out/$name.png" || { echo "screenshot failed"; return 1; }
+    if "$checker" "$@" >"$session_tmp/check.log" 2>&1; then
+      cat "$session_tmp/check.log"
+      return 0
+    fi
+  done
+  cat "$session_tmp/check.log"
+  return 1
+}
+
+status=0
+echo "== at start-up"
+grab_and_check start start "$out/start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" || status=1
+echo "== after こまのランダム配置(&R)"
+# Both items of the menu with the mnemonic R are only highlighted by the key;
+# the first of them is the random placement, and Return runs it.
+xdotool key alt+k; sleep 0.4
+xdotool key r; sleep 0.2
+xdotool key Return
+grab_and_check placed placed "$out/start.png" "$out/placed.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" ||
+  status=1
+echo "screenshots in $out"
+exit $status

@@ -1,0 +1,88 @@
+# Shared by the tests that run the real game on a virtual screen; source it.
+# start_xvfb starts Xvfb (1024 x 768, no window manager) on a free random
+# display and exports DISPLAY; a fresh HOME, XDG_CONFIG_HOME and
+# XDG_RUNTIME_DIR keep the player's own settings out of it. end_session
+# stops what was started and removes the temporary folder.
+# Needs Xvfb, xdotool and xdpyinfo; the caller skips when they are missing.
+
+session_tmp=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+
+have_xvfb_tools() {
+  local t
+  for t in Xvfb xdotool xdpyinfo; do
+    command -v "$t" >/dev/null || { echo "missing $t"; return 1; }
+  done
+}
+
+start_xvfb() {
+  local n _
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((100 + RANDOM % 800))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$session_tmp/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  echo "Xvfb did not start"; cat "$session_tmp/xvfb.log"
+  return 1
+}
+
+# A player's fresh account, and Qt on the X server rather than offscreen.
+export HOME="$session_tmp/home"
+export XDG_CONFIG_HOME="$HOME/.config"
+export XDG_RUNTIME_DIR="$session_tmp/runtime"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# start_game PROGRAM: starts it from an empty working directory.
+start_game() {
+  local program
+  program=$(realpath "$1")
+  mkdir -p "$session_tmp/cwd"
+  (cd "$session_tmp/cwd" && exec "$program") >"$session_tmp/game.log" 2>&1 &
+  game_pid=$!
+}
+
+stop_game() {
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+    game_pid=""
+  fi
+}
+
+# find_window NAME-REGEX SECONDS: prints the id of a visible window of the
+# game whose name matches, waiting up to SECONDS for it.
+find_window() {
+  local i win
+  for i in $(seq $(($2 * 10))); do
+    win=$(xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$win" ] && { echo "$win"; return 0; }
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+end_session() {
+  stop_game
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$session_tmp"
+}
+trap end_session EXIT
