@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Builds Velmora and runs every test through CTest.
+# Builds Velmora and runs every test through CTest; then builds it again with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan) and runs the
+# same suite there, all but the fuzz smoke run and the soak, which have
+# their own sanitizer builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+jobs=$(nproc)
+root=$(pwd)
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 900
+cmake --build build -j "$jobs"
+(cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900)
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+(cd build-asan &&
+  QT_QPA_PLATFORM=offscreen \
+  ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+  ctest --output-on-failure -j "$jobs" --timeout 900 -E '^(fuzz-smoke|soak)')
