@@ -180,8 +180,8 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    s = GameState{};  // the previous case's end reset the game
     SetUp();
-    s.Ban = {};
     testing::FakePlatform q;
     Put({{5, 9, 8}, {5, 8, 22}, {2, 2, 19}, {1, 9, 6}});
     s.Kekka[8][6] = c.code;
@@ -263,8 +263,8 @@ const EndCase kEnds[] = {
 TEST_F(ExecuteMoveTest, EndOfGame) {
   for (const EndCase& c : kEnds) {
     SCOPED_TRACE(c.what);
+    s = GameState{};  // the previous case's end reset the game
     SetUp();
-    s.Ban = {};
     testing::FakePlatform q;
     p.boxes.clear();
     s.PlayerTurn = Flag(c.playersMove);
@@ -288,8 +288,11 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     EXPECT_EQ(q.boxes[0].title, c.title);
     EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
-    EXPECT_EQ(s.PlayerTurn, Flag(c.playersMove)) << "no turn change after the end";
-    EXPECT_EQ(s.ComTurn, Flag(!c.playersMove));
+    // No turn change after the end: the game is reset to placement instead.
+    EXPECT_EQ(s.PlaceMode, True);
+    EXPECT_EQ(s.PlayerTurn, True);
+    EXPECT_EQ(s.ComTurn, False);
+    EXPECT_EQ(s.GameCount, 1) << "the game was reset";
   }
 }
 
