@@ -8,6 +8,7 @@
 
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
+#include "setup/GameFlow.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {
@@ -108,6 +109,26 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(p.writeBanCount, 0) << "the redraw timer shows a placement";
   EXPECT_EQ(p.logText, "") << "a placement is no battle";
+}
+
+TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
+  for (const Integer last : {2, 1}) {
+    SCOPED_TRACE(last);
+    GameState t = s;
+    testing::FakePlatform q;
+    t.PlaceMode = True;
+    t.OkiKomaList[0] = 5;
+    t.OkiKomaLast = last;
+    t.SrcX = 0;
+    t.SrcY = 0;
+    t.MoveMap[6][9] = 1;
+    t.CurX = 6;
+    t.CurY = 9;
+    ExecuteMove(t, q);
+    EXPECT_EQ(t.OkiKomaLast, last - 1);
+    EXPECT_EQ(q.stockVisible, last != 1) << "the stock goes when placement ends";
+    EXPECT_EQ(q.MenuEnabled(MenuId::Help, 5), last != 1);
+  }
 }
 
 TEST_F(ExecuteMoveTest, StockPlacementInAGameKeepsTheTurn) {
@@ -318,6 +339,25 @@ TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
   ExecuteMove(s, p);
   EXPECT_EQ(during.back(), 1);
   EXPECT_EQ(s.MoveInProgress, 0);
+}
+
+TEST_F(ExecuteMoveTest, ATickDuringABattleBoxDoesNothing) {
+  p.SetMenuChecked(MenuId::Help, 2, true);
+  Put({{5, 9, 8}, {5, 8, 22}, {2, 3, 20}});
+  p.thinkTimer = true;  // as the tick must leave it
+  int redraws = -1;
+  bool think = false;
+  p.onMsgBox = [&] {
+    const int before = p.writeBanCount;
+    tmrMain_Timer(s, p);
+    redraws = p.writeBanCount - before;
+    think = p.thinkTimer;
+  };
+  Move(5, 9, 5, 8);
+  ASSERT_EQ(p.boxes.size(), 1u);
+  EXPECT_EQ(redraws, 0);
+  EXPECT_TRUE(think);
+  EXPECT_EQ(s.ComTurn, True) << "the move itself went on";
 }
 
 }  // namespace
