@@ -248,8 +248,8 @@ TEST_F(GameFlowTest, MouseSetsTheCursorCellOnThePlayersTurn) {
   EXPECT_EQ(p.writeBanCount, 2);
 }
 
-// Needs SelectKoma and ExecuteMove; switched on once the rules engine is in.
-TEST_F(GameFlowTest, DISABLED_ClickSelectsAPieceAndClickMovesIt) {
+// Needs SelectKoma and ExecuteMove.
+TEST_F(GameFlowTest, ClickSelectsAPieceAndClickMovesIt) {
   s.KomaMove[6] = 1;
   s.Kekka[6][0] = 3;  // a cruiser advances onto empty sea
   s.Ban[5][8] = 6;
