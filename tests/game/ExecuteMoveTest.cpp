@@ -201,7 +201,7 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    s = GameState{};  // the previous case's end reset the game
+    s = GameState{};  // an ended game has gone back to placement
     SetUp();
     testing::FakePlatform q;
     Put({{5, 9, 8}, {5, 8, 22}, {2, 2, 19}, {1, 9, 6}});
@@ -284,7 +284,7 @@ const EndCase kEnds[] = {
 TEST_F(ExecuteMoveTest, EndOfGame) {
   for (const EndCase& c : kEnds) {
     SCOPED_TRACE(c.what);
-    s = GameState{};  // the previous case's end reset the game
+    s = GameState{};  // an ended game has gone back to placement
     SetUp();
     testing::FakePlatform q;
     p.boxes.clear();
@@ -309,10 +309,12 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     EXPECT_EQ(q.boxes[0].title, c.title);
     EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
-    // No turn change after the end: the game is reset to placement instead.
+    // ResetGame has run instead of the turn change: placement, the player first.
     EXPECT_EQ(s.PlaceMode, True);
     EXPECT_EQ(s.PlayerTurn, True);
     EXPECT_EQ(s.ComTurn, False);
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 11; ++y) EXPECT_EQ(s.Ban[x][y], 0);
     EXPECT_EQ(s.GameCount, 1) << "the game was reset";
   }
 }
