@@ -44,13 +44,16 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, Fil
   lines.clear();
   std::vector<std::uint8_t> raw;
   if (!ReadBinaryFile(path, raw, error)) return false;
-  std::string text(raw.begin(), raw.end());
+  return SplitCp932Lines(std::string(raw.begin(), raw.end()), lines, error);
+}
+
+bool SplitCp932Lines(const std::string& text, std::vector<std::string>& lines, FileError& error) {
+  lines.clear();
   std::string line;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
+    if (end == std::string::npos) end = text.size();
     std::string bytes = text.substr(start, end - start);
     if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
     if (!DecodeCp932(bytes, line)) {

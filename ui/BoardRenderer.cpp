@@ -1,11 +1,98 @@
 #include "ui/BoardRenderer.h"
 
+#include <algorithm>
+
 namespace velmora {
 
+namespace {
+
+constexpr int kCell = 40;
+constexpr int kBoard = 440;
+constexpr int kStockWidth = 188;
+constexpr int kStockHeight = 280;
+constexpr int kBannerTop = 206;
+constexpr int kBannerHeight = 27;
+constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
+constexpr Rgb kBlack = 0xFF000000u;
+
+void FilledSquare(Surface& s, int a, int b, int colour) {
+  s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), true);
+}
+
+void Frame(Surface& s, int a, int b, int colour) {
+  s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), false);
+}
+
+// A piece is its mask OR-ed in, then its picture AND-ed over it, so the
+// sheet decides where the background shows through. Division and remainder
+// truncate like the board codes' own Mod and \, and BitBlt clips whatever a
+// stray code would address off the sheet.
+void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code) {
+  const int sx = (code % 16) * kCell;
+  const int sy = (code / 16) * kCell;
+  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy + kMaskOffset, SRCPAINT);
+  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy, SRCAND);
+}
+
+// Copies a picture to the top left of the back buffer; a picture that does
+// not cover the whole block leaves the rest black, never last call's pixels.
+void CopyPicture(Surface& dst, int x, int y, int width, int height, const Surface& picture) {
+  if (picture.Width() < width || picture.Height() < height) {
+    dst.Line(x, y, x + width - 1, y + height - 1, kBlack, true);
+  }
+  BitBlt(dst, x, y, width, height, picture, 0, 0, SRCCOPY);
+}
+
+void DrawStock(const GameState& s, BoardSurfaces& g) {
+  Surface& bk = g.BanBk;
+  bk.Line(0, 0, 200, 300, QBColor(8), true);
+  FilledSquare(bk, s.OkiX * kCell, s.OkiY * kCell, 1);
+  // The list has 41 entries; a last index beyond it walks no further.
+  const int last = std::min<int>(s.OkiKomaLast, static_cast<int>(s.OkiKomaList.size()) - 1);
+  for (int i = 0; i <= last; ++i) {
+    const int code = s.OkiKomaList[i];
+    if (code == 0) continue;
+    const int a = (i / 7) * kCell;
+    const int b = (i % 7) * kCell;
+    DrawTile(bk, a, b, g.KomaBmp, code);
+    Frame(bk, a, b, 2);
+  }
+  BitBlt(g.OkiKoma, 0, 0, kStockWidth, kStockHeight, bk, 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
 void WriteBan(const GameState& s, BoardSurfaces& g) {
-  // Filled in by the board drawing.
-  (void)s;
-  BitBlt(g.BanFR, 0, 0, 440, 440, g.BanBk, 0, 0, SRCCOPY);
+  Surface& bk = g.BanBk;
+
+  if (s.PlaceMode != 0) DrawStock(s, g);
+
+  CopyPicture(bk, 0, 0, kBoard, kBoard, g.BanBmp);
+
+  // Green under the selected piece; grey stays where the last one came from.
+  FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, s.Selected * 6 + 8);
+  FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, 3);
+
+  for (int i = 1; i <= 3; ++i) {
+    if (s.MarkOn[i] == 0) continue;
+    bk.LineRel(s.MarkX[i] * kCell - 35, s.MarkY[i] * kCell - 35, 29, 29, QBColor(12 + i), true);
+  }
+
+  for (int x = 1; x <= 11; ++x) {
+    for (int y = 1; y <= 11; ++y) {
+      if (s.MoveMap[x][y] > 0 && s.Selected != 0) {
+        bk.Line(x * kCell - kCell, y * kCell - kCell, x * kCell - 1, y * kCell - 1, QBColor(4),
+                true);
+      }
+      DrawTile(bk, (x - 1) * kCell, (y - 1) * kCell, g.KomaBmp, s.Ban[x][y]);
+    }
+  }
+
+  Frame(bk, (s.CurX - 1) * kCell, (s.CurY - 1) * kCell, 6);
+
+  if (s.ComTurn != 0) CopyPicture(bk, 0, kBannerTop, kBoard, kBannerHeight, g.tnkBMP);
+
+  BitBlt(g.BanFR, 0, 0, kBoard, kBoard, bk, 0, 0, SRCCOPY);
 }
 
 void ClearStockSurface(BoardSurfaces& g) { g.OkiKoma.Clear(QBColor(8)); }

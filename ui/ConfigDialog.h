@@ -1,11 +1,76 @@
 #pragma once
-// The file settings dialog frmConfig ("設定").
+// The file settings dialog frmConfig ("設定"): shows the four file paths in
+// use, lets the player type or browse for new ones and saves all four when it
+// closes. The new paths take effect at the next start.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <string>
+
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "platform/Surface.h"
 
-class QWidget;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 
 namespace velmora {
+
+class ConfigDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // Builds the window and runs Form_Load.
+  ConfigDialog(GameState& s, Platform& p, QWidget* parent = nullptr);
+
+  // The browse button "参照" of line index (0 sprite sheet, 1 field picture,
+  // 2 thinking banner, 3 piece data file).
+  void cmdFind_Click(int index);
+
+  // The sprite sheets shipped with the game (the plain one and the one that
+  // shows the computer's types) that can be found, as the paths they would
+  // be written with. The first found beside the sheet in the box keeps the
+  // box's form (a bare name stays bare).
+  QStringList ShippedSheets() const;
+  // Puts one of the shipped sheets (or any sheet) into txtFile(0) after the
+  // same picture test as browsing.
+  void PickSheet(const QString& path);
+
+  // The saved dialog file name, restored on closing.
+  const std::string& SavedDlgFile() const { return savedDlgFile_; }
+
+  QLabel* label1() const { return label1_; }
+  QLabel* lblType(int i) const { return lblType_.at(static_cast<std::size_t>(i)); }
+  QPushButton* cmdFind(int i) const { return cmdFind_.at(static_cast<std::size_t>(i)); }
+  QLineEdit* txtFile(int i) const { return txtFile_.at(static_cast<std::size_t>(i)); }
+  QPushButton* cmdSheet() const { return cmdSheet_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void Form_Load();
+  void Form_Unload();
+  // The picture test of indices 0 to 2; tells the player when it fails.
+  bool IsPicture(const std::string& path);
+  void FillSheetMenu();
+
+  GameState& s_;
+  Platform& p_;
+  std::string savedDlgFile_;
+  bool unloaded_ = false;
+  Surface imgLoad_{201, 201};  // receives the test loads, never shown
+
+  QLabel* label1_ = nullptr;
+  std::array<QLabel*, 4> lblType_{};
+  std::array<QPushButton*, 4> cmdFind_{};
+  std::array<QLineEdit*, 4> txtFile_{};
+  QPushButton* cmdSheet_ = nullptr;
+  QMenu* sheetMenu_ = nullptr;
+};
 
 // Shows the dialog modally and returns when the player has closed it.
 void ShowConfigDialog(GameState& s, Platform& p, QWidget* parent);

@@ -1,23 +1,139 @@
 #include "ui/ResultTableWindow.h"
 
-#include <QWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
 
 namespace velmora {
+
+namespace {
+
+// FixedSys in the Japanese character set is a Windows font; this one keeps
+// the names and the symbols in columns just as well (half-width Latin, full
+// width kana and kanji).
+constexpr const char* kTableFontFamily = "Noto Sans Mono CJK JP";
+constexpr int kPreferredPixelSize = 18;  // 13.5 points at 96 dpi
+
+QFont TableFont() {
+  QFont font;
+  if (QFontDatabase::hasFamily(QString::fromLatin1(kTableFontFamily))) {
+    font.setFamily(QString::fromLatin1(kTableFontFamily));
+  } else {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  }
+  font.setFixedPitch(true);
+  font.setStyleHint(QFont::Monospace);
+  // All 15 lines must fit the 272-pixel client area.
+  for (int px = kPreferredPixelSize; px > 6; --px) {
+    font.setPixelSize(px);
+    if (QFontMetrics(font).lineSpacing() * kResultTableLines <=
+        ResultTableWindow::kClientHeight) {
+      break;
+    }
+  }
+  return font;
+}
+
+}  // namespace
+
+ResultTableWindow::ResultTableWindow(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+  setWindowTitle(QStringLiteral("勝敗表"));
+  setFixedSize(kClientWidth, kClientHeight);
+  setFont(TableFont());
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+
+  // Sharp text on a high-DPI screen: the image has the screen's pixels.
+  const qreal ratio = devicePixelRatioF();
+  image_ = QImage(qRound(kClientWidth * ratio), qRound(kClientHeight * ratio),
+                  QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(palette().color(QPalette::Window));
+}
+
+int ResultTableWindow::LineHeight() const { return QFontMetrics(font()).lineSpacing(); }
+
+void ResultTableWindow::PrintTable(const ResultTable& table) {
+  image_.fill(palette().color(QPalette::Window));
+  QPainter painter(&image_);
+  painter.setFont(font());
+  const QFontMetrics metrics(font());
+  int y = metrics.ascent();
+  for (const ResultTableLine& line : table) {
+    painter.setPen(line.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    painter.drawText(0, y, QString::fromStdString(line.text));
+    y += metrics.lineSpacing();
+  }
+  painter.end();
+  update();
+}
+
+void ResultTableWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(QPoint(0, 0), image_);
+}
+
+void ResultTableWindow::closeEvent(QCloseEvent* event) {
+  if (onUnload) onUnload();
+  event->accept();
+}
 
 ResultTableController::ResultTableController(const GameState& s, Platform& p, QWidget* mainWindow)
     : s_(s), p_(p), mainWindow_(mainWindow) {}
 
-ResultTableController::~ResultTableController() = default;
+ResultTableController::~ResultTableController() {
+  // The window calls back into this object when closed; it goes first.
+  delete window_.data();
+}
 
 void ResultTableController::WriteWL(std::int32_t currentKoma) {
-  // Filled in by the result-table window.
-  (void)s_;
-  (void)p_;
+  if (!p_.MenuChecked(MenuId::Help, 4)) return;
+  if (currentKoma == lastWLKoma_) return;
+  // With the option on the window is normally up already; if it is not,
+  // asking for the table brings it up first.
+  if (!window_) {
+    Form_Load();
+    if (!window_ || currentKoma == lastWLKoma_) return;
+  }
+  window_->PrintTable(BuildResultTable(s_, currentKoma));
+  ++drawCount_;
   lastWLKoma_ = currentKoma;
 }
 
-void ResultTableController::SetVisible(bool visible) { (void)visible; (void)mainWindow_; }
+void ResultTableController::SetVisible(bool visible) {
+  if (visible) {
+    if (!window_) {
+      Form_Load();
+    } else {
+      window_->show();
+    }
+  } else if (window_) {
+    window_->hide();
+  }
+}
 
 QWidget* ResultTableController::Window() const { return window_.data(); }
+
+void ResultTableController::Form_Load() {
+  window_ = new ResultTableWindow(mainWindow_);
+  window_->onUnload = [this] { Form_Unload(); };
+  // A new window is blank, whatever was drawn in the last one.
+  lastWLKoma_ = 0;
+  window_->show();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  WriteWL(16);
+}
+
+void ResultTableController::Form_Unload() {
+  p_.SetMenuChecked(MenuId::Help, 4, false);
+  lastWLKoma_ = 0;
+  // The closed window deletes itself; a later show makes a new one.
+  window_ = nullptr;
+}
 
 }  // namespace velmora

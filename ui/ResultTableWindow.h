@@ -1,17 +1,46 @@
 #pragma once
 // The result-table window frmWL ("勝敗表") and what decides when it draws.
+#include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "ui/ResultTable.h"
 
-class QWidget;
+class QCloseEvent;
+class QPaintEvent;
 
 namespace velmora {
 
-class ResultTableWindow;
+// The tool window itself: the table is printed into an image that the
+// window paints, so the drawing survives being covered and uncovered.
+class ResultTableWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 639;
+  static constexpr int kClientHeight = 272;
+
+  explicit ResultTableWindow(QWidget* owner);
+
+  // Clears the window and prints the 15 lines from the top-left corner.
+  void PrintTable(const ResultTable& table);
+  const QImage& Image() const { return image_; }
+  int LineHeight() const;
+
+  // Runs when the user closes the window with its close box.
+  std::function<void()> onUnload;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QImage image_;
+};
 
 // Owned by the main window. Creates frmWL lazily, keeps LastWLKoma and
 // redraws the table only when the piece in hand changes.
@@ -28,12 +57,20 @@ class ResultTableController : public QObject {
   void SetVisible(bool visible);
   QWidget* Window() const;
 
+  std::int32_t LastWLKoma() const { return lastWLKoma_; }
+  // How many times the table has been printed; lets tests see skipped redraws.
+  int DrawCount() const { return drawCount_; }
+
  private:
+  void Form_Load();
+  void Form_Unload();
+
   const GameState& s_;
   Platform& p_;
   QWidget* mainWindow_;
-  QPointer<QWidget> window_;
+  QPointer<ResultTableWindow> window_;
   std::int32_t lastWLKoma_ = 0;
+  int drawCount_ = 0;
 };
 
 }  // namespace velmora

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "ui/BoardRenderer.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rgb kField = 0xFF204060u;
+constexpr Rgb kBanner = 0xFFFFA000u;
+constexpr Rgb kBlack = 0xFF000000u;
+
+// Every piece tile is opaque only in its 20 x 20 centre (pixels 10..29), so
+// the fills under a piece stay visible at the cell's edge. Tile 0 is wholly
+// transparent: black mask, white picture.
+Rgb PieceColour(int code) { return 0xFF000000u | static_cast<Rgb>(code * 0x070B0D); }
+
+Surface TestSheet() {
+  Surface sheet(600, 160);
+  for (int code = 0; code < 32; ++code) {
+    const int sx = (code % 16) * 40, sy = (code / 16) * 40;
+    sheet.LineRel(sx, sy, 39, 39, 0xFFFFFFFFu, true);   // picture: white = keep
+    sheet.LineRel(sx, sy + 80, 39, 39, kBlack, true);   // mask: black = keep
+    if (code == 0) continue;
+    sheet.LineRel(sx + 10, sy + 10, 19, 19, PieceColour(code), true);
+    sheet.LineRel(sx + 10, sy + 90, 19, 19, 0xFFFFFFFFu, true);
+  }
+  return sheet;
+}
+
+BoardSurfaces TestSurfaces() {
+  BoardSurfaces g;
+  g.BanBmp = Surface(440, 440, kField);
+  g.KomaBmp = TestSheet();
+  g.tnkBMP = Surface(440, 27, kBanner);
+  return g;
+}
+
+// Pixel (dx, dy) inside board cell (x, y), as shown.
+Rgb CellPixel(const BoardSurfaces& g, int x, int y, int dx, int dy) {
+  return g.BanFR.Pixel((x - 1) * 40 + dx, (y - 1) * 40 + dy);
+}
+
+TEST(WriteBan, ReachableCellsAreRedOnlyWhileSelected) {
+  for (Integer selected : {True, False}) {
+    SCOPED_TRACE(selected);
+    GameState s;
+    s.Ban[2][4] = 5;
+    s.Ban[3][5] = 20;  // an enemy in reach: red under it, the piece over the red
+    s.SrcX = 2;
+    s.SrcY = 4;
+    s.MoveMap[3][4] = 1;
+    s.MoveMap[3][5] = 1;
+    s.Selected = selected;
+    BoardSurfaces g = TestSurfaces();
+    WriteBan(s, g);
+
+    const Rgb reach = selected ? QBColor(4) : kField;
+    EXPECT_EQ(CellPixel(g, 3, 4, 2, 2), reach);
+    EXPECT_EQ(CellPixel(g, 3, 4, 39, 39), reach);
+    EXPECT_EQ(CellPixel(g, 3, 5, 2, 2), reach);
+    EXPECT_EQ(CellPixel(g, 3, 5, 20, 20), PieceColour(20));
+    EXPECT_EQ(CellPixel(g, 2, 4, 2, 2), selected ? QBColor(2) : QBColor(8));
+    EXPECT_EQ(CellPixel(g, 2, 4, 20, 20), PieceColour(5));
+    EXPECT_EQ(CellPixel(g, 4, 4, 2, 2), kField);
+  }
+}
+
+TEST(WriteBan, LastMoveAndMarkersFillTheirSquares) {
+  GameState s;
+  s.LastX = 6;
+  s.LastY = 9;
+  s.Ban[6][9] = 7;
+  s.MarkOn = {0, True, True, True};
+  s.MarkX = {0, 1, 6, 11};
+  s.MarkY = {0, 1, 9, 11};
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+
+  EXPECT_EQ(CellPixel(g, 6, 9, 0, 0), QBColor(3));
+  EXPECT_EQ(CellPixel(g, 6, 9, 39, 39), QBColor(3));
+  EXPECT_EQ(CellPixel(g, 6, 9, 20, 20), PieceColour(7));  // the piece over the fills
+  EXPECT_EQ(CellPixel(g, 6, 9, 5, 5), QBColor(14));       // marker 2 over the last move
+  EXPECT_EQ(CellPixel(g, 6, 9, 4, 4), QBColor(3));
+  // Each marker is the 30 x 30 square 5 pixels inside its cell.
+  EXPECT_EQ(CellPixel(g, 1, 1, 5, 5), QBColor(13));
+  EXPECT_EQ(CellPixel(g, 1, 1, 34, 34), QBColor(13));
+  EXPECT_EQ(CellPixel(g, 1, 1, 4, 5), kField);
+  EXPECT_EQ(CellPixel(g, 1, 1, 35, 34), kField);
+  EXPECT_EQ(CellPixel(g, 11, 11, 5, 34), QBColor(15));
+
+  s.MarkOn[1] = False;
+  WriteBan(s, g);
+  EXPECT_EQ(CellPixel(g, 1, 1, 5, 5), kField);
+}
+
+TEST(WriteBan, RedCoversMarkerAndLastMoveInTheSameCell) {
+  GameState s;
+  s.LastX = s.MarkX[3] = 5;
+  s.LastY = s.MarkY[3] = 5;
+  s.MarkOn[3] = True;
+  s.MoveMap[5][5] = 1;
+  s.Selected = True;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  EXPECT_EQ(CellPixel(g, 5, 5, 0, 0), QBColor(4));
+  EXPECT_EQ(CellPixel(g, 5, 5, 5, 5), QBColor(4));
+}
+
+TEST(WriteBan, CursorIsAFrame) {
+  GameState s;
+  s.CurX = 5;
+  s.CurY = 6;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  for (auto [dx, dy] : {std::pair{0, 0}, {39, 0}, {0, 39}, {39, 39}, {20, 0}, {0, 20}}) {
+    EXPECT_EQ(CellPixel(g, 5, 6, dx, dy), QBColor(6)) << dx << "," << dy;
+  }
+  EXPECT_EQ(CellPixel(g, 5, 6, 1, 1), kField);
+}
+
+TEST(WriteBan, ZeroCoordinatesDrawNothing) {
+  GameState s;  // no move, no selection, no cursor: every cell and index 0
+  s.Ban[4][4] = 3;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  for (int y = 0; y < 440; ++y) {
+    for (int x = 0; x < 440; ++x) {
+      const bool inPiece = x >= 130 && x < 150 && y >= 130 && y < 150;
+      ASSERT_EQ(g.BanFR.Pixel(x, y), inPiece ? PieceColour(3) : kField) << x << "," << y;
+    }
+  }
+}
+
+TEST(WriteBan, PieceIsDestinationOrMaskAndPicture) {
+  GameState s;
+  s.Ban[2][3] = 17;  // a computer piece: row 1 of the sheet
+  BoardSurfaces g = TestSurfaces();
+  constexpr Rgb mask = 0xFF00FF0Fu, picture = 0xFFF0F0F3u;
+  g.KomaBmp.LineRel(40, 40 + 80, 39, 39, mask, true);
+  g.KomaBmp.LineRel(40, 40, 39, 39, picture, true);
+  WriteBan(s, g);
+  EXPECT_EQ(CellPixel(g, 2, 3, 0, 0), (kField | mask) & picture);
+  EXPECT_EQ(CellPixel(g, 2, 3, 39, 39), (kField | mask) & picture);
+  EXPECT_EQ(CellPixel(g, 3, 3, 0, 0), kField);
+}
+
+TEST(WriteBan, BannerOnlyWhileTheComputerThinks) {
+  for (Integer comTurn : {True, False}) {
+    SCOPED_TRACE(comTurn);
+    GameState s;
+    s.ComTurn = comTurn;
+    s.CurX = 1;
+    s.CurY = 6;
+    BoardSurfaces g = TestSurfaces();
+    WriteBan(s, g);
+    const Rgb strip = comTurn ? kBanner : kField;
+    EXPECT_EQ(g.BanFR.Pixel(100, 206), strip);
+    EXPECT_EQ(g.BanFR.Pixel(439, 232), strip);
+    EXPECT_EQ(g.BanFR.Pixel(0, 206), comTurn ? kBanner : QBColor(6));  // over the cursor
+    EXPECT_EQ(g.BanFR.Pixel(100, 205), kField);
+    EXPECT_EQ(g.BanFR.Pixel(100, 233), kField);
+  }
+}
+
+TEST(WriteBan, SmallPicturesLeaveTheRestBlack) {
+  GameState s;
+  s.ComTurn = True;
+  s.LastX = s.LastY = 8;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  ASSERT_EQ(CellPixel(g, 8, 8, 10, 10), QBColor(3));
+
+  g.BanBmp = Surface(100, 100, kField);
+  g.tnkBMP = Surface(50, 10, kBanner);
+  s.LastX = s.LastY = 0;
+  WriteBan(s, g);
+  EXPECT_EQ(g.BanFR.Pixel(99, 99), kField);
+  EXPECT_EQ(g.BanFR.Pixel(100, 99), kBlack);
+  EXPECT_EQ(CellPixel(g, 8, 8, 10, 10), kBlack);  // not last call's square
+  EXPECT_EQ(g.BanFR.Pixel(49, 215), kBanner);
+  EXPECT_EQ(g.BanFR.Pixel(50, 215), kBlack);
+  EXPECT_EQ(g.BanFR.Pixel(49, 216), kBlack);
+  EXPECT_EQ(g.BanFR.Pixel(99, 232), kBlack);
+}
+
+TEST(WriteBan, MissingOrSmallPicturesAreSafe) {
+  GameState s;
+  s.PlaceMode = True;
+  s.OkiKomaLast = 1000;  // beyond the list: walks only the entries there are
+  s.OkiKomaList.fill(30);
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y) s.Ban[x][y] = 30;
+  s.ComTurn = True;
+  BoardSurfaces g;  // no pictures loaded at all
+  WriteBan(s, g);
+  EXPECT_EQ(g.BanFR.Pixel(200, 200), kBlack);
+  g.KomaBmp = Surface(45, 45, 0xFFFFFFFFu);
+  WriteBan(s, g);
+  EXPECT_EQ(g.BanFR.Pixel(200, 200), kBlack);
+}
+
+TEST(WriteBan, StockFramesOnlySlotsHoldingAPiece) {
+  GameState s;
+  s.PlaceMode = True;
+  s.OkiKomaLast = 30;
+  s.OkiKomaList[0] = 1;
+  s.OkiKomaList[8] = 3;   // column 1, row 1
+  s.OkiKomaList[28] = 14; // column 4: only its left 28 pixels are shown
+  s.OkiX = 2;
+  s.OkiY = 3;  // the cursor on the empty slot 17
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  const Surface& stock = g.OkiKoma;
+
+  EXPECT_EQ(stock.Pixel(0, 0), QBColor(2));
+  EXPECT_EQ(stock.Pixel(39, 39), QBColor(2));
+  EXPECT_EQ(stock.Pixel(2, 2), QBColor(8));
+  EXPECT_EQ(stock.Pixel(20, 20), PieceColour(1));
+  EXPECT_EQ(stock.Pixel(40, 40), QBColor(2));
+  EXPECT_EQ(stock.Pixel(60, 60), PieceColour(3));
+  EXPECT_EQ(stock.Pixel(160, 0), QBColor(2));
+  EXPECT_EQ(stock.Pixel(175, 20), PieceColour(14));
+  // Empty slots: grey, no frame.
+  EXPECT_EQ(stock.Pixel(40, 0), QBColor(8));
+  EXPECT_EQ(stock.Pixel(79, 39), QBColor(8));
+  EXPECT_EQ(stock.Pixel(0, 40), QBColor(8));
+  // The cursor slot is filled blue.
+  EXPECT_EQ(stock.Pixel(80, 120), QBColor(1));
+  EXPECT_EQ(stock.Pixel(119, 159), QBColor(1));
+  EXPECT_EQ(stock.Pixel(187, 279), QBColor(8));
+  // The field wipes the stock drawing off the back buffer.
+  EXPECT_EQ(g.BanFR.Pixel(40, 0), kField);
+
+  s.OkiX = s.OkiY = -1;  // over an empty slot: no cursor
+  WriteBan(s, g);
+  EXPECT_EQ(g.OkiKoma.Pixel(80, 120), QBColor(8));
+  EXPECT_EQ(g.OkiKoma.Pixel(0, 0), QBColor(2));
+}
+
+TEST(WriteBan, StockIsNotDrawnOutsidePlacement) {
+  GameState s;
+  s.OkiKomaLast = 30;
+  s.OkiKomaList[0] = 1;
+  BoardSurfaces g = TestSurfaces();
+  g.OkiKoma.Clear(0xFF123456u);
+  WriteBan(s, g);
+  for (Rgb px : g.OkiKoma.Pixels()) ASSERT_EQ(px, 0xFF123456u);
+}
+
+}  // namespace
+}  // namespace velmora

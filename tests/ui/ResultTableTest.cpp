@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "tests/support/FakePlatform.h"
+#include "ui/ResultTable.h"
+#include "ui/ResultTableWindow.h"
+
+namespace velmora {
+namespace {
+
+const char* const kShortNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
+                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const char* const kMarks[5] = {"－", "○", "×", "△", "→"};
+
+// A small result table with every code in use: code (i + j) mod 5.
+GameState TableFixture() {
+  GameState s;
+  s.WLTitle = "　　　正空軽空ド戦戦艦巡戦巡洋軽巡駆逐工作潜水機雷戦闘雷撃輸送";
+  for (int i = 1; i <= 14; ++i) s.KomaName[i] = std::string(kShortNames[i]) + "　";
+  for (int i = 0; i < 16; ++i)
+    for (int j = 0; j < 16; ++j) s.Kekka[i][j] = static_cast<Integer>((i + j) % 5);
+  for (int k = 0; k < 5; ++k) s.KekkaMark[k] = kMarks[k];
+  return s;
+}
+
+TEST(ResultTable, HeaderThenOneLinePerType) {
+  const GameState s = TableFixture();
+  const ResultTable table = BuildResultTable(s, 0);
+  EXPECT_EQ(table[0].text, s.WLTitle);
+  for (int i = 1; i <= 14; ++i) {
+    std::string expected = std::string(kShortNames[i]) + "　";
+    for (int j = 1; j <= 14; ++j) expected += kMarks[(i + j) % 5];
+    EXPECT_EQ(table[i].text, expected) << "type " << i;
+  }
+  EXPECT_EQ(table[3].text, "ド戦　→－○×△→－○×△→－○×");
+}
+
+TEST(ResultTable, OnlyThePieceInHandIsRed) {
+  const GameState s = TableFixture();
+  for (std::int32_t koma : {0, 1, 7, 14, 15, 16, 17, 30, -3}) {
+    const ResultTable table = BuildResultTable(s, koma);
+    for (int line = 0; line < kResultTableLines; ++line) {
+      EXPECT_EQ(table[line].red, line >= 1 && line == koma) << "koma " << koma << " line " << line;
+    }
+  }
+}
+
+TEST(ResultTable, CodesBeyondTheSymbolsShowNothing) {
+  GameState s = TableFixture();
+  s.Kekka[2][1] = 5;
+  s.Kekka[2][2] = -1;
+  s.Kekka[2][3] = 99;
+  const ResultTable table = BuildResultTable(s, 0);
+  std::string expected = "軽空　";
+  for (int j = 4; j <= 14; ++j) expected += kMarks[(2 + j) % 5];
+  EXPECT_EQ(table[2].text, expected);
+}
+
+// --- the window ---
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "velmora-ui-tests";
+  static char* argv[] = {name, nullptr};
+  if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+class ResultTableWindowTest : public ::testing::Test {
+ protected:
+
+  void SetOption(bool on) { fake.SetMenuChecked(MenuId::Help, 4, on); }
+  ResultTableWindow* Shown() const { return qobject_cast<ResultTableWindow*>(wl.Window()); }
+
+  // Rows of the table's image that hold red text.
+  std::vector<int> RedRows() const {
+    std::vector<int> rows;
+    const QImage& image = Shown()->Image();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) {
+          rows.push_back(y);
+          break;
+        }
+      }
+    }
+    return rows;
+  }
+
+  struct Application {
+    Application() { EnsureApplication(); }
+  } application;  // before any widget
+  GameState s = TableFixture();
+  testing::FakePlatform fake;
+  QWidget owner;
+  ResultTableController wl{s, fake, &owner};
+};
+
+TEST_F(ResultTableWindowTest, OptionOffDrawsNothingAndCreatesNoWindow) {
+  wl.WriteWL(3);
+  EXPECT_EQ(wl.Window(), nullptr);
+  EXPECT_EQ(wl.DrawCount(), 0);
+  EXPECT_EQ(wl.LastWLKoma(), 0);
+}
+
+TEST_F(ResultTableWindowTest, ShowingCreatesTheToolWindowAndDrawsItWith16) {
+  SetOption(true);
+  wl.SetVisible(true);
+  ResultTableWindow* w = Shown();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("勝敗表"));
+  EXPECT_EQ(w->size(), QSize(639, 272));
+  EXPECT_EQ(w->windowType(), Qt::Tool);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(wl.DrawCount(), 1);
+  EXPECT_EQ(wl.LastWLKoma(), 16);
+  EXPECT_TRUE(RedRows().empty());
+  EXPECT_LE(w->LineHeight() * kResultTableLines, 272);
+}
+
+TEST_F(ResultTableWindowTest, FontKeepsNamesAndSymbolsInColumns) {
+  SetOption(true);
+  wl.SetVisible(true);
+  const QFont font = Shown()->font();
+  if (QFontInfo(font).family() != QStringLiteral("Noto Sans Mono CJK JP"))
+    GTEST_SKIP() << "the Japanese fixed-pitch font is not installed";
+  const QFontMetrics m(font);
+  const int half = m.horizontalAdvance(QStringLiteral("A"));
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("駆逐")), 4 * half);
+  EXPECT_EQ(m.horizontalAdvance(QStringLiteral("○×△－→")), 10 * half);
+}
+
+TEST_F(ResultTableWindowTest, SameValueTwiceDrawsOnce) {
+  SetOption(true);
+  wl.SetVisible(true);
+  const int after16 = wl.DrawCount();
+  wl.WriteWL(5);
+  wl.WriteWL(5);
+  EXPECT_EQ(wl.DrawCount(), after16 + 1);
+  // 0 and 16 look alike but each is a change from the other.
+  wl.WriteWL(0);
+  wl.WriteWL(16);
+  wl.WriteWL(16);
+  wl.WriteWL(0);
+  EXPECT_EQ(wl.DrawCount(), after16 + 4);
+  EXPECT_EQ(wl.LastWLKoma(), 0);
+}
+
+TEST_F(ResultTableWindowTest, TheLineOfThePieceInHandIsRed) {
+  SetOption(true);
+  wl.SetVisible(true);
+  const int lineHeight = Shown()->LineHeight();
+  for (std::int32_t koma : {3, 14, 1}) {
+    wl.WriteWL(koma);
+    const std::vector<int> rows = RedRows();
+    ASSERT_FALSE(rows.empty()) << koma;
+    EXPECT_GE(rows.front(), koma * lineHeight) << koma;
+    EXPECT_LT(rows.back(), (koma + 1) * lineHeight) << koma;
+  }
+  wl.WriteWL(20);  // a computer piece marks no line
+  EXPECT_TRUE(RedRows().empty());
+}
+
+TEST_F(ResultTableWindowTest, HidingKeepsTheWindowAndItsDrawing) {
+  SetOption(true);
+  wl.SetVisible(true);
+  wl.WriteWL(4);
+  QWidget* first = wl.Window();
+  const QImage drawn = Shown()->Image();
+  const int draws = wl.DrawCount();
+
+  wl.SetVisible(false);
+  EXPECT_EQ(wl.Window(), first);
+  EXPECT_FALSE(first->isVisible());
+  wl.SetVisible(true);
+  EXPECT_EQ(wl.Window(), first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(wl.DrawCount(), draws);
+  EXPECT_EQ(Shown()->Image(), drawn);
+}
+
+TEST_F(ResultTableWindowTest, ClosingUnchecksTheOptionAndANewWindowDrawsAgain) {
+  SetOption(true);
+  wl.SetVisible(true);
+  QPointer<QWidget> first = wl.Window();
+  const int draws = wl.DrawCount();
+  first->close();
+  EXPECT_FALSE(fake.MenuChecked(MenuId::Help, 4));
+  EXPECT_EQ(wl.Window(), nullptr);
+  EXPECT_EQ(wl.LastWLKoma(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+
+  wl.WriteWL(7);  // option off again: nothing
+  EXPECT_EQ(wl.Window(), nullptr);
+
+  SetOption(true);
+  wl.SetVisible(true);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_EQ(wl.DrawCount(), draws + 1);
+  EXPECT_EQ(wl.LastWLKoma(), 16);
+}
+
+TEST_F(ResultTableWindowTest, AskingForTheTableWithTheOptionOnBringsTheWindowUp) {
+  SetOption(true);
+  wl.WriteWL(2);
+  ASSERT_NE(Shown(), nullptr);
+  EXPECT_TRUE(Shown()->isVisible());
+  EXPECT_EQ(wl.LastWLKoma(), 2);
+  EXPECT_EQ(RedRows().empty(), false);
+}
+
+}  // namespace
+}  // namespace velmora

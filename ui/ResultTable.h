@@ -1,0 +1,26 @@
+#pragma once
+// The text of the result table: the header and one line per piece type with
+// its result symbol against each of the 14 types. Plain C++, so the table can
+// be checked without a window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+
+namespace velmora {
+
+struct ResultTableLine {
+  std::string text;  // UTF-8
+  bool red = false;  // the line of the type in hand
+};
+
+constexpr int kResultTableLines = 15;
+using ResultTable = std::array<ResultTableLine, kResultTableLines>;
+
+// WLTitle, then KomaName(i) followed by KekkaMark(Kekka(i, j)) for j = 1..14,
+// for i = 1..14. The line of type currentKoma is red; any value outside
+// 1..14 (0, 16, a computer piece) marks no line.
+ResultTable BuildResultTable(const GameState& s, std::int32_t currentKoma);
+
+}  // namespace velmora
