@@ -1,14 +1,125 @@
 #include "game/Battle.h"
 
+#include <string>
+
+#include "game/SafeType.h"
+
 namespace velmora {
 
-Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy) {
-  (void)s; (void)dx; (void)dy; (void)sx; (void)sy;
-  return 0;
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kSeparator = "+--------------------+";
+
+// What stands on the destination after a battle with this result code.
+Long Outcome(Integer code, Long attacker, Long defender) {
+  switch (code) {
+    case 0: return defender;  // the defender holds
+    case 1:                   // the attacker wins
+    case 3: return attacker;  // the attacker advances
+    default: return 0;        // both lost (code 2 and any other)
+  }
 }
 
-Long ResolveBattle(GameState& s, Platform&, Long dx, Long dy, Long sx, Long sy) {
-  return TestBattle(s, dx, dy, sx, sy);
+Integer LookUp(GameState& s, Long attacker, Long defender) {
+  s.BattleCode = s.Kekka[SafeType(attacker)][SafeType(defender)];
+  return s.BattleCode;
+}
+
+// The reports are written from the player's side.
+enum class Report { PlayerLost, PlayerWon, BothLost, PlayerAdvances, EnemyAdvances };
+
+Report ReportFor(Integer code, bool playersMove) {
+  switch (code) {
+    case 0: return playersMove ? Report::PlayerLost : Report::PlayerWon;
+    case 1: return playersMove ? Report::PlayerWon : Report::PlayerLost;
+    case 3: return playersMove ? Report::PlayerAdvances : Report::EnemyAdvances;
+    default: return Report::BothLost;  // both pieces are gone, whatever the code
+  }
+}
+
+// A step of the report that fails is left out; the move goes on.
+template <typename F>
+void Step(F&& f) {
+  try {
+    f();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy) {
+  const Long attacker = s.Ban[sx][sy];
+  const Long defender = s.Ban[dx][dy];
+  const Long result = Outcome(LookUp(s, attacker, defender), attacker, defender);
+  s.Ban[sx][sy] = 0;
+  return result;
+}
+
+Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy) {
+  const Long defender = s.Ban[dx][dy];
+  const Long attacker = s.Ban[sx][sy];
+  const Integer code = LookUp(s, attacker, defender);
+  const Long result = Outcome(code, attacker, defender);
+
+  // The player learns the names of the own pieces only; of the enemy's piece
+  // just whether it was an aircraft or a ship.
+  const bool playersMove = s.PlayerTurn != 0;
+  const Long mine = playersMove ? attacker : defender;
+  const Long theirs = playersMove ? defender : attacker;
+  const bool theirAircraft = theirs == 28 || theirs == 29;
+  const bool myAircraft = mine == 12 || mine == 13;
+  const std::string e = theirAircraft ? "航空機" : "艦船";
+
+  // A code outside the type tables has no name: its detail line is left as
+  // it was, and the rest of the report still happens.
+  const std::string* name =
+      mine >= 0 && mine <= 15 ? &s.KomaName[static_cast<std::size_t>(mine)] : nullptr;
+  const auto setLine = [&](const std::string& rest) {
+    if (name) s.MsgLine = *name + rest;
+  };
+
+  Step([&] {
+    switch (ReportFor(code, playersMove)) {
+      case Report::PlayerLost:
+        s.MsgHead = "敵軍勝利";
+        s.MsgTail = "で敵軍と戦闘";
+        setLine("が敵" + e + "により" + (myAircraft ? "撃墜" : "撃沈") + kCrLf);
+        break;
+      case Report::PlayerWon:
+        s.MsgHead = "自軍勝利";
+        s.MsgTail = "で敵軍と戦闘";
+        setLine(std::string("が敵") + (theirAircraft ? "航空機を撃墜" : "艦船を撃沈") + kCrLf);
+        break;
+      case Report::BothLost:
+        s.MsgHead = "相討ち";
+        s.MsgTail = "で敵軍と戦闘";
+        setLine(std::string("が敵") + (theirAircraft ? "航空機と相討ち" : "艦船と相討ち") + kCrLf);
+        break;
+      case Report::PlayerAdvances:
+        s.MsgHead.clear();
+        s.MsgTail = "へ自軍が進軍";
+        setLine("が移動");
+        break;
+      case Report::EnemyAdvances:
+        s.MsgHead.clear();
+        s.MsgTail = "へ敵軍が進軍";
+        s.MsgLine = "敵" + e + "が移動";
+        break;
+    }
+  });
+  Step([&] { s.LogSea = "海域(" + std::to_string(dx) + "," + std::to_string(dy) + ")"; });
+  Step([&] {
+    if (p.MenuChecked(MenuId::Help, 2)) p.MsgBox(s.LogSea + s.MsgTail + kCrLf + s.MsgHead);
+  });
+  // The newest entry stands on top of the log.
+  Step([&] {
+    p.SetLogText(s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf + p.LogText());
+  });
+
+  s.Ban[sx][sy] = 0;
+  return result;
 }
 
 }  // namespace velmora

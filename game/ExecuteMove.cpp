@@ -1,7 +1,92 @@
 #include "game/ExecuteMove.h"
 
+#include "game/Battle.h"
+#include "game/EndOfGame.h"
+#include "setup/Placement.h"
+
 namespace velmora {
 
-void ExecuteMove(GameState& s, Platform&) { (void)s; }
+namespace {
+
+// Marks the move as at work for as long as ExecuteMove runs, its message boxes
+// included: the boxes keep the event loop turning, and a timer tick that
+// arrives meanwhile must leave the game alone.
+class MoveInProgressGuard {
+ public:
+  explicit MoveInProgressGuard(GameState& s) : s_(s) { ++s_.MoveInProgress; }
+  ~MoveInProgressGuard() { --s_.MoveInProgress; }
+  MoveInProgressGuard(const MoveInProgressGuard&) = delete;
+  MoveInProgressGuard& operator=(const MoveInProgressGuard&) = delete;
+
+ private:
+  GameState& s_;
+};
+
+constexpr Long kStockLast = 40;
+bool InStock(Long i) { return i >= 0 && i <= kStockLast; }
+
+// Puts stock entry SrcY on the destination; the later entries move down by one.
+void PlaceFromStock(GameState& s, Platform& p) {
+  const Long slot = s.SrcY;
+  if (!InStock(slot) || !InStock(s.OkiKomaLast)) return;
+  s.Ban[s.CurX][s.CurY] = s.OkiKomaList[slot];
+  for (Long i = slot; i <= s.OkiKomaLast - 1; ++i) s.OkiKomaList[i] = s.OkiKomaList[i + 1];
+  s.OkiKomaList[s.OkiKomaLast] = 0;
+  --s.OkiKomaLast;
+  if (s.OkiKomaLast == 0) EndPlacement(s, p);
+}
+
+// A marker follows its piece: it moves with a mover that arrives, stays on a
+// defender that holds and goes off with a piece that is lost.
+void UpdateMarkers(GameState& s, Platform& p) {
+  const Long arrived = s.Ban[s.LastX][s.LastY];
+  for (int k = 1; k <= 3; ++k) {
+    if (!s.MarkOn[k]) continue;
+    if (s.MarkX[k] == s.LastX && s.MarkY[k] == s.LastY)
+      s.MarkOn[k] = Flag(arrived != s.MovedKoma && arrived != 0);
+    if (s.MarkX[k] == s.SrcX && s.MarkY[k] == s.SrcY) {
+      s.MarkOn[k] = Flag(arrived == s.MovedKoma);
+      if (s.MarkOn[k]) {
+        s.MarkX[k] = s.LastX;
+        s.MarkY[k] = s.LastY;
+      }
+    }
+    p.SetMenuChecked(MenuId::Conn, k + 2, s.MarkOn[k] != 0);
+  }
+}
+
+}  // namespace
+
+void ExecuteMove(GameState& s, Platform& p) {
+  MoveInProgressGuard guard(s);
+
+  if (!InBan(s.CurX, s.CurY) || s.MoveMap[s.CurX][s.CurY] <= 0) {
+    // The selection stays; the computer's attempt is refused silently.
+    if (s.PlayerTurn) p.MsgBox(s.PlaceMode ? "配置できません" : "移動できません");
+    return;
+  }
+
+  if (s.SrcX == 0) {
+    // The redraw timer shows a placement; the turn stays where it is.
+    PlaceFromStock(s, p);
+    s.Selected = False;
+    return;
+  }
+
+  s.LastX = s.CurX;
+  s.LastY = s.CurY;
+  s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
+  s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
+
+  UpdateMarkers(s, p);
+  // The final position is on screen before any end-of-game box.
+  p.WriteBan();
+
+  if (!s.PlaceMode && TestEndOfGame(s, p)) return;
+
+  s.PlayerTurn = s.PlaceMode | static_cast<Integer>(~s.PlayerTurn);
+  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
+  s.Selected = False;
+}
 
 }  // namespace velmora

@@ -1,10 +1,93 @@
 #include "game/MoveGen.h"
 
+#include <array>
+#include <cstdint>
+
+#include "game/ReachBits.h"
+#include "game/SafeType.h"
+
 namespace velmora {
+
+namespace {
+
+using reach::Bits;
+
+// The cells whose terrain the mover may enter: home rows only for
+// transports, the island row only at the channels (columns 4 and 8) unless
+// the option opens it, aircraft everywhere on the sea.
+constexpr Bits OpenCells(bool transport, bool island) {
+  Bits open = reach::kSea;
+  if (!transport) open &= ~(reach::RowMask(1) | reach::RowMask(11));
+  if (!island) open &= ~(reach::RowMask(6) & ~reach::Cell(4, 6) & ~reach::Cell(8, 6));
+  return open;
+}
+constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
+                              {OpenCells(true, false), OpenCells(true, true)}};
+
+// Every cell a mover on (x, y) reaches in at most `range` steps, its own
+// pieces left out: a breadth-first flood over the whole sea at once. A cell
+// is reachable in k steps exactly when a chain of k enterable cells leads to
+// it whose inner cells let the mover pass, which is what a search of every
+// path of at most `range` steps finds; the flood meets each cell once, at its
+// shortest distance, so its cost no longer grows with 4 to the power of the
+// range.
+//
+// With forCom the board is read as if the sides were exchanged (player codes
+// + 16, computer codes - 16): the computer's pieces 17..31 are then the
+// mover's own, and a cell lets it pass when it is empty, holds a submarine of
+// either side (the remainder 10 survives the exchange) or holds 16, which the
+// exchange would turn into 0.
+Bits Reach(const GameState& s, Long x, Long y, Long range, bool flyer, bool transport,
+           bool island, bool forCom) {
+  if (range <= 0 || x < 0 || x > 12 || y < 0 || y > 12) return 0;
+
+  const Long ownLow = forCom ? 17 : 1;
+  Bits own = 0, pass = 0;
+#pragma GCC unroll 11
+  for (Long cx = 1; cx <= 11; ++cx) {
+    const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
+    own |= Bits{c.own} << reach::Shift(cx);
+    pass |= Bits{c.pass} << reach::Shift(cx);
+  }
+  if (flyer) pass = reach::kSea;
+  const Bits open = flyer ? reach::kSea : kOpen[transport][island];
+
+  // The first step by hand: the mover may start on the border.
+  Bits first = 0;
+  const Long next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+  for (const auto& n : next)
+    if (InBan(n[0], n[1])) first |= reach::Cell(n[0], n[1]);
+  Bits seen = InBan(x, y) ? reach::Cell(x, y) : 0;
+  Bits entered = first & open;
+  Bits reached = entered;
+  Bits fresh = entered & ~seen;
+  seen |= fresh;
+  Bits frontier = fresh & pass;
+  for (Long step = 2; step <= range && frontier; ++step) {
+    entered = reach::Around(frontier) & open;
+    reached |= entered;
+    fresh = entered & ~seen;
+    seen |= fresh;
+    frontier = fresh & pass;
+  }
+  return reached & ~own;
+}
+
+unsigned ColumnOf(Bits marks, Long x) {
+  return static_cast<unsigned>(marks >> reach::Shift(x)) & reach::kColumnBits;
+}
+
+}  // namespace
 
 void ClearMoveMap(GameState& s) {
   for (Long x = 1; x <= 11; ++x)
     for (Long y = 1; y <= 11; ++y) s.MoveMap[x][y] = 0;
+}
+
+Long ExchangedCode(Long code) {
+  if (code > 0 && code < 16) return code + 16;
+  if (code / 16 != 0) return code - 16;
+  return code;
 }
 
 void ExchangeSides(GameState& s) {
@@ -17,9 +100,50 @@ void ExchangeSides(GameState& s) {
     }
 }
 
-void SelectKoma(GameState& s, Platform&, Integer) {
-  // Filled in by the rules engine.
-  (void)s;
+void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer transport,
+                bool island, Integer forCom) {
+  const Bits marks = Reach(s, x, y, range, flyer != 0, transport != 0, island, forCom != 0);
+  for (Long cx = 1; cx <= 11; ++cx)
+    for (Long cy = 1; cy <= 11; ++cy)
+      if ((ColumnOf(marks, cx) >> (cy - 1)) & 1u) s.MoveMap[cx][cy] = 1;
+}
+
+void SelectKoma(GameState& s, Platform& p, Integer forCom) {
+  const Long cx = s.CurX, cy = s.CurY;
+  if (cx < 0 || cx > 12 || cy < 0 || cy > 12) return;
+
+  if (s.PlaceMode) {
+    if (!IsPlayerKoma(s, cx, cy)) return;
+    s.SrcX = cx;
+    s.SrcY = cy;
+    ClearMoveMap(s);
+    for (Long x = 1; x <= 11; ++x)
+      for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
+    // Nothing is set up in front of the channels.
+    s.MoveMap[4][7] = 0;
+    s.MoveMap[8][7] = 0;
+    s.Selected = True;
+    return;
+  }
+
+  if (!IsPlayerKoma(s, cx, cy) && !forCom) return;
+  s.SrcX = cx;
+  s.SrcY = cy;
+  s.Selected = True;
+
+  // The computer's pieces move by the player's rules: the search reads the
+  // board as if the sides were exchanged, so the computer's own pieces block
+  // and the player's become targets, and the board itself is never touched.
+  const Long here = s.Ban[cx][cy];
+  const Long c = forCom && InBan(cx, cy) ? ExchangedCode(here) : here;
+  const bool flyer = c == 12 || c == 13;
+  const bool transport = c == 14;
+  const bool island = p.MenuChecked(MenuId::Help, 5);
+  const Bits marks =
+      Reach(s, cx, cy, s.KomaMove[SafeType(c)], flyer, transport, island, forCom != 0);
+  // Clearing the map and marking the reach in one pass over the sea.
+#pragma GCC unroll 11
+  for (Long x = 1; x <= 11; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));
 }
 
 }  // namespace velmora

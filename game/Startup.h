@@ -8,6 +8,10 @@
 
 namespace velmora {
 
+// Box shown when start-up fails and the settings are reset.
+inline constexpr const char* kStartupErrorText =
+    "起動中にエラーが発生しました。\r\n設定を初期化します";
+
 // Fills the tables and the stock from the 23 lines of a piece data file.
 // Returns false (and why) when the file cannot serve.
 bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::string& why);

@@ -107,6 +107,11 @@ class Platform {
 
   // Ends the program at once (start-up that cannot recover).
   virtual void EndProgram() = 0;
+
+  // Folders beside the program that hold the game's own files, best first
+  // (the build's data folder, the installed one). Start-up looks there for a
+  // bare file name that is not in the current directory.
+  virtual std::vector<std::string> DataFolders() const { return {}; }
 };
 
 }  // namespace velmora

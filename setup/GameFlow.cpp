@@ -1,13 +1,133 @@
 #include "setup/GameFlow.h"
 
+#include <cmath>
+
+#include "game/ExecuteMove.h"
+#include "game/MoveGen.h"
+#include "setup/Placement.h"
+
 namespace velmora {
+namespace {
+
+constexpr int kCell = 40;
+
+bool IsComSetupCell(Long x, Long y) {
+  return y >= 2 && y <= 5 && x >= 1 && x <= 11 && !(y == 5 && (x == 4 || x == 8));
+}
+
+// Int(r * n) + 1 for a fresh random value r in [0, 1).
+Integer Draw(Platform& p, int n) {
+  return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);
+}
+
+// The computer's fleet is the whole fleet, up to its first empty entry.
+int FleetSize(const GameState& s) {
+  int n = 0;
+  while (n <= 30 && s.OkiKomaInit[n] != 0) ++n;
+  return n;
+}
+
+bool ComFleetFits(const GameState& s) {
+  int free = 0, onBoard = 0;
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y) {
+      if (IsComSetupCell(x, y) && s.Ban[x][y] == 0) ++free;
+      if (IsComKoma(s, x, y)) ++onBoard;
+    }
+  const int fleet = FleetSize(s);
+  return fleet <= free && onBoard + fleet <= kMaxComPieces;
+}
+
+// Draws a free cell of rows 2..5 for each piece of the refilled stock and
+// empties the stock. ComFleetFits has made sure that every piece finds one.
+void PlaceComFleet(GameState& s, Platform& p) {
+  for (int i = 0; i <= s.OkiKomaLast && i <= 40; ++i) {
+    if (s.OkiKomaList[i] == 0) break;
+    do {
+      s.RandX = Draw(p, 11);
+      s.RandY = Draw(p, 4);
+    } while ((s.RandY == 4 && (s.RandX == 4 || s.RandX == 8)) ||
+             s.Ban[s.RandX][s.RandY + 1] != 0);
+    s.Ban[s.RandX][s.RandY + 1] = s.OkiKomaList[i] + 16;
+    s.OkiKomaList[i] = 0;
+  }
+}
+
+void StartGame(GameState& s, Platform& p, int index) {
+  if (!ComFleetFits(s)) {
+    p.MsgBox(kMsgCannotStart);
+    return;
+  }
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
+  s.PlayerTurn = Flag(index == kMenuConnFirst);
+  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
+  s.PlaceMode = False;
+  s.Selected = False;
+  RefillStock(s);
+  PlaceComFleet(s, p);
+}
+
+// Switching a marker on pins it to the destination of the latest move;
+// from then on ExecuteMove carries it along with that piece.
+void SwitchMarker(GameState& s, Platform& p, int index) {
+  const int k = index - 2;
+  p.SetMenuChecked(MenuId::Conn, index, !p.MenuChecked(MenuId::Conn, index));
+  s.MarkX[k] = s.LastX;
+  s.MarkY[k] = s.LastY;
+  for (int j = 1; j <= 3; ++j) s.MarkOn[j] = Flag(p.MenuChecked(MenuId::Conn, j + 2));
+}
+
+}  // namespace
 
 void tmrMain_Timer(GameState& s, Platform& p) {
+  // A tick that arrives while a move (or one of its boxes) is at work must
+  // neither redraw a half-done move nor let the computer start another.
+  if (s.MoveInProgress != 0) return;
   if (!s.ComTurn) p.WriteBan();
   p.SetThinkTimerEnabled(s.ComTurn != 0);
 }
-void BanFR_MouseMove(GameState&, Platform&, int, int, int, int) {}
-void BanFR_MouseDown(GameState&, Platform& p, int, int, int, int) { p.WriteBan(); }
-void MenuConn_Click(GameState&, Platform&, int) {}
+
+void BanFR_MouseMove(GameState& s, Platform&, int, int, int x, int y) {
+  // During the computer's turn the cursor is the computer's.
+  if (!s.PlayerTurn) return;
+  s.CurX = x / kCell + 1;
+  s.CurY = y / kCell + 1;
+}
+
+void BanFR_MouseDown(GameState& s, Platform& p, int button, int, int x, int y) {
+  if (s.PlayerTurn) {
+    s.CurX = x / kCell + 1;
+    s.CurY = y / kCell + 1;
+    if (button == kLeftButton) {
+      if (s.Selected) {
+        ExecuteMove(s, p);
+        p.WriteWL(0);
+      } else {
+        SelectKoma(s, p, False);
+        p.WriteWL(s.Ban[s.CurX][s.CurY]);
+      }
+    } else if (button == kRightButton) {
+      s.Selected = False;
+      p.WriteWL(0);
+    }
+  }
+  p.WriteBan();
+}
+
+void MenuConn_Click(GameState& s, Platform& p, int index) {
+  switch (index) {
+    case kMenuConnFirst:
+    case kMenuConnSecond: StartGame(s, p, index); break;
+    case kMenuConnMark1:
+    case kMenuConnMark1 + 1:
+    case kMenuConnMark3: SwitchMarker(s, p, index); break;
+    case kMenuConnResign:
+      if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);
+      break;
+    case kMenuConnQuit: p.CloseMainWindow(); break;
+    default: break;
+  }
+}
 
 }  // namespace velmora

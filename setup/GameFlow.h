@@ -5,6 +5,25 @@
 
 namespace velmora {
 
+inline constexpr const char* kMsgResign = "本当に投了しますか？";
+// A start that would not give the computer a whole fleet of at most 30 pieces
+// on free cells of rows 2..5 is refused before anything changes.
+inline constexpr const char* kMsgCannotStart =
+    "敵軍のこまを配置できないため、ゲームを開始できません。"
+    "\r\n(2～5行目の空きが足りないか、敵軍のこまが30を超えます)"
+    "\r\nこま配置モードへ戻ってからやり直してください。";
+
+// Menu indices of MenuConn.
+constexpr int kMenuConnFirst = 0;
+constexpr int kMenuConnSecond = 1;
+constexpr int kMenuConnMark1 = 3;
+constexpr int kMenuConnMark3 = 5;
+constexpr int kMenuConnResign = 8;
+constexpr int kMenuConnQuit = 9;
+
+// The most pieces the computer player keeps track of.
+constexpr int kMaxComPieces = 30;
+
 void tmrMain_Timer(GameState& s, Platform& p);
 void BanFR_MouseMove(GameState& s, Platform& p, int button, int shift, int x, int y);
 void BanFR_MouseDown(GameState& s, Platform& p, int button, int shift, int x, int y);

@@ -1,11 +1,94 @@
 #include "setup/Placement.h"
 
-namespace velmora {
+#include "game/MoveGen.h"
 
-void OkiKoma_MouseMove(GameState&, Platform&, int, int, int, int) {}
-void OkiKoma_MouseDown(GameState&, Platform&, int, int, int, int) {}
-void PickStockKoma(GameState&, Platform&) {}
-void EndPlacement(GameState&, Platform&) {}
-void ResetGame(GameState&, Platform&) {}
+namespace velmora {
+namespace {
+
+constexpr int kCell = 40;          // stock and board cells are 40 x 40 pixels
+constexpr Long kStockColumns = 5;  // the stock box shows slots 0..34
+constexpr Long kStockRows = 7;
+
+// The stock slot under the stock cursor, or -1 outside the grid of the box.
+// Slots 31..34 lie inside the grid but never hold a piece.
+Long CursorSlot(const GameState& s) {
+  if (s.OkiX < 0 || s.OkiX >= kStockColumns || s.OkiY < 0 || s.OkiY >= kStockRows) return -1;
+  return s.OkiX * kStockRows + s.OkiY;
+}
+
+Integer SlotContent(const GameState& s, Long slot) { return slot < 0 ? Integer{0} : s.OkiKomaList[slot]; }
+
+}  // namespace
+
+void OkiKoma_MouseMove(GameState& s, Platform&, int, int, int x, int y) {
+  // The cursor stays on the picked piece while it waits for its cell.
+  if (s.Selected) return;
+  s.OkiX = x / kCell;
+  s.OkiY = y / kCell;
+  if (SlotContent(s, CursorSlot(s)) == 0) {
+    s.OkiX = -1;
+    s.OkiY = -1;
+  }
+}
+
+void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int, int x, int y) {
+  if (!s.PlaceMode) return;
+  s.OkiX = x / kCell;
+  s.OkiY = y / kCell;
+  if (button == kLeftButton) {
+    PickStockKoma(s, p);
+    p.WriteWL(SlotContent(s, CursorSlot(s)));
+  } else if (button == kRightButton) {
+    s.Selected = False;
+    p.WriteWL(0);
+  }
+}
+
+void PickStockKoma(GameState& s, Platform&) {
+  const Long slot = CursorSlot(s);
+  // An empty slot keeps whatever was selected before.
+  if (SlotContent(s, slot) <= 0) return;
+  s.SrcX = 0;
+  s.SrcY = slot;
+  s.Selected = True;
+  ClearMoveMap(s);
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
+  // The cells in front of the two channels stay free.
+  s.MoveMap[4][7] = 0;
+  s.MoveMap[8][7] = 0;
+}
+
+void EndPlacement(GameState&, Platform& p) {
+  p.ClearStock();
+  p.SetStockVisible(false);
+  p.SetMenuEnabled(MenuId::Conn, 0, true);
+  p.SetMenuEnabled(MenuId::Conn, 1, true);
+  // The island option may change only while pieces are being placed.
+  p.SetMenuEnabled(MenuId::Help, 5, false);
+  p.SetLogHeight(kLogHeightTall);
+}
+
+void ResetGame(GameState& s, Platform& p) {
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y) s.Ban[x][y] = 0;
+  s.PlaceMode = True;
+  s.PlayerTurn = True;
+  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
+  s.Selected = False;
+  p.SetMenuEnabled(MenuId::Conn, 0, true);
+  p.SetMenuEnabled(MenuId::Conn, 1, true);
+  RefillStock(s);
+  p.SetStockVisible(true);
+  p.SetLogHeight(kLogHeightShort);
+  p.SetLogText("");
+  p.SetMenuEnabled(MenuId::Help, 5, true);
+  ++s.GameCount;
+}
+
+void RefillStock(GameState& s) {
+  for (int i = 0; i <= 30; ++i) s.OkiKomaList[i] = s.OkiKomaInit[i];
+  s.OkiKomaLast = 30;
+}
 
 }  // namespace velmora

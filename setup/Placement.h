@@ -8,10 +8,18 @@ namespace velmora {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
+// Heights of the log box txtMsg: beside the stock while placing, and grown
+// over the place of the hidden stock box once placement has ended.
+constexpr int kLogHeightShort = 159;
+constexpr int kLogHeightTall = 439;
+
 void OkiKoma_MouseMove(GameState& s, Platform& p, int button, int shift, int x, int y);
 void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int shift, int x, int y);
 void PickStockKoma(GameState& s, Platform& p);
 void EndPlacement(GameState& s, Platform& p);
 void ResetGame(GameState& s, Platform& p);
+
+// Copies the whole fleet OkiKomaInit(0..30) into the stock; OkiKomaLast = 30.
+void RefillStock(GameState& s);
 
 }  // namespace velmora

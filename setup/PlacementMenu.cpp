@@ -1,7 +1,140 @@
 #include "setup/PlacementMenu.h"
 
-namespace velmora {
+#include <cmath>
+#include <string>
+#include <vector>
 
-void MenuFile_Click(GameState&, Platform&, int) {}
+#include "setup/Placement.h"
+#include "setup/PlacementFile.h"
+
+namespace velmora {
+namespace {
+
+bool IsPlayerSetupCell(Long x, Long y) {
+  return y >= 7 && y <= 10 && x >= 1 && x <= 11 && !(y == 7 && (x == 4 || x == 8));
+}
+
+// Int(r * n) + 1 for a fresh random value r in [0, 1).
+Integer Draw(Platform& p, int n) {
+  return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);
+}
+
+// Load: a file of any length other than 484 bytes is refused; otherwise its
+// codes replace the sea, and a file with computer pieces leaves placement
+// mode so that play goes on from the loaded position.
+bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
+  const std::string path = p.ShowOpenDialog();
+  std::int64_t length = 0;
+  if (!p.FileLength(path, length, error)) return false;
+  std::vector<std::uint8_t> bytes;
+  PlacementValues values{};
+  if (length != static_cast<std::int64_t>(kPlacementFileSize)) {
+    p.MsgBox(kMsgCannotRead);
+    return true;
+  }
+  if (!p.ReadBinaryFile(path, bytes, error)) return false;
+  if (!DecodePlacement(bytes, values)) {  // changed since its length was taken
+    p.MsgBox(kMsgCannotRead);
+    return true;
+  }
+  const Integer comFound = ApplyPlacement(s, values);
+  EndPlacement(s, p);
+  if (comFound) {
+    s.PlaceMode = False;
+    p.SetMenuEnabled(MenuId::Conn, 0, false);
+    p.SetMenuEnabled(MenuId::Conn, 1, false);
+  } else {
+    s.PlaceMode = True;
+    p.SetMenuEnabled(MenuId::Conn, 0, true);
+    p.SetMenuEnabled(MenuId::Conn, 1, true);
+  }
+  s.Selected = False;
+  return true;
+}
+
+// Save: only onto a new or empty file or an earlier placement file. The
+// platform writes a temporary file and replaces the target only when all
+// 484 bytes are written, so a failed save leaves the old file as it was.
+bool SavePlacement(GameState& s, Platform& p, FileError& error) {
+  const std::string path = p.ShowSaveDialog();
+  if (path.empty()) {  // cancelled
+    error = {kPathFileAccessError, {}};
+    return false;
+  }
+  std::int64_t length = 0;
+  FileError lengthError;
+  if (!p.FileLength(path, length, lengthError)) {
+    // A file that does not exist yet is created by the write; any other
+    // trouble with the path shows there.
+    if (lengthError.number != kPathFileAccessError) {
+      error = lengthError;
+      return false;
+    }
+    length = 0;
+  }
+  if (length != 0 && length != static_cast<std::int64_t>(kPlacementFileSize)) {
+    p.MsgBox(kMsgCannotWrite);
+    return true;
+  }
+  return p.WriteBinaryFile(path, EncodePlacement(s.Ban), error);
+}
+
+// Random placement of the rest of the stock into rows 7..10. A piece finds
+// no cell when every set-up cell is taken (a file loaded while pieces were
+// still in the stock); it then stays in the stock, and the pieces left are
+// moved up to the front so that the stock keeps no gaps.
+void RandomPlacement(GameState& s, Platform& p) {
+  int i = 0;
+  for (; i <= s.OkiKomaLast && i <= 40; ++i) {
+    if (s.OkiKomaList[i] == 0) break;
+    if (FreePlayerSetupCells(s) == 0) break;
+    Integer c = 0, d = 0;
+    do {
+      c = Draw(p, 11);
+      d = Draw(p, 4);
+    } while ((d == 1 && (c == 4 || c == 8)) || s.Ban[c][d + 6] != 0);
+    s.Ban[c][d + 6] = s.OkiKomaList[i];
+    s.OkiKomaList[i] = 0;
+  }
+  if (i > 0) {
+    int to = 0;
+    for (int from = i; from <= s.OkiKomaLast && from <= 40 && s.OkiKomaList[from] != 0; ++from) {
+      s.OkiKomaList[to++] = s.OkiKomaList[from];
+      s.OkiKomaList[from] = 0;
+    }
+  }
+  EndPlacement(s, p);
+  s.Selected = False;
+}
+
+void ReportFileError(Platform& p, const FileError& error) {
+  // The path/file access error is also what a cancelled dialog gives.
+  if (error.number == kPathFileAccessError) return;
+  p.MsgBox(error.description, Buttons::OK, std::to_string(error.number));
+}
+
+}  // namespace
+
+int FreePlayerSetupCells(const GameState& s) {
+  int n = 0;
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 7; y <= 10; ++y)
+      if (IsPlayerSetupCell(x, y) && s.Ban[x][y] == 0) ++n;
+  return n;
+}
+
+void MenuFile_Click(GameState& s, Platform& p, int index) {
+  FileError error;
+  bool ok = true;
+  switch (index) {
+    case kMenuFileLoad: ok = LoadPlacement(s, p, error); break;
+    case kMenuFileSave: ok = SavePlacement(s, p, error); break;
+    case kMenuFileRandom: RandomPlacement(s, p); break;
+    case kMenuFileEnd: EndPlacement(s, p); break;
+    case kMenuFileReset: ResetGame(s, p); break;
+    default: break;
+  }
+  if (!ok) ReportFileError(p, error);
+}
 
 }  // namespace velmora

@@ -5,6 +5,20 @@
 
 namespace velmora {
 
+inline constexpr const char* kMsgCannotRead = "ファイルを読み込めません";
+inline constexpr const char* kMsgCannotWrite = "ファイルに書き込めません";
+
+// Menu indices of MenuFile.
+constexpr int kMenuFileLoad = 0;
+constexpr int kMenuFileSave = 4;
+constexpr int kMenuFileRandom = 7;
+constexpr int kMenuFileEnd = 8;
+constexpr int kMenuFileReset = 10;
+
 void MenuFile_Click(GameState& s, Platform& p, int index);
+
+// Counts the free cells of rows 7..10 where the player may set up a piece:
+// empty, and not (4, 7) or (8, 7) in front of the channels.
+int FreePlayerSetupCells(const GameState& s);
 
 }  // namespace velmora

@@ -1,8 +1,237 @@
 #include "ui/MainWindow.h"
 
-namespace velmora {
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
 
-MainWindow::MainWindow() { setWindowTitle(QStringLiteral("Velmora：Player vs Computer")); }
-bool MainWindow::Start() { return true; }
+#include "computer/Think.h"
+#include "game/Startup.h"
+#include "platform/MenuTable.h"
+#include "setup/GameFlow.h"
+#include "setup/Placement.h"
+#include "setup/PlacementMenu.h"
+#include "ui/ConfigDialog.h"
+#include "ui/ResultTableWindow.h"
+#include "ui/SurfaceView.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kRightColumnX = 448;  // six pixels right of the board
+constexpr int kLogWidth = 191;
+constexpr int kLogHeight = 159;
+constexpr int kStockY = 160;
+
+// Runs a handler with a flag raised, also when it leaves by an exception.
+class Raised {
+ public:
+  explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Raised() { flag_ = false; }
+  Raised(const Raised&) = delete;
+  Raised& operator=(const Raised&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setWindowTitle(QStringLiteral("Velmora：Player vs Computer"));
+  // A fixed single frame with a close box only.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+  for (const std::string& folder : GameDataFolders()) {
+    const QString icon = QString::fromStdString(folder) + QStringLiteral("/velmora.png");
+    if (QFileInfo::exists(icon)) {
+      setWindowIcon(QIcon(icon));
+      break;
+    }
+  }
+
+  client_ = new QWidget(this);
+  client_->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client_);
+
+  board_ = new SurfaceView(440, 440, client_);
+  board_->move(0, 0);
+  board_->SetMouseDown([this](int button, int shift, int x, int y) {
+    if (!closing_) BanFR_MouseDown(state_, platform_, button, shift, x, y);
+  });
+  board_->SetMouseMove([this](int button, int shift, int x, int y) {
+    if (!closing_) BanFR_MouseMove(state_, platform_, button, shift, x, y);
+  });
+
+  log_ = new QPlainTextEdit(client_);
+  log_->setReadOnly(true);
+  log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
+
+  stock_ = new SurfaceView(188, 280, client_);
+  stock_->move(kRightColumnX, kStockY);
+  stock_->SetMouseDown([this](int button, int shift, int x, int y) {
+    if (!closing_) OkiKoma_MouseDown(state_, platform_, button, shift, x, y);
+  });
+  stock_->SetMouseMove([this](int button, int shift, int x, int y) {
+    if (!closing_) OkiKoma_MouseMove(state_, platform_, button, shift, x, y);
+  });
+
+  BuildMenus();
+  // The window takes the size of the client area plus the menu bar.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  tmrMain_.setInterval(100);
+  connect(&tmrMain_, &QTimer::timeout, this, &MainWindow::OnMainTimer);
+  tmrThink_.setInterval(1);
+  tmrThink_.setTimerType(Qt::PreciseTimer);
+  connect(&tmrThink_, &QTimer::timeout, this, &MainWindow::OnThinkTimer);
+
+  QtPlatform::Parts parts;
+  parts.window = this;
+  parts.state = &state_;
+  parts.surfaces = &surfaces_;
+  parts.board = board_;
+  parts.stock = stock_;
+  parts.log = log_;
+  parts.mainTimer = &tmrMain_;
+  parts.thinkTimer = &tmrThink_;
+  parts.actions = actions_;
+  resultTable_ = std::make_unique<ResultTableController>(state_, platform_, this);
+  parts.resultTable = resultTable_.get();
+  platform_.Attach(std::move(parts));
+}
+
+MainWindow::~MainWindow() {
+  closing_ = true;
+  tmrMain_.stop();
+  tmrThink_.stop();
+}
+
+void MainWindow::BuildMenus() {
+  for (const MenuDef& def : MenuTree()) {
+    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
+    menus_[def.id] = menu;
+    for (const MenuItemDef& item : def.items) {
+      const std::string caption = item.caption;
+      QAction* action =
+          caption == "-" ? menu->addSeparator() : menu->addAction(QString::fromStdString(caption));
+      action->setEnabled(item.enabled);
+      if (item.checked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+      }
+      action->setData(item.index);
+      actions_[{def.id, item.index}] = action;
+      const MenuId id = def.id;
+      const int index = item.index;
+      connect(action, &QAction::triggered, this, [this, action, id, index] {
+        // Qt has just flipped a checked item's mark; the handlers decide
+        // about marks themselves, so put it back first.
+        if (action->isCheckable()) action->setChecked(!action->isChecked());
+        Dispatch(id, index);
+      });
+    }
+  }
+}
+
+QAction* MainWindow::Action(MenuId menu, int index) const {
+  auto it = actions_.find({menu, index});
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::Menu(MenuId menu) const {
+  auto it = menus_.find(menu);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+void MainWindow::TriggerMenu(MenuId menu, int index) {
+  QAction* action = Action(menu, index);
+  if (action && action->isEnabled() && !action->isSeparator()) action->trigger();
+}
+
+void MainWindow::Dispatch(MenuId menu, int index) {
+  if (closing_) return;
+  switch (menu) {
+    case MenuId::File:
+      MenuFile_Click(state_, platform_, index);
+      break;
+    case MenuId::Conn:
+      MenuConn_Click(state_, platform_, index);
+      break;
+    case MenuId::Help:
+      MenuHelp_Click(state_, platform_, *this, index);
+      break;
+  }
+}
+
+bool MainWindow::Start() {
+  if (!FormLoad(state_, platform_) || platform_.ProgramEnded()) {
+    closing_ = true;
+    tmrMain_.stop();
+    tmrThink_.stop();
+    return false;
+  }
+  adjustSize();
+  CentreOnScreen();
+  // The turn clock runs from here to the end; not earlier, so that no tick
+  // draws a half-loaded game while a start-up message box is open.
+  tmrMain_.start();
+  return true;
+}
+
+void MainWindow::CentreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+// A tick that comes while a move is at work (its message boxes keep the
+// event loop running), or while another tick's box is open, would run game
+// code in the middle of that move: it is skipped.
+bool MainWindow::TickMayRun() const { return !closing_ && !inTick_ && state_.MoveInProgress == 0; }
+
+void MainWindow::OnMainTimer() {
+  if (!TickMayRun()) return;
+  Raised busy(inTick_);
+  tmrMain_Timer(state_, platform_);
+}
+
+void MainWindow::OnThinkTimer() {
+  if (!TickMayRun()) return;
+  Raised busy(inTick_);
+  tmrThink_Timer(state_, platform_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Form_Unload: the program ends at once, nothing is saved, and the
+  // result-table window goes with it.
+  closing_ = true;
+  tmrMain_.stop();
+  tmrThink_.stop();
+  if (QWidget* table = resultTable_->Window()) table->hide();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void MainWindow::ShowConfigDialog() { velmora::ShowConfigDialog(state_, platform_, this); }
+
+void MainWindow::SetOuterWidthTwips(int twips) {
+  client_->setFixedSize(twips / kTwipsPerPixel - kFramePixels, kClientHeight);
+  adjustSize();
+}
+
+void MainWindow::SetResultTableVisible(bool visible) { resultTable_->SetVisible(visible); }
 
 }  // namespace velmora

@@ -1,13 +1,90 @@
 #pragma once
+// frmMain: the board, the battle log, the stock, the two timers and the
+// three menus. The window holds the one GameState and hands it to every
+// handler; its widgets only report what the player did.
 #include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "ui/BoardRenderer.h"
+#include "ui/QtPlatform.h"
+#include "ui/SettingsMenu.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
 
 namespace velmora {
 
-class MainWindow : public QMainWindow {
+class ResultTableController;
+class SurfaceView;
+
+// Client area and the places of its controls, in pixels.
+constexpr int kClientWidth = 639;
+constexpr int kClientHeight = 442;
+
+class MainWindow : public QMainWindow, private SettingsMenuWindow {
   Q_OBJECT
  public:
   MainWindow();
+  ~MainWindow() override;
+
+  // Form_Load: start-up before the window is first shown. False when it
+  // failed for good; the player has been told and the program must end.
   bool Start();
+
+  GameState& State() { return state_; }
+  QtPlatform& Platform() { return platform_; }
+  BoardSurfaces& Surfaces() { return surfaces_; }
+  ResultTableController& ResultTable() { return *resultTable_; }
+
+  // The menus: an item by its menu and index (separators included), and a
+  // click on it, which does nothing while the item is disabled.
+  QAction* Action(MenuId menu, int index) const;
+  QMenu* Menu(MenuId menu) const;
+  void TriggerMenu(MenuId menu, int index);
+
+  QWidget* Client() const { return client_; }
+  SurfaceView* Board() const { return board_; }  // BanFR
+  SurfaceView* Stock() const { return stock_; }  // OkiKoma
+  QPlainTextEdit* Log() const { return log_; }   // txtMsg
+  QTimer& MainTimer() { return tmrMain_; }
+  QTimer& ThinkTimer() { return tmrThink_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void Dispatch(MenuId menu, int index);
+  void CentreOnScreen();
+  bool TickMayRun() const;
+  void OnMainTimer();
+  void OnThinkTimer();
+
+  // SettingsMenuWindow
+  void ShowConfigDialog() override;
+  void SetOuterWidthTwips(int twips) override;
+  void SetResultTableVisible(bool visible) override;
+
+  GameState state_;
+  BoardSurfaces surfaces_;
+  QWidget* client_ = nullptr;
+  SurfaceView* board_ = nullptr;
+  SurfaceView* stock_ = nullptr;
+  QPlainTextEdit* log_ = nullptr;
+  QTimer tmrMain_;
+  QTimer tmrThink_;
+  std::map<std::pair<MenuId, int>, QAction*> actions_;
+  std::map<MenuId, QMenu*> menus_;
+  QtPlatform platform_;
+  std::unique_ptr<ResultTableController> resultTable_;
+  bool inTick_ = false;   // a timer handler is at work (maybe inside a message box)
+  bool closing_ = false;  // nothing runs once the window closes
 };
 
 }  // namespace velmora

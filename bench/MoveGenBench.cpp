@@ -1,0 +1,83 @@
+// SelectKoma on a full board (30 pieces a side): the game's flood against the
+// literal path search, for both sides, at ranges 4 and 9.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "game/MoveGen.h"
+#include "platform/HeadlessPlatform.h"
+#include "tests/game/ReachOracle.h"
+
+namespace velmora {
+namespace {
+
+// Pieces per type 1..14, 30 in all.
+constexpr int kFleet[15] = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
+
+struct Position {
+  GameState s;
+  std::vector<std::pair<Long, Long>> player, com;
+};
+
+// Both fleets set up at random in their set-up rows, as at the start of a game.
+Position FullBoard(Long range) {
+  Position pos;
+  std::mt19937 rng(7);
+  for (int side = 0; side < 2; ++side) {
+    std::vector<std::pair<Long, Long>> cells;
+    const Long top = side == 0 ? 7 : 2;
+    for (Long x = 1; x <= 11; ++x)
+      for (Long y = top; y <= top + 3; ++y) {
+        const bool channel = (x == 4 || x == 8) && y == (side == 0 ? 7 : 5);
+        if (!channel) cells.push_back({x, y});
+      }
+    std::shuffle(cells.begin(), cells.end(), rng);
+    std::size_t next = 0;
+    for (Long t = 1; t <= 14; ++t)
+      for (int n = 0; n < kFleet[t]; ++n) {
+        const auto [x, y] = cells[next++];
+        pos.s.Ban[x][y] = side == 0 ? t : t + 16;
+        (side == 0 ? pos.player : pos.com).push_back({x, y});
+      }
+  }
+  pos.s.KomaMove.fill(range);
+  return pos;
+}
+
+template <bool Literal>
+void BM_SelectKoma(benchmark::State& state) {
+  const Long range = static_cast<Long>(state.range(0));
+  const bool forCom = state.range(1) != 0;
+  Position pos = FullBoard(range);
+  HeadlessPlatform p;
+  const auto& pieces = forCom ? pos.com : pos.player;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    pos.s.CurX = pieces[i].first;
+    pos.s.CurY = pieces[i].second;
+    if (++i == pieces.size()) i = 0;
+    if constexpr (Literal)
+      oracle::SelectKoma(pos.s, p, Flag(forCom));
+    else
+      SelectKoma(pos.s, p, Flag(forCom));
+    benchmark::DoNotOptimize(pos.s.MoveMap);
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(forCom ? "computer" : "player");
+}
+
+void Ranges(benchmark::internal::Benchmark* b) {
+  for (int range : {4, 9})
+    for (int side : {0, 1}) b->Args({range, side});
+  b->ArgNames({"range", "forCom"});
+}
+
+BENCHMARK(BM_SelectKoma<false>)->Name("SelectKoma/flood")->Apply(Ranges);
+BENCHMARK(BM_SelectKoma<true>)->Name("SelectKoma/literal")->Apply(Ranges)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace velmora
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include "game/EndOfGame.h"
+
+#include <string>
+
+#include "game/SafeType.h"
+#include "setup/Placement.h"
+
+namespace velmora {
+
+bool TestEndOfGame(GameState& s, Platform& p) {
+  Long sumPlayer = 0, sumCom = 0;
+  bool draw = true;
+  // Row by row; a side still holds the game open with any piece that can move
+  // in its own half (rows 7 to 11 for the player, 1 to 5 for the computer).
+  for (Long y = 1; y <= 11; ++y)
+    for (Long x = 1; x <= 11; ++x) {
+      const Long code = s.Ban[x][y];
+      if (IsPlayerKoma(s, x, y)) {
+        const Long range = s.KomaMove[SafeType(code)];
+        sumPlayer += range;
+        if (y > 6 && range != 0) draw = false;
+      }
+      if (IsComKoma(s, x, y)) {
+        const Long range = s.KomaMove[SafeType(code)];
+        sumCom += range;
+        if (y < 6 && range != 0) draw = false;
+      }
+    }
+  s.MoveSumPlayer = static_cast<Integer>(sumPlayer);
+  s.MoveSumCom = static_cast<Integer>(sumCom);
+
+  const bool column = s.CurX >= 0 && s.CurX <= 12;
+  std::string text, title;
+  if (draw) {
+    text = "引き分けの条件を満たしました";
+    title = "引き分けです";
+  } else if (sumPlayer == 0) {
+    text = "動かす駒がありません。投了します";
+    title = "あなたの負けです";
+  } else if (sumCom == 0) {
+    text = "相手の動かす駒が無くなりました。";
+    title = "あなたの勝ちです";
+  } else if (column && s.Ban[s.CurX][1] == 14) {
+    text = "勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
+           "\r\nを達成しました。";
+    title = "あなたの勝ちです";
+  } else if (column && s.Ban[s.CurX][11] == 30) {
+    text = "自軍本土に上陸されてしまいました...";
+    title = "あなたの負けです";
+  } else {
+    return false;
+  }
+  p.MsgBox(text, Buttons::OK, title);
+  ResetGame(s, p);
+  return true;
+}
+
+}  // namespace velmora

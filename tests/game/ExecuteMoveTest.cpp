@@ -1,0 +1,324 @@
+// Executing moves and placements: refusals, the stock, markers, the end of a
+// game, the turn and the guard that keeps timer ticks out.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/ExecuteMove.h"
+#include "game/MoveGen.h"
+#include "tests/support/FakePlatform.h"
+
+namespace velmora {
+namespace {
+
+struct Piece {
+  Long x, y, code;
+};
+
+class ExecuteMoveTest : public ::testing::Test {
+ protected:
+  GameState s;
+  testing::FakePlatform p;
+
+  void SetUp() override {
+    s.PlayerTurn = True;
+    s.KomaMove = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};  // mines stay
+    for (auto& row : s.Kekka) row.fill(1);  // the attacker wins
+    for (auto& row : s.Kekka) row[0] = 3;   // and advances onto empty sea
+    s.KomaName[6] = "巡洋艦";
+    s.KomaName[8] = "駆逐艦";
+    s.KomaName[14] = "輸送船";
+    s.QuoteChar = "\"";
+  }
+
+  void Put(std::initializer_list<Piece> pieces) {
+    for (const Piece& q : pieces) s.Ban[q.x][q.y] = q.code;
+  }
+
+  // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy).
+  void Move(Long sx, Long sy, Long dx, Long dy) {
+    s.CurX = sx;
+    s.CurY = sy;
+    SelectKoma(s, p, static_cast<Integer>(~s.PlayerTurn));
+    ASSERT_EQ(s.Selected, True);
+    s.CurX = dx;
+    s.CurY = dy;
+    ExecuteMove(s, p);
+  }
+};
+
+TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
+  struct Case {
+    Integer placeMode, playerTurn;
+    std::optional<std::string> box;
+  };
+  const Case cases[] = {
+      {False, True, "移動できません"}, {True, True, "配置できません"}, {False, False, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box.value_or("silent"));
+    GameState t = s;
+    testing::FakePlatform q;
+    t.PlaceMode = c.placeMode;
+    t.PlayerTurn = c.playerTurn;
+    t.ComTurn = static_cast<Integer>(~c.playerTurn);
+    t.Ban[5][9] = 8;
+    t.SrcX = 5;
+    t.SrcY = 9;
+    t.Selected = True;
+    t.MoveMap[5][8] = 1;
+    t.CurX = 6;
+    t.CurY = 8;
+    const GameState before = t;
+    ExecuteMove(t, q);
+    if (c.box) {
+      ASSERT_EQ(q.boxes.size(), 1u);
+      EXPECT_EQ(q.boxes[0].text, *c.box);
+      EXPECT_EQ(q.boxes[0].title, "Velmora");
+    } else {
+      EXPECT_TRUE(q.boxes.empty());
+    }
+    EXPECT_EQ(t.Ban, before.Ban);
+    EXPECT_EQ(t.Selected, True);
+    EXPECT_EQ(t.PlayerTurn, before.PlayerTurn);
+    EXPECT_EQ(t.ComTurn, before.ComTurn);
+    EXPECT_EQ(q.writeBanCount, 0);
+    EXPECT_EQ(q.logText, "");
+  }
+}
+
+TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
+  s.PlaceMode = True;
+  for (int i = 0; i <= 9; ++i) s.OkiKomaList[i] = static_cast<Integer>(i + 1);
+  s.OkiKomaLast = 9;
+  s.SrcX = 0;
+  s.SrcY = 3;
+  s.Selected = True;
+  s.MoveMap[3][8] = 1;
+  s.CurX = 3;
+  s.CurY = 8;
+  ExecuteMove(s, p);
+  EXPECT_EQ(s.Ban[3][8], 4);
+  const std::vector<Integer> left(s.OkiKomaList.begin(), s.OkiKomaList.begin() + 11);
+  EXPECT_EQ(left, (std::vector<Integer>{1, 2, 3, 5, 6, 7, 8, 9, 10, 0, 0}));
+  EXPECT_EQ(s.OkiKomaLast, 8);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(s.PlayerTurn, True);
+  EXPECT_EQ(s.PlaceMode, True);
+  EXPECT_EQ(p.writeBanCount, 0) << "the redraw timer shows a placement";
+  EXPECT_EQ(p.logText, "") << "a placement is no battle";
+}
+
+TEST_F(ExecuteMoveTest, StockPlacementInAGameKeepsTheTurn) {
+  s.OkiKomaList[0] = 7;
+  s.OkiKomaLast = 30;
+  s.SrcX = 0;
+  s.SrcY = 0;
+  s.MoveMap[2][8] = 1;
+  s.CurX = 2;
+  s.CurY = 8;
+  ExecuteMove(s, p);
+  EXPECT_EQ(s.Ban[2][8], 7);
+  EXPECT_EQ(s.OkiKomaLast, 29);
+  EXPECT_EQ(s.PlayerTurn, True);
+  EXPECT_EQ(s.ComTurn, False);
+  EXPECT_TRUE(p.boxes.empty()) << "no end test after a placement";
+}
+
+TEST_F(ExecuteMoveTest, MovesAlternateTheTurn) {
+  Put({{5, 9, 8}, {5, 3, 22}});
+  Move(5, 9, 5, 8);
+  EXPECT_EQ(s.Ban[5][8], 8);
+  EXPECT_EQ(s.Ban[5][9], 0);
+  EXPECT_EQ(s.LastX, 5);
+  EXPECT_EQ(s.LastY, 8);
+  EXPECT_EQ(s.MovedKoma, 8);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(s.PlayerTurn, False);
+  EXPECT_EQ(s.ComTurn, True);
+  EXPECT_EQ(p.writeBanCount, 1);
+
+  Move(5, 3, 5, 4);
+  EXPECT_EQ(s.Ban[5][4], 22);
+  EXPECT_EQ(s.MovedKoma, 22);
+  EXPECT_EQ(s.PlayerTurn, True);
+  EXPECT_EQ(s.ComTurn, False);
+  EXPECT_EQ(p.logText,
+            "海域(5,4)へ敵軍が進軍\r\n敵艦船が移動+--------------------+\r\n"
+            "海域(5,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
+  EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(ExecuteMoveTest, MovingAPlacedPieceKeepsPlacementAndSkipsTheEndTest) {
+  // No computer piece at all: in a game this would end it at once.
+  s.PlaceMode = True;
+  Put({{5, 9, 8}});
+  Move(5, 9, 6, 8);
+  EXPECT_EQ(s.Ban[6][8], 8);
+  EXPECT_EQ(s.PlayerTurn, True);
+  EXPECT_EQ(s.ComTurn, False);
+  EXPECT_EQ(s.PlaceMode, True);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_TRUE(p.boxes.empty());
+  EXPECT_EQ(p.logText, "海域(6,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
+}
+
+TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
+  // Marker 1 on the mover, 2 on the defender, 3 elsewhere.
+  struct Case {
+    const char* what;
+    Integer code;
+    bool moverKeeps, defenderKeeps;
+  };
+  const Case cases[] = {
+      {"the mover wins", 1, true, false},
+      {"the mover advances over its target", 3, true, false},
+      {"the defender holds", 0, false, true},
+      {"both are lost", 2, false, false},
+      {"any other code", 4, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s = GameState{};  // the previous case's end reset the game
+    SetUp();
+    testing::FakePlatform q;
+    Put({{5, 9, 8}, {5, 8, 22}, {2, 2, 19}, {1, 9, 6}});
+    s.Kekka[8][6] = c.code;
+    const Long at[4][2] = {{0, 0}, {5, 9}, {5, 8}, {2, 2}};
+    for (int k = 1; k <= 3; ++k) {
+      s.MarkX[k] = at[k][0];
+      s.MarkY[k] = at[k][1];
+      s.MarkOn[k] = True;
+      q.SetMenuChecked(MenuId::Conn, k + 2, true);
+    }
+    s.CurX = 5;
+    s.CurY = 9;
+    SelectKoma(s, q, False);
+    s.CurX = 5;
+    s.CurY = 8;
+    ExecuteMove(s, q);
+
+    EXPECT_EQ(s.MarkOn[1], Flag(c.moverKeeps));
+    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 3), c.moverKeeps);
+    if (c.moverKeeps) {
+      EXPECT_EQ(s.MarkX[1], 5);
+      EXPECT_EQ(s.MarkY[1], 8);
+    }
+    EXPECT_EQ(s.MarkOn[2], Flag(c.defenderKeeps));
+    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 4), c.defenderKeeps);
+    EXPECT_EQ(s.MarkOn[3], True);
+    EXPECT_EQ(s.MarkX[3], 2);
+    EXPECT_TRUE(q.MenuChecked(MenuId::Conn, 5));
+  }
+}
+
+TEST_F(ExecuteMoveTest, AMarkerThatIsOffIsLeftAlone) {
+  Put({{5, 9, 8}, {2, 2, 19}});
+  s.MarkX[2] = 5;
+  s.MarkY[2] = 9;
+  s.MarkOn[2] = False;
+  p.SetMenuChecked(MenuId::Conn, 4, true);
+  Move(5, 9, 5, 8);
+  EXPECT_EQ(s.MarkOn[2], False);
+  EXPECT_EQ(s.MarkX[2], 5);
+  EXPECT_EQ(s.MarkY[2], 9);
+  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
+}
+
+struct EndCase {
+  const char* what;
+  std::vector<Piece> board;
+  bool playersMove;
+  Long sx, sy, dx, dy;
+  const char* text;  // nullptr: the game goes on
+  const char* title;
+};
+
+const char* const kTransportWin =
+    "勝利条件：\r\n\"敵軍本土への輸送船の進入\"\r\nを達成しました。";
+
+const EndCase kEnds[] = {
+    {"every movable piece has left its own half", {{4, 7, 8}, {1, 10, 11}, {3, 7, 22}, {8, 6, 20}}, true, 4, 7,
+     4, 6, "引き分けの条件を満たしました", "引き分けです"},
+    {"the player has nothing left that moves; mines do not count",
+     {{5, 9, 8}, {1, 10, 11}, {5, 8, 22}, {2, 3, 20}}, false, 5, 8, 5, 9,
+     "動かす駒がありません。投了します", "あなたの負けです"},
+    {"the draw rule comes before the player's loss", {{5, 9, 8}, {1, 10, 11}, {5, 8, 22}}, false,
+     5, 8, 5, 9, "引き分けの条件を満たしました", "引き分けです"},
+    {"the computer has nothing left that moves",
+     {{5, 9, 8}, {5, 4, 6}, {5, 3, 22}, {1, 2, 27}}, true, 5, 4, 5, 3,
+     "相手の動かす駒が無くなりました。", "あなたの勝ちです"},
+    {"a player transport lands on row 1", {{6, 2, 14}, {5, 9, 8}, {2, 3, 20}}, true, 6, 2, 6, 1,
+     kTransportWin, "あなたの勝ちです"},
+    {"the draw rule comes before the transport", {{6, 2, 14}, {1, 10, 11}, {2, 8, 20}}, true, 6,
+     2, 6, 1, "引き分けの条件を満たしました", "引き分けです"},
+    {"a computer transport lands on row 11", {{6, 10, 30}, {5, 9, 8}, {2, 3, 20}}, false, 6, 10, 6,
+     11, "自軍本土に上陸されてしまいました...", "あなたの負けです"},
+    {"a transport in another column is not looked at", {{3, 1, 14}, {5, 9, 8}, {2, 3, 20}}, true,
+     5, 9, 5, 8, nullptr, nullptr},
+    {"the game goes on", {{5, 9, 8}, {2, 3, 20}}, true, 5, 9, 4, 9, nullptr, nullptr},
+};
+
+TEST_F(ExecuteMoveTest, EndOfGame) {
+  for (const EndCase& c : kEnds) {
+    SCOPED_TRACE(c.what);
+    s = GameState{};  // the previous case's end reset the game
+    SetUp();
+    testing::FakePlatform q;
+    p.boxes.clear();
+    s.PlayerTurn = Flag(c.playersMove);
+    s.ComTurn = Flag(!c.playersMove);
+    for (const Piece& b : c.board) s.Ban[b.x][b.y] = b.code;
+    int redrawsBeforeBox = -1;
+    q.onMsgBox = [&] { redrawsBeforeBox = q.writeBanCount; };
+    s.CurX = c.sx;
+    s.CurY = c.sy;
+    SelectKoma(s, q, Flag(!c.playersMove));
+    s.CurX = c.dx;
+    s.CurY = c.dy;
+    ExecuteMove(s, q);
+    if (!c.text) {
+      EXPECT_TRUE(q.boxes.empty());
+      EXPECT_EQ(s.PlayerTurn, Flag(!c.playersMove)) << "the turn passes";
+      continue;
+    }
+    ASSERT_EQ(q.boxes.size(), 1u);
+    EXPECT_EQ(q.boxes[0].text, c.text);
+    EXPECT_EQ(q.boxes[0].title, c.title);
+    EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
+    EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
+    // No turn change after the end: the game is reset to placement instead.
+    EXPECT_EQ(s.PlaceMode, True);
+    EXPECT_EQ(s.PlayerTurn, True);
+    EXPECT_EQ(s.ComTurn, False);
+    EXPECT_EQ(s.GameCount, 1) << "the game was reset";
+  }
+}
+
+TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
+  p.SetMenuChecked(MenuId::Help, 2, true);
+  // The player's transport lands: a battle box, then the end-of-game box.
+  Put({{6, 2, 14}, {5, 9, 8}, {2, 3, 20}});
+  std::vector<int> during;
+  p.onMsgBox = [&] { during.push_back(s.MoveInProgress); };
+  EXPECT_EQ(s.MoveInProgress, 0);
+  Move(6, 2, 6, 1);
+  ASSERT_EQ(p.boxes.size(), 2u);
+  EXPECT_EQ(p.boxes[0].text, "海域(6,1)へ自軍が進軍\r\n");
+  EXPECT_EQ(p.boxes[1].title, "あなたの勝ちです");
+  EXPECT_EQ(during, (std::vector<int>{1, 1}));
+  EXPECT_EQ(s.MoveInProgress, 0);
+
+  // A refusal box too.
+  s.PlayerTurn = True;
+  s.Selected = True;
+  s.CurX = 11;
+  s.CurY = 11;
+  ExecuteMove(s, p);
+  EXPECT_EQ(during.back(), 1);
+  EXPECT_EQ(s.MoveInProgress, 0);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,368 @@
+// The turn clock, the board's mouse and the game menu.
+#include "setup/GameFlow.h"
+
+#include <gtest/gtest.h>
+
+#include "setup/Placement.h"
+#include "setup/PlacementMenu.h"
+#include "tests/setup/SetupFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using GameFlowTest = SetupTest;
+
+float Col(int c) { return (static_cast<float>(c) - 0.5f) / 11.0f; }
+float Off(int d) { return (static_cast<float>(d) - 0.5f) / 4.0f; }
+
+void ExpectComputerFleet(const GameState& s, const BoardArray& before) {
+  std::array<int, 16> types{};
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y) {
+      if (before[x][y] != 0) {
+        EXPECT_EQ(s.Ban[x][y], before[x][y]) << "overwrote (" << x << ", " << y << ")";
+        continue;
+      }
+      const Long c = s.Ban[x][y];
+      if (c == 0) continue;
+      EXPECT_TRUE(c >= 17 && c <= 30) << c;
+      EXPECT_TRUE(y >= 2 && y <= 5) << x << ", " << y;
+      EXPECT_FALSE(y == 5 && (x == 4 || x == 8)) << x << ", " << y;
+      ++types[c % 16];
+    }
+  for (int t = 1; t <= 14; ++t) EXPECT_EQ(types[t], kFleet[t]) << "type " << t;
+}
+
+TEST_F(GameFlowTest, StartAsFirstPlayer) {
+  s.Ban[3][8] = 5;
+  s.Ban[9][10] = 14;
+  s.Selected = True;  // a piece picked during placement
+  s.OkiKomaList[0] = 0;
+  s.OkiKomaLast = 20;
+  s.LastX = 2;
+  p.logText = "log";
+  p.SetMenuEnabled(MenuId::Conn, 0, true);
+  p.SetMenuEnabled(MenuId::Conn, 1, true);
+  const BoardArray before = s.Ban;
+
+  MenuConn_Click(s, p, kMenuConnFirst);
+
+  EXPECT_FALSE(p.MenuEnabled(MenuId::Conn, 0));
+  EXPECT_FALSE(p.MenuEnabled(MenuId::Conn, 1));
+  EXPECT_EQ(s.PlayerTurn, True);
+  EXPECT_EQ(s.ComTurn, False);
+  EXPECT_EQ(s.PlaceMode, False);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(s.OkiKomaLast, 30);
+  for (int i = 0; i <= 40; ++i) EXPECT_EQ(s.OkiKomaList[i], 0) << i;
+  ExpectComputerFleet(s, before);
+  EXPECT_TRUE(p.boxes.empty());
+  // Left alone: the log, the last move, the stock box and the log's height.
+  EXPECT_EQ(p.logText, "log");
+  EXPECT_EQ(s.LastX, 2);
+  EXPECT_TRUE(p.stockVisible);
+  EXPECT_EQ(p.logHeight, 159);
+  EXPECT_EQ(p.writeBanCount, 0);
+
+  tmrMain_Timer(s, p);
+  EXPECT_FALSE(p.thinkTimer);
+  EXPECT_EQ(p.writeBanCount, 1);
+}
+
+TEST_F(GameFlowTest, StartAsSecondPlayerHandsTheTurnToTheComputer) {
+  MenuConn_Click(s, p, kMenuConnSecond);
+  EXPECT_EQ(s.PlayerTurn, False);
+  EXPECT_EQ(s.ComTurn, True);
+  EXPECT_EQ(s.PlaceMode, False);
+  ExpectComputerFleet(s, BoardArray{});
+  tmrMain_Timer(s, p);
+  EXPECT_TRUE(p.thinkTimer);
+  EXPECT_EQ(p.writeBanCount, 0);  // the clock does not redraw while the computer thinks
+}
+
+TEST_F(GameFlowTest, ComputerFleetDrawsColumnThenRowAndRedrawsBoth) {
+  s.Ban[1][2] = 3;  // a player's piece loaded into row 2
+  s.OkiKomaInit.fill(0);  // a fleet of one battleship
+  s.OkiKomaInit[0] = 4;
+  p.randoms = {Col(4), Off(4),   // (4, 5): in front of a channel
+               Col(1), Off(1),   // (1, 2): taken
+               Col(8), Off(4),   // (8, 5)
+               Col(6), Off(3)};  // (6, 4)
+  MenuConn_Click(s, p, kMenuConnFirst);
+  EXPECT_EQ(p.randomsDrawn, 8);
+  EXPECT_EQ(s.Ban[6][4], 20);
+  EXPECT_EQ(CountCodes(s, 17, 30), 1);
+  EXPECT_EQ(s.RandX, 6);  // the draws are kept in RandX, RandY
+  EXPECT_EQ(s.RandY, 3);
+  EXPECT_EQ(s.Ban[1][2], 3);
+  EXPECT_EQ(s.Ban[4][5], 0);
+  EXPECT_EQ(s.Ban[8][5], 0);
+}
+
+TEST_F(GameFlowTest, StartFillsExactlyTheFreeCellsThatRemain) {
+  // 42 cells in rows 2..5; 12 taken leaves room for exactly the fleet of 30.
+  int taken = 0;
+  for (int x = 1; x <= 11 && taken < 12; ++x) s.Ban[x][2] = 6, ++taken;
+  s.Ban[1][3] = 6;
+  ++taken;
+  ASSERT_EQ(taken, 12);
+  const BoardArray before = s.Ban;
+  MenuConn_Click(s, p, kMenuConnFirst);
+  EXPECT_TRUE(p.boxes.empty());
+  ExpectComputerFleet(s, before);
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 2; y <= 5; ++y)
+      if (!(y == 5 && (x == 4 || x == 8))) {
+        EXPECT_NE(s.Ban[x][y], 0) << x << ", " << y;
+      }
+}
+
+TEST_F(GameFlowTest, StartThatCannotPlaceTheComputersFleetIsRefused) {
+  struct Case {
+    const char* what;
+    int playerInRows2To5;   // from a loaded file
+    int computerOnBoard;    // left from a game, in rows 7..10
+  };
+  const Case cases[] = {
+      {"13 of 42 cells taken", 13, 0},
+      {"rows 2..5 full", 42, 0},
+      {"a second fleet", 0, 30},
+      {"one piece too many", 0, 1},
+  };
+  for (const Case& c : cases) {
+    MakeFleet(s);
+    s.Ban = BoardArray{};
+    int n = 0;
+    for (int y = 2; y <= 5; ++y)
+      for (int x = 1; x <= 11; ++x)
+        if (!(y == 5 && (x == 4 || x == 8)) && n < c.playerInRows2To5) s.Ban[x][y] = 2, ++n;
+    n = 0;
+    for (int y = 7; y <= 10; ++y)
+      for (int x = 1; x <= 11; ++x)
+        if (n < c.computerOnBoard) s.Ban[x][y] = 25, ++n;
+    s.Selected = True;
+    s.OkiKomaList[3] = 0;
+    const GameState before = s;
+    p.boxes.clear();
+    p.randomsDrawn = 0;
+    p.SetMenuEnabled(MenuId::Conn, 0, true);
+    p.SetMenuEnabled(MenuId::Conn, 1, true);
+
+    MenuConn_Click(s, p, kMenuConnSecond);
+
+    ASSERT_EQ(p.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(p.boxes[0].text, kMsgCannotStart);
+    EXPECT_EQ(p.boxes[0].title, "Velmora");
+    EXPECT_EQ(p.randomsDrawn, 0);
+    EXPECT_EQ(s.Ban, before.Ban) << c.what;
+    EXPECT_EQ(s.OkiKomaList, before.OkiKomaList);
+    EXPECT_EQ(s.PlaceMode, True);
+    EXPECT_EQ(s.PlayerTurn, True);
+    EXPECT_EQ(s.ComTurn, False);
+    EXPECT_EQ(s.Selected, True);
+    EXPECT_TRUE(p.MenuEnabled(MenuId::Conn, 0));
+    EXPECT_TRUE(p.MenuEnabled(MenuId::Conn, 1));
+  }
+}
+
+TEST_F(GameFlowTest, StartCommandsFollowTheStateOfPlacement) {
+  const auto path = (TempDir() / "p.pzt").string();
+  const auto enabled = [&] {
+    const bool a = p.MenuEnabled(MenuId::Conn, 0);
+    EXPECT_EQ(a, p.MenuEnabled(MenuId::Conn, 1));
+    return a;
+  };
+  EXPECT_FALSE(enabled());  // as the window starts
+  MenuFile_Click(s, p, kMenuFileEnd);
+  EXPECT_TRUE(enabled());
+  MenuConn_Click(s, p, kMenuConnFirst);
+  EXPECT_FALSE(enabled());
+  p.savePaths.push_back(path);  // a position with the computer's pieces
+  MenuFile_Click(s, p, kMenuFileSave);
+  MenuFile_Click(s, p, kMenuFileEnd);  // the placement menu works during a game too
+  EXPECT_TRUE(enabled());
+  MenuFile_Click(s, p, kMenuFileReset);
+  EXPECT_TRUE(enabled());
+  p.openPaths.push_back(path);
+  MenuFile_Click(s, p, kMenuFileLoad);
+  EXPECT_FALSE(enabled());
+  EXPECT_EQ(s.PlaceMode, False);
+  ResetGame(s, p);
+  p.savePaths.push_back(path);  // now an empty board
+  MenuFile_Click(s, p, kMenuFileSave);
+  MenuConn_Click(s, p, kMenuConnFirst);
+  p.openPaths.push_back(path);
+  MenuFile_Click(s, p, kMenuFileLoad);
+  EXPECT_TRUE(enabled());
+  EXPECT_EQ(s.PlaceMode, True);
+}
+
+TEST_F(GameFlowTest, BoardIgnoresThePlayerDuringTheComputersTurn) {
+  s.PlaceMode = False;
+  s.PlayerTurn = False;
+  s.ComTurn = True;
+  s.Ban[5][5] = 4;
+  s.CurX = 9;  // the computer's cell
+  s.CurY = 3;
+  const GameState before = s;
+  BanFR_MouseMove(s, p, 0, 0, 170, 170);
+  for (int button : {kLeftButton, kRightButton}) {
+    s.Selected = button == kLeftButton ? True : False;
+    BanFR_MouseDown(s, p, button, 0, 170, 170);
+    EXPECT_EQ(s.Selected, button == kLeftButton ? True : False);
+  }
+  EXPECT_EQ(s.CurX, 9);
+  EXPECT_EQ(s.CurY, 3);
+  EXPECT_EQ(s.Ban, before.Ban);
+  EXPECT_TRUE(p.writeWLCalls.empty());
+  EXPECT_TRUE(p.boxes.empty());
+  EXPECT_EQ(p.writeBanCount, 2);  // each click only redraws
+}
+
+TEST_F(GameFlowTest, MouseSetsTheCursorCellOnThePlayersTurn) {
+  struct Case {
+    int x, y;
+    Long cx, cy;
+  };
+  const Case cases[] = {{0, 0, 1, 1}, {39, 39, 1, 1}, {40, 79, 2, 2}, {85, 401, 3, 11}, {439, 439, 11, 11}};
+  for (const Case& c : cases) {
+    BanFR_MouseMove(s, p, 0, 0, c.x, c.y);
+    EXPECT_EQ(s.CurX, c.cx);
+    EXPECT_EQ(s.CurY, c.cy);
+  }
+  EXPECT_EQ(p.writeBanCount, 0);
+
+  // A right click sets the cursor, cancels the selection and redraws.
+  s.Selected = True;
+  BanFR_MouseDown(s, p, kRightButton, 0, 205, 290);
+  EXPECT_EQ(s.CurX, 6);
+  EXPECT_EQ(s.CurY, 8);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(p.writeWLCalls, std::vector<std::int32_t>{0});
+  EXPECT_EQ(p.writeBanCount, 1);
+
+  // A left click with nothing selected shows the clicked code to the table.
+  s.Ban[2][3] = 21;
+  BanFR_MouseDown(s, p, kLeftButton, 0, 50, 90);
+  EXPECT_EQ(p.writeWLCalls.back(), 21);
+  EXPECT_EQ(p.writeBanCount, 2);
+}
+
+// Needs SelectKoma and ExecuteMove; switched on once the rules engine is in.
+TEST_F(GameFlowTest, DISABLED_ClickSelectsAPieceAndClickMovesIt) {
+  s.KomaMove[6] = 1;
+  s.Kekka[6][0] = 3;  // a cruiser advances onto empty sea
+  s.Ban[5][8] = 6;
+  s.Ban[9][3] = 22;
+  s.PlaceMode = False;
+  BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 7 * 40 + 10);
+  ASSERT_EQ(s.Selected, True);
+  EXPECT_EQ(s.MoveMap[5][7], 1);
+  EXPECT_EQ(p.writeWLCalls.back(), 6);
+  BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 6 * 40 + 10);
+  EXPECT_EQ(s.Ban[5][7], 6);
+  EXPECT_EQ(s.Ban[5][8], 0);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(s.ComTurn, True);
+  EXPECT_EQ(p.writeWLCalls.back(), 0);
+  EXPECT_NE(p.logText.find("海域(5,7)"), std::string::npos);
+}
+
+TEST_F(GameFlowTest, MarkersArePinnedToTheLastMove) {
+  // Before any move a marker stands off the board at (0, 0).
+  MenuConn_Click(s, p, kMenuConnMark1);
+  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 3));
+  EXPECT_EQ(s.MarkOn[1], True);
+  EXPECT_EQ(s.MarkX[1], 0);
+  EXPECT_EQ(s.MarkY[1], 0);
+
+  s.LastX = 5;
+  s.LastY = 7;
+  MenuConn_Click(s, p, kMenuConnMark3);
+  EXPECT_EQ(s.MarkOn[3], True);
+  EXPECT_EQ(s.MarkX[3], 5);
+  EXPECT_EQ(s.MarkY[3], 7);
+  EXPECT_EQ(s.MarkOn[1], True);
+  EXPECT_EQ(s.MarkOn[2], False);
+
+  s.LastX = 9;
+  s.LastY = 2;
+  MenuConn_Click(s, p, kMenuConnMark3);  // off: hidden
+  EXPECT_FALSE(p.MenuChecked(MenuId::Conn, 5));
+  EXPECT_EQ(s.MarkOn[3], False);
+  s.LastX = 10;
+  s.LastY = 4;
+  MenuConn_Click(s, p, kMenuConnMark3);  // on again: the latest move
+  EXPECT_EQ(s.MarkOn[3], True);
+  EXPECT_EQ(s.MarkX[3], 10);
+  EXPECT_EQ(s.MarkY[3], 4);
+  EXPECT_EQ(s.MarkX[1], 0);  // the others stay where they were
+
+  // The flags follow the check marks of all three items.
+  p.SetMenuChecked(MenuId::Conn, 4, true);
+  MenuConn_Click(s, p, kMenuConnMark1);
+  EXPECT_EQ(s.MarkOn[1], False);
+  EXPECT_EQ(s.MarkOn[2], True);
+  EXPECT_EQ(s.MarkOn[3], True);
+
+  // They survive a reset.
+  ResetGame(s, p);
+  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
+  EXPECT_EQ(s.MarkOn[3], True);
+  EXPECT_EQ(p.writeBanCount, 0);
+}
+
+TEST_F(GameFlowTest, ResignAsksFirst) {
+  s.Ban[3][9] = 7;
+  s.Ban[3][3] = 23;
+  s.PlaceMode = False;
+  p.answers = {Answer::No};
+  MenuConn_Click(s, p, kMenuConnResign);
+  ASSERT_EQ(p.boxes.size(), 1u);
+  EXPECT_EQ(p.boxes[0].text, "本当に投了しますか？");
+  EXPECT_EQ(p.boxes[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(p.boxes[0].title, "Velmora");
+  EXPECT_EQ(s.Ban[3][9], 7);
+  EXPECT_EQ(s.PlaceMode, False);
+  EXPECT_EQ(s.GameCount, 0);
+
+  p.answers = {Answer::Yes};
+  MenuConn_Click(s, p, kMenuConnResign);
+  EXPECT_EQ(CountCodes(s, 1, 30), 0);
+  EXPECT_EQ(s.PlaceMode, True);
+  EXPECT_EQ(s.OkiKomaList, s.OkiKomaInit);
+  EXPECT_EQ(s.GameCount, 1);
+}
+
+TEST_F(GameFlowTest, QuitClosesTheWindowWithoutAsking) {
+  MenuConn_Click(s, p, kMenuConnQuit);
+  EXPECT_TRUE(p.mainWindowClosed);
+  EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(GameFlowTest, ClockRedrawsAndDrivesTheThinkTimer) {
+  struct Case {
+    Integer comTurn;
+    int moveInProgress;
+    bool timerBefore;
+    int redraws;
+    bool timerAfter;
+  };
+  const Case cases[] = {
+      {False, 0, true, 1, false}, {False, 0, false, 1, false}, {True, 0, false, 0, true},
+      {True, 1, false, 0, false}, {False, 1, true, 0, true},   {True, 2, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    s.ComTurn = c.comTurn;
+    s.PlayerTurn = static_cast<Integer>(~c.comTurn);
+    s.MoveInProgress = c.moveInProgress;
+    p.thinkTimer = c.timerBefore;
+    p.writeBanCount = 0;
+    tmrMain_Timer(s, p);
+    EXPECT_EQ(p.writeBanCount, c.redraws);
+    EXPECT_EQ(p.thinkTimer, c.timerAfter);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::testing

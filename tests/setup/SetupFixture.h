@@ -1,0 +1,64 @@
+#pragma once
+// A fresh game in placement mode with a fleet of 30 pieces and the scripted
+// fake platform, as start-up leaves it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/GameState.h"
+#include "tests/support/FakePlatform.h"
+
+namespace velmora::testing {
+
+// Pieces per type 1..14; 30 in all.
+inline constexpr int kFleet[15] = {0, 1, 1, 1, 1, 2, 2, 2, 4, 1, 3, 4, 3, 3, 2};
+
+inline void MakeFleet(GameState& s) {
+  int i = 0;
+  for (int type = 1; type <= 14; ++type) {
+    s.KomaCount[type] = kFleet[type];
+    for (int n = 0; n < kFleet[type]; ++n) s.OkiKomaInit[i++] = static_cast<Integer>(type);
+  }
+  s.OkiKomaList = s.OkiKomaInit;
+  s.OkiKomaLast = 30;
+  s.PlaceMode = True;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+}
+
+inline int CountCodes(const GameState& s, Long lo, Long hi) {
+  int n = 0;
+  for (int x = 1; x <= 11; ++x)
+    for (int y = 1; y <= 11; ++y)
+      if (s.Ban[x][y] >= lo && s.Ban[x][y] <= hi) ++n;
+  return n;
+}
+
+class SetupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MakeFleet(s); }
+
+  // A folder of its own for each test, removed afterwards.
+  std::filesystem::path TempDir() {
+    if (dir_.empty()) {
+      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      dir_ = std::filesystem::path(::testing::TempDir()) /
+             (std::string("velmora-setup-") + info->test_suite_name() + "-" + info->name());
+      std::filesystem::remove_all(dir_);
+      std::filesystem::create_directories(dir_);
+    }
+    return dir_;
+  }
+  void TearDown() override {
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+  }
+
+  GameState s;
+  FakePlatform p;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace velmora::testing

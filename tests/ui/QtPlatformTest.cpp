@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <set>
+
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/QtPlatform.h"
+
+namespace velmora {
+namespace {
+
+using testing::WithModal;
+
+TEST(QtPlatformBoxes, TitleIsTheApplicationTitleUnlessOneIsGiven) {
+  EXPECT_EQ(MessageBoxTitle("").toStdString(), "Velmora");
+  EXPECT_EQ(MessageBoxTitle("9").toStdString(), "9");
+  EXPECT_EQ(MessageBoxTitle("勝敗").toStdString(), "勝敗");
+}
+
+TEST(QtPlatformBoxes, OkBoxAndQuestionBoxHaveTheirButtonsAndIcon) {
+  auto ok = MakeMessageBox("配置できません", Buttons::OK, "", nullptr);
+  EXPECT_EQ(ok->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(ok->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(ok->text().toStdString(), "配置できません");
+
+  auto yn = MakeMessageBox("本当に投了しますか？", Buttons::YesNo, "", nullptr);
+  EXPECT_EQ(yn->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(yn->icon(), QMessageBox::Question);
+  EXPECT_EQ(yn->windowTitle().toStdString(), "Velmora");
+
+  auto lines = MakeMessageBox("一\r\n二", Buttons::OK, "", nullptr);
+  EXPECT_EQ(lines->text().toStdString(), "一\n二");
+}
+
+TEST(QtPlatformBoxes, ShownBoxWaitsAndAnswersWhatWasClicked) {
+  QtPlatform p;
+  struct Case {
+    QMessageBox::StandardButton click;
+    Answer expected;
+  };
+  for (const Case c : {Case{QMessageBox::Yes, Answer::Yes}, Case{QMessageBox::No, Answer::No}}) {
+    std::string title;
+    Answer answer = Answer::OK;
+    const bool shown = WithModal([&] { answer = p.MsgBox("本当に投了しますか？", Buttons::YesNo); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   title = box->windowTitle().toStdString();
+                                   box->button(c.click)->click();
+                                 });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(title, "Velmora");
+    EXPECT_EQ(answer, c.expected);
+  }
+  Answer answer = Answer::No;
+  ASSERT_TRUE(WithModal([&] { answer = p.MsgBox("移動できません"); },
+                        [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); }));
+  EXPECT_EQ(answer, Answer::OK);
+}
+
+TEST(QtPlatformSettings, RoundTripInTheTestFolderUnderTenholtVelmora) {
+  QtPlatform p;
+  EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "BanBitmap", "dbgkoma.bmp"), "dbgkoma.bmp");
+  p.SaveSetting("Tenholt", "Velmora", "BanBitmap", "/home/プレイヤー/こま.bmp");
+  p.SaveSetting("Tenholt", "Velmora", "KomaData", "");
+  EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "BanBitmap", "dbgkoma.bmp"),
+            "/home/プレイヤー/こま.bmp");
+  // A saved empty value is a value, not a missing key.
+  EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "KomaData", "easydata.dat"), "");
+  // Other sections and applications are apart.
+  EXPECT_EQ(p.GetSetting("Tenholt", "Other", "BanBitmap", "x"), "x");
+  EXPECT_EQ(p.GetSetting("Other", "Velmora", "BanBitmap", "x"), "x");
+
+  // The store is the per-user ini file of application "Tenholt", section "Velmora".
+  const QString file = testing::SettingsFolder() + "/Tenholt/Tenholt.ini";
+  ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+  QSettings raw(file, QSettings::IniFormat);
+  EXPECT_EQ(raw.value("Velmora/BanBitmap").toString().toStdString(), "/home/プレイヤー/こま.bmp");
+
+  p.DeleteSetting("Tenholt", "Velmora", "BanBitmap");
+  p.DeleteSetting("Tenholt", "Velmora", "KomaData");
+  p.DeleteSetting("Tenholt", "Velmora", "NeverSaved");
+  EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "BanBitmap", "dbgkoma.bmp"), "dbgkoma.bmp");
+  EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "KomaData", "easydata.dat"), "easydata.dat");
+}
+
+class QtPlatformPictures : public ::testing::Test {
+ protected:
+  std::string MakePicture(const char* name, int w, int h, const char* format) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(QColor(10, 20, 30));
+    const QString path = dir_.filePath(QString::fromUtf8(name));
+    EXPECT_TRUE(image.save(path, format));
+    return path.toStdString();
+  }
+  QTemporaryDir dir_;
+  GameState state_;
+  BoardSurfaces surfaces_;
+};
+
+TEST_F(QtPlatformPictures, EachPictureGoesIntoItsHolderAndTheBackBufferStays) {
+  QtPlatform::Parts parts;
+  parts.state = &state_;
+  parts.surfaces = &surfaces_;
+  QtPlatform p(parts);
+  std::string why;
+  ASSERT_TRUE(p.LoadPicture(Picture::Koma, MakePicture("こま.bmp", 600, 160, "BMP"), why)) << why;
+  ASSERT_TRUE(p.LoadPicture(Picture::Field, MakePicture("field.jpg", 300, 200, "JPG"), why)) << why;
+  ASSERT_TRUE(p.LoadPicture(Picture::Think, MakePicture("sikou.bmp", 440, 27, "BMP"), why)) << why;
+  EXPECT_EQ(surfaces_.KomaBmp.Width(), 600);
+  EXPECT_EQ(surfaces_.KomaBmp.Height(), 160);
+  EXPECT_EQ(surfaces_.KomaBmp.Pixel(5, 5), 0xFF0A141Eu);
+  EXPECT_EQ(surfaces_.BanBmp.Width(), 300);
+  EXPECT_EQ(surfaces_.tnkBMP.Height(), 27);
+  EXPECT_EQ(surfaces_.BanBk.Width(), 440);
+  EXPECT_EQ(surfaces_.BanBk.Height(), 440);
+}
+
+TEST_F(QtPlatformPictures, RefusedPicturesSayWhyAndLeaveTheHolderAlone) {
+  QtPlatform::Parts parts;
+  parts.surfaces = &surfaces_;
+  QtPlatform p(parts);
+  std::string why;
+  ASSERT_TRUE(p.LoadPicture(Picture::Koma, MakePicture("ok.bmp", 640, 160, "BMP"), why));
+
+  QFile text(dir_.filePath("text.bmp"));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("no picture here");
+  text.close();
+  const std::vector<std::string> bad = {
+      MakePicture("narrow.bmp", 599, 160, "BMP"), MakePicture("low.bmp", 600, 159, "BMP"),
+      dir_.filePath("missing.bmp").toStdString(), text.fileName().toStdString(), ""};
+  for (const std::string& path : bad) {
+    why.clear();
+    EXPECT_FALSE(p.LoadPicture(Picture::Koma, path, why)) << path;
+    EXPECT_FALSE(why.empty()) << path;
+    EXPECT_EQ(surfaces_.KomaBmp.Width(), 640) << path;
+  }
+  // Only the sprite sheet has a least size.
+  EXPECT_TRUE(p.LoadPicture(Picture::Field, MakePicture("small.jpg", 20, 20, "JPG"), why));
+}
+
+TEST(QtPlatformRandom, ValuesLieInZeroToOneAndDifferAfterReseeding) {
+  QtPlatform p;
+  p.Randomize();
+  std::set<float> seen;
+  for (int i = 0; i < 10000; ++i) {
+    const float r = p.Rnd();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    seen.insert(r);
+  }
+  EXPECT_GT(seen.size(), 9000u);
+  // Int(r * 11) + 1 covers every column.
+  std::set<int> columns;
+  for (int i = 0; i < 2000; ++i) columns.insert(static_cast<int>(p.Rnd() * 11) + 1);
+  EXPECT_EQ(columns, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+TEST(QtPlatformData, DataFoldersAreAbsoluteAndDistinct) {
+  const std::vector<std::string> folders = GameDataFolders();
+  ASSERT_FALSE(folders.empty());
+  std::set<std::string> distinct(folders.begin(), folders.end());
+  EXPECT_EQ(distinct.size(), folders.size());
+  for (const std::string& f : folders) EXPECT_TRUE(QDir::isAbsolutePath(QString::fromStdString(f)));
+  EXPECT_NE(folders.front().find("data"), std::string::npos);  // the build's copy first
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,77 @@
+#include "tests/ui/QtTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+
+namespace velmora::testing {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    dir_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(dir_->isValid());
+    // Before the application exists, so that nothing reads the user's store.
+    setenv("XDG_CONFIG_HOME", dir_->path().toLocal8Bit().constData(), 1);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_->path());
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    folder_ = dir_->path();
+  }
+  void TearDown() override {
+    app_.reset();
+    dir_.reset();
+  }
+  static QString folder_;
+
+ private:
+  int argc_ = 1;
+  char name_[16] = "velmora-tests";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QApplication> app_;
+};
+
+QString QtEnvironment::folder_;
+
+[[maybe_unused]] ::testing::Environment* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+}  // namespace
+
+QString SettingsFolder() { return QtEnvironment::folder_; }
+
+bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& onModal) {
+  bool seen = false;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || seen) return;
+    seen = true;
+    poll.stop();
+    onModal(modal);
+  });
+  // Give up after a while rather than hang on a box nobody closes.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  poll.start();
+  guard.start(5000);
+  action();
+  poll.stop();
+  guard.stop();
+  return seen;
+}
+
+}  // namespace velmora::testing

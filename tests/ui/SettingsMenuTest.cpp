@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QPlainTextEdit>
+
+#include "tests/support/FakePlatform.h"
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/MainWindow.h"
+#include "ui/SettingsMenu.h"
+#include "ui/SurfaceView.h"
+
+namespace velmora {
+namespace {
+
+struct RecordingWindow : SettingsMenuWindow {
+  void ShowConfigDialog() override { ++configShown; }
+  void SetOuterWidthTwips(int twips) override { widths.push_back(twips); }
+  void SetResultTableVisible(bool visible) override { tables.push_back(visible); }
+  int configShown = 0;
+  std::vector<int> widths;
+  std::vector<bool> tables;
+};
+
+class SettingsMenu : public ::testing::Test {
+ protected:
+  GameState s;
+  testing::FakePlatform p;
+  RecordingWindow w;
+};
+
+// Every toggle of items 2..5 re-applies width and table from items 3 and 4.
+TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
+  struct Step {
+    int index;
+    bool nowChecked;
+    int width;
+    bool table;
+  };
+  const Step steps[] = {
+      {2, true, kWideWidthTwips, false},     // battle boxes: width and table unchanged
+      {3, false, kNarrowWidthTwips, false},  // log column off: the board alone
+      {4, true, kNarrowWidthTwips, true},    // result table on
+      {5, true, kNarrowWidthTwips, true},    // island: re-applies without change
+      {3, true, kWideWidthTwips, true},     {4, false, kWideWidthTwips, false},
+      {2, false, kWideWidthTwips, false},   {5, false, kWideWidthTwips, false},
+  };
+  for (const Step& step : steps) {
+    MenuHelp_Click(s, p, w, step.index);
+    EXPECT_EQ(p.MenuChecked(MenuId::Help, step.index), step.nowChecked) << step.index;
+    ASSERT_FALSE(w.widths.empty());
+    EXPECT_EQ(w.widths.back(), step.width) << step.index;
+    EXPECT_EQ(w.tables.back(), step.table) << step.index;
+  }
+  EXPECT_EQ(w.widths.size(), std::size(steps));
+  EXPECT_EQ(w.tables.size(), std::size(steps));
+  EXPECT_EQ(w.configShown, 0);
+  EXPECT_TRUE(p.boxes.empty());
+}
+
+TEST_F(SettingsMenu, VersionBoxShowsVersionAndGamesTitledWithTheThinkStep) {
+  s.GameCount = 12;
+  MenuHelp_Click(s, p, w, 8);
+  s.ThinkStep = 9;
+  s.GameCount = 0;
+  MenuHelp_Click(s, p, w, 8);
+  ASSERT_EQ(p.boxes.size(), 2u);
+  EXPECT_EQ(p.boxes[0].text, "Velmora Ver. 2.2.86\r\nゲーム回数：12");
+  EXPECT_EQ(p.boxes[0].title, "0");
+  EXPECT_EQ(p.boxes[0].buttons, Buttons::OK);
+  EXPECT_EQ(p.boxes[1].text, "Velmora Ver. 2.2.86\r\nゲーム回数：0");
+  EXPECT_EQ(p.boxes[1].title, "9");
+  EXPECT_TRUE(w.widths.empty());
+}
+
+TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
+  MenuHelp_Click(s, p, w, 0);
+  EXPECT_EQ(w.configShown, 1);
+  for (int index : {1, 6, 7, 9, -1, 100}) MenuHelp_Click(s, p, w, index);
+  EXPECT_EQ(w.configShown, 1);
+  EXPECT_TRUE(w.widths.empty());
+  EXPECT_TRUE(p.boxes.empty());
+  EXPECT_TRUE(p.MenuChecked(MenuId::Help, 3));
+}
+
+// The real window: the log option decides how much of it shows.
+TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
+  MainWindow win;
+  ASSERT_TRUE(win.Start());
+  win.show();
+  const int menuHeight = win.Client()->y();
+  win.TriggerMenu(MenuId::Help, 3);
+  EXPECT_EQ(win.width(), 442);
+  EXPECT_EQ(win.height(), 442 + menuHeight);
+  // The whole right column, the stock included, lies outside.
+  EXPECT_GE(win.Stock()->x(), win.Client()->width());
+  EXPECT_GE(win.Log()->x(), win.Client()->width());
+  EXPECT_EQ(win.Board()->geometry().right(), 441);
+
+  win.TriggerMenu(MenuId::Help, 2);  // another option keeps the narrow width
+  EXPECT_EQ(win.width(), 442);
+  win.TriggerMenu(MenuId::Help, 3);
+  EXPECT_EQ(win.width(), 639);
+  EXPECT_EQ(win.Client()->size(), QSize(639, 442));
+  win.close();
+}
+
+TEST(SettingsMenuWindow, VersionBoxIsShownWithItsTitle) {
+  MainWindow win;
+  ASSERT_TRUE(win.Start());
+  win.State().GameCount = 3;
+  std::string text, title;
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 8); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   text = box->text().toStdString();
+                                   title = box->windowTitle().toStdString();
+                                   box->accept();
+                                 }));
+  EXPECT_EQ(text, "Velmora Ver. 2.2.86\nゲーム回数：3");
+  EXPECT_EQ(title, "0");
+}
+
+// Item 0 opens the file settings dialog modally over the window; closing it
+// saves the paths in use to the player's store.
+TEST(SettingsMenuWindow, FileSettingsDialogOpensModallyAndSavesOnClose) {
+  MainWindow win;
+  ASSERT_TRUE(win.Start());
+  win.State().SettingKey = {"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"};
+  win.State().KomaBmpPath = "こま.bmp";
+  win.State().DataPath = "easydata.dat";
+  std::string caption;
+  QWidget* parent = nullptr;
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 0); },
+                                 [&](QWidget* modal) {
+                                   caption = modal->windowTitle().toStdString();
+                                   parent = modal->parentWidget();
+                                   modal->close();
+                                 }));
+  EXPECT_EQ(caption, "設定");
+  EXPECT_EQ(parent, &win);
+  EXPECT_EQ(win.Platform().GetSetting("Tenholt", "Velmora", "BanBitmap", "?"), "こま.bmp");
+  EXPECT_EQ(win.Platform().GetSetting("Tenholt", "Velmora", "KomaData", "?"), "easydata.dat");
+  for (const char* key : {"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"})
+    win.Platform().DeleteSetting("Tenholt", "Velmora", key);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,310 @@
+// Draws the game's own pictures: the two piece sprite sheets, the sea, the
+// thinking banner and the program icon.
+//
+//   QT_QPA_PLATFORM=offscreen build/velmora-artgen assets
+//
+// Sprite sheets: 40 x 40 tiles, the picture of piece code c at column
+// c % 16, row c / 16, its mask 80 pixels lower. The board draws a piece as
+// (background OR mask) AND picture: where the mask is black and the picture
+// white the sea shows, where the mask is white the picture shows.
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QString>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTile = 40;
+constexpr int kCells = 11;
+constexpr int kBoard = kTile * kCells;  // 440
+
+const char* const kFontFamily = "Noto Sans CJK JP";
+
+// Short names of the piece types 1..14, as the rules name them.
+const std::array<const char*, 15> kShortName = {"",     "正空", "軽空", "ド戦", "戦艦",
+                                                "巡戦", "巡洋", "軽巡", "駆逐", "工作",
+                                                "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+
+enum class Kind { Ship, Submarine, Mine, Aircraft, Transport };
+
+Kind KindOf(int type) {
+  switch (type) {
+    case 10:
+      return Kind::Submarine;
+    case 11:
+      return Kind::Mine;
+    case 12:
+    case 13:
+      return Kind::Aircraft;
+    case 14:
+      return Kind::Transport;
+    default:
+      return Kind::Ship;
+  }
+}
+
+QFont Font(int pixels, bool bold) {
+  QFont f(kFontFamily);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+struct Palette {
+  QColor fill, ring, text;
+};
+
+// The player's pieces are light with dark letters, the computer's dark red
+// with white ones; aircraft, submarines, mines and transports are tinted so
+// that the kinds can be told apart at a glance.
+Palette PlayerPalette(int type) {
+  switch (KindOf(type)) {
+    case Kind::Aircraft:
+      return {QColor(214, 236, 255), QColor(20, 90, 150), QColor(10, 40, 90)};
+    case Kind::Submarine:
+      return {QColor(222, 240, 226), QColor(30, 110, 70), QColor(10, 60, 30)};
+    case Kind::Mine:
+      return {QColor(236, 228, 244), QColor(90, 50, 120), QColor(60, 20, 80)};
+    case Kind::Transport:
+      return {QColor(255, 240, 200), QColor(150, 100, 20), QColor(90, 50, 0)};
+    case Kind::Ship:
+      break;
+  }
+  return {QColor(248, 246, 236), QColor(27, 58, 107), QColor(15, 30, 70)};
+}
+
+Palette EnemyPalette() { return {QColor(164, 30, 30), QColor(70, 8, 8), QColor(255, 255, 255)}; }
+
+// One token on a transparent tile: a disc with a ring and up to two
+// characters; aircraft have wing tips beside the disc.
+QImage Token(const Palette& pal, const QString& label, int type) {
+  QImage img(kTile, kTile, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  g.setRenderHint(QPainter::TextAntialiasing, true);
+  const QPointF centre(20.0, 20.0);
+  if (type > 0 && KindOf(type) == Kind::Aircraft) {
+    QPainterPath wings;
+    wings.moveTo(0, 24);
+    wings.lineTo(6, 13);
+    wings.lineTo(34, 13);
+    wings.lineTo(40, 24);
+    wings.lineTo(34, 28);
+    wings.lineTo(6, 28);
+    wings.closeSubpath();
+    g.setPen(Qt::NoPen);
+    g.setBrush(pal.ring);
+    g.drawPath(wings);
+  }
+  const double r = type > 0 && KindOf(type) == Kind::Mine ? 15.0 : 16.5;
+  QRadialGradient shade(centre - QPointF(5, 6), r * 1.6);
+  shade.setColorAt(0.0, pal.fill.lighter(112));
+  shade.setColorAt(1.0, pal.fill.darker(112));
+  g.setBrush(shade);
+  g.setPen(QPen(pal.ring, 2.2));
+  g.drawEllipse(centre, r, r);
+  if (type > 0 && KindOf(type) == Kind::Mine) {
+    // Horns of a moored mine.
+    g.setPen(QPen(pal.ring, 2.4, Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [dx, dy] :
+         std::array<std::pair<double, double>, 4>{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}})
+      g.drawLine(centre + QPointF(dx * 15.5, dy * 15.5), centre + QPointF(dx * 19, dy * 19));
+  }
+  g.setPen(pal.text);
+  g.setFont(Font(label.size() > 1 ? 14 : 18, true));
+  g.drawText(QRectF(0, 0, kTile, kTile + 1), Qt::AlignCenter, label);
+  g.end();
+  return img;
+}
+
+// Writes a token's picture and mask tiles: every pixel the token covers by
+// half or more is opaque, everything else lets the sea through.
+void PutTile(QImage& sheet, int code, const QImage& token) {
+  const int x0 = (code % 16) * kTile, y0 = (code / 16) * kTile;
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      const QColor c = token.pixelColor(x, y);
+      const bool opaque = c.alpha() >= 128;
+      sheet.setPixelColor(x0 + x, y0 + y,
+                          opaque ? QColor(c.red(), c.green(), c.blue()) : Qt::white);
+      sheet.setPixelColor(x0 + x, y0 + y + 2 * kTile, opaque ? Qt::white : Qt::black);
+    }
+}
+
+QImage SpriteSheet(bool showEnemyTypes) {
+  QImage sheet(16 * kTile, 4 * kTile, QImage::Format_RGB32);
+  // Pictures white and masks black: every unused tile, tile 0 (the empty
+  // cell) above all, leaves the sea as it is.
+  sheet.fill(Qt::white);
+  QPainter(&sheet).fillRect(0, 2 * kTile, sheet.width(), 2 * kTile, Qt::black);
+  for (int type = 1; type <= 14; ++type) {
+    PutTile(sheet, type, Token(PlayerPalette(type), QString::fromUtf8(kShortName[type]), type));
+    // The computer's pieces all look alike unless the sheet is the open one.
+    const QImage enemy = showEnemyTypes
+                             ? Token(EnemyPalette(), QString::fromUtf8(kShortName[type]), type)
+                             : Token(EnemyPalette(), QString::fromUtf8("敵"), 0);
+    PutTile(sheet, 16 + type, enemy);
+  }
+  return sheet;
+}
+
+QRect Cell(int x, int y) { return QRect((x - 1) * kTile, (y - 1) * kTile, kTile, kTile); }
+
+QImage Field() {
+  QImage img(kBoard, kBoard, QImage::Format_RGB32);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  QLinearGradient sea(0, 0, kBoard, kBoard);
+  sea.setColorAt(0.0, QColor(24, 74, 118));
+  sea.setColorAt(1.0, QColor(34, 100, 148));
+  g.fillRect(img.rect(), sea);
+
+  // Waves, always the same ones.
+  QRandomGenerator rng(20241);
+  g.setPen(QPen(QColor(120, 180, 220, 70), 1.2));
+  for (int i = 0; i < 260; ++i) {
+    const double x = rng.bounded(kBoard), y = rng.bounded(kBoard);
+    const double w = 6 + rng.bounded(8);
+    QPainterPath wave;
+    wave.moveTo(x, y);
+    wave.quadTo(x + w / 2, y - 2.5, x + w, y);
+    g.drawPath(wave);
+  }
+
+  // The home rows: the computer's at the top, the player's at the bottom.
+  const QRect comHome(0, 0, kBoard, kTile), playerHome(0, kBoard - kTile, kBoard, kTile);
+  g.fillRect(comHome, QColor(190, 40, 40, 95));
+  g.fillRect(playerHome, QColor(40, 170, 110, 95));
+  g.setFont(Font(15, true));
+  g.setPen(QColor(255, 225, 225, 150));
+  g.drawText(comHome, Qt::AlignCenter, QString::fromUtf8("敵　軍　本　土"));
+  g.setPen(QColor(225, 255, 235, 150));
+  g.drawText(playerHome, Qt::AlignCenter, QString::fromUtf8("自　軍　本　土"));
+
+  // Cells in front of the channels, where no fleet is set up.
+  g.setPen(Qt::NoPen);
+  g.setBrush(QBrush(QColor(255, 255, 255, 40), Qt::BDiagPattern));
+  for (const QRect& r : {Cell(4, 5), Cell(8, 5), Cell(4, 7), Cell(8, 7)}) g.drawRect(r);
+
+  // The island across row 6, open at the channels of columns 4 and 8.
+  for (const auto& [from, to] : std::array<std::pair<int, int>, 3>{{{1, 3}, {5, 7}, {9, 11}}}) {
+    const QRectF land = QRectF(Cell(from, 6).topLeft(), Cell(to, 6).bottomRight() + QPoint(1, 1))
+                            .adjusted(1, 3, -1, -3);
+    g.setPen(QPen(QColor(150, 126, 70), 1.5));
+    g.setBrush(QColor(222, 200, 140));
+    g.drawRoundedRect(land, 12, 12);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(86, 132, 64));
+    g.drawRoundedRect(land.adjusted(6, 6, -6, -6), 8, 8);
+    g.setBrush(QColor(62, 104, 48));
+    for (double x = land.left() + 16; x < land.right() - 10; x += 19)
+      g.drawEllipse(QPointF(x, land.center().y() + ((static_cast<int>(x) / 19) % 2 ? 3 : -3)), 5,
+                    4.5);
+  }
+  // Buoys at the mouths of the channels.
+  g.setBrush(QColor(240, 200, 40));
+  g.setPen(QPen(QColor(80, 60, 0), 1));
+  for (int column : {4, 8}) {
+    const QRect c = Cell(column, 6);
+    g.drawEllipse(QPointF(c.left() + 5, c.top() + 5), 2.5, 2.5);
+    g.drawEllipse(QPointF(c.right() - 4, c.bottom() - 4), 2.5, 2.5);
+  }
+
+  // The grid of 40-pixel cells.
+  g.setRenderHint(QPainter::Antialiasing, false);
+  g.setPen(QPen(QColor(12, 40, 66), 1));
+  for (int i = 0; i <= kCells; ++i) {
+    const int at = i == kCells ? kBoard - 1 : i * kTile;
+    g.drawLine(at, 0, at, kBoard - 1);
+    g.drawLine(0, at, kBoard - 1, at);
+  }
+  g.end();
+  return img;
+}
+
+QImage ThinkingBanner() {
+  QImage img(kBoard, 27, QImage::Format_RGB32);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  QLinearGradient bg(0, 0, 0, 27);
+  bg.setColorAt(0.0, QColor(40, 62, 104));
+  bg.setColorAt(1.0, QColor(14, 28, 54));
+  g.fillRect(img.rect(), bg);
+  g.setPen(QPen(QColor(240, 200, 60), 1));
+  g.drawLine(0, 1, kBoard, 1);
+  g.drawLine(0, 25, kBoard, 25);
+  g.setFont(Font(16, true));
+  g.setPen(QColor(255, 244, 200));
+  g.drawText(QRect(0, 0, kBoard, 27), Qt::AlignCenter, QString::fromUtf8("コンピュータ思考中..."));
+  g.end();
+  return img;
+}
+
+QImage Icon() {
+  constexpr int n = 128;
+  QImage img(n, n, QImage::Format_ARGB32);
+  img.fill(Qt::transparent);
+  QPainter g(&img);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  QLinearGradient sea(0, 0, n, n);
+  sea.setColorAt(0.0, QColor(24, 74, 118));
+  sea.setColorAt(1.0, QColor(40, 112, 160));
+  QPainterPath frame;
+  frame.addRoundedRect(QRectF(4, 4, n - 8, n - 8), 22, 22);
+  g.fillPath(frame, sea);
+  g.setClipPath(frame);
+  g.setPen(QPen(QColor(12, 40, 66, 160), 2));
+  for (int i = 1; i < 4; ++i) {
+    g.drawLine(i * 32, 0, i * 32, n);
+    g.drawLine(0, i * 32, n, i * 32);
+  }
+  g.setClipping(false);
+  auto token = [&](QPointF c, const Palette& pal, const char* text) {
+    g.setPen(QPen(pal.ring, 4));
+    g.setBrush(pal.fill);
+    g.drawEllipse(c, 27, 27);
+    g.setPen(pal.text);
+    g.setFont(Font(30, true));
+    g.drawText(QRectF(c.x() - 30, c.y() - 30, 60, 62), Qt::AlignCenter, QString::fromUtf8(text));
+  };
+  token(QPointF(42, 42), EnemyPalette(), "敵");
+  token(QPointF(86, 86), PlayerPalette(4), "艦");
+  g.setPen(QPen(QColor(20, 40, 80), 3));
+  g.setBrush(Qt::NoBrush);
+  g.drawPath(frame);
+  g.end();
+  return img;
+}
+
+bool Save(const QImage& img, const QString& path, const char* format, int quality = -1) {
+  if (img.save(path, format, quality)) return true;
+  std::fprintf(stderr, "velmora-artgen: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("assets");
+  if (!QFontDatabase::families().contains(QString::fromUtf8(kFontFamily)))
+    std::fprintf(stderr, "velmora-artgen: font \"%s\" not found; install fonts-noto-cjk\n",
+                 kFontFamily);
+  bool ok = Save(SpriteSheet(false), out + "/dbgkoma.bmp", "BMP");
+  ok = Save(SpriteSheet(true), out + "/dbgkoma-open.bmp", "BMP") && ok;
+  ok = Save(Field(), out + "/field.jpg", "JPG", 92) && ok;
+  ok = Save(ThinkingBanner(), out + "/sikou.bmp", "BMP") && ok;
+  ok = Save(Icon(), out + "/velmora.png", "PNG") && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Writes assets/easydata.dat, the piece data file of Velmora.
+
+The fleet, the ranges, the names and the result table live here as plain
+data; edit them and run `python3 tools/make_data.py` from the repository
+root. The file is written in code page 932 with CR LF line ends, 23 lines:
+
+  line 1       piece count of types 1..14, one digit each
+  lines 2..17  for type 0..15: 16 result codes (defender type 0..15),
+               the movement range, then the display name
+  line 18      header line of the result table window
+  lines 19..23 the symbol of result code 0..4
+
+Result codes: 0 the attacker is destroyed, 1 the attacker wins, 2 both are
+destroyed, 3 the attacker moves in (empty sea), 4 does not happen.
+"""
+import pathlib
+import sys
+
+# type: (short name, display name, range, count per side)
+# Display names are all four full-width characters wide, so that the rows of
+# the result table window line up without padding the names in battle logs.
+TYPES = {
+    1: ("正空", "正規空母", 1, 1),
+    2: ("軽空", "軽空母艦", 2, 2),
+    3: ("ド戦", "ド級戦艦", 1, 1),
+    4: ("戦艦", "主力戦艦", 1, 2),
+    5: ("巡戦", "巡洋戦艦", 2, 2),
+    6: ("巡洋", "重巡洋艦", 2, 3),
+    7: ("軽巡", "軽巡洋艦", 2, 3),
+    8: ("駆逐", "駆逐艦隊", 3, 4),
+    9: ("工作", "工作母艦", 1, 1),
+    10: ("潜水", "潜水艦隊", 2, 3),
+    11: ("機雷", "係留機雷", 0, 3),
+    12: ("戦闘", "戦闘機隊", 4, 2),
+    13: ("雷撃", "雷撃機隊", 4, 2),
+    14: ("輸送", "輸送船団", 2, 1),
+}
+
+# Symbols of the result codes 0..4 as shown in the result table window.
+MARKS = ["×", "○", "△", "→", "－"]
+SYMBOL_CODE = {m: i for i, m in enumerate(MARKS)}
+
+# Header of the result table: one full-width column head per defender type.
+HEADER = "攻＼防　" + "正空ド戦巡重軽駆工潜機闘雷輸"
+
+# The result table: one row per attacker type 1..14, one symbol per defender
+# type 1..14 in the order of the header. ○ the attacker wins, × it is lost,
+# △ both are lost. The mine's row is what happens to a ship that runs onto
+# the mine, seen from the mine; mines never move.
+#
+#      defender: 正空ド戦巡重軽駆工潜機闘雷輸
+TABLE = {
+    1:  "△○×××○○×○××○○○",  # 正規空母
+    2:  "×△××××××○××△○○",  # 軽空母艦
+    3:  "○○△○○○○○○××○×○",  # ド級戦艦
+    4:  "○○×△○○○○○××○×○",  # 主力戦艦
+    5:  "○○××△○○○○××○×○",  # 巡洋戦艦
+    6:  "×○×××△○○○××○△○",  # 重巡洋艦
+    7:  "×○××××△○○○×○○○",  # 軽巡洋艦
+    8:  "○○×××××△○○○○○○",  # 駆逐艦隊
+    9:  "××××××××△×○××△",  # 工作母艦
+    10: "○○○○○○××○△×××○",  # 潜水艦隊
+    11: "○○○○○○○××○△××○",  # 係留機雷
+    12: "×△××××××○○○△○○",  # 戦闘機隊
+    13: "××○○○△××○○○×△○",  # 雷撃機隊
+    14: "××××××××△××××△",  # 輸送船団
+}
+
+
+def check():
+    """Refuses a table that breaks what the computer player relies on."""
+    errors = []
+    kekka = {}
+    for t, row in TABLE.items():
+        if len(row) != 14:
+            errors.append(f"type {t}: {len(row)} symbols, 14 needed")
+            continue
+        for d, sym in enumerate(row, start=1):
+            if sym not in SYMBOL_CODE:
+                errors.append(f"type {t} against {d}: unknown symbol {sym}")
+            kekka[t, d] = SYMBOL_CODE.get(sym, 0)
+    if errors:
+        return errors
+    if sum(c for _, _, _, c in TYPES.values()) != 30:
+        errors.append("the fleet must hold 30 pieces")
+    for t in TYPES:
+        if all(kekka[t, d] == 1 for d in TYPES if d != t):
+            errors.append(f"type {t} beats everything")
+    for d in (3, 4, 5):
+        if kekka[13, d] != 1:
+            errors.append(f"torpedo bombers must beat type {d}")
+    if kekka[12, 13] != 1:
+        errors.append("fighters must beat torpedo bombers")
+    for t in (8, 9):
+        if kekka[t, 11] != 1:
+            errors.append(f"type {t} must clear mines")
+    ships = [t for t in range(1, 15) if t not in (11, 12, 13)]
+    if sum(kekka[s, 11] == 0 for s in ships) * 2 <= len(ships):
+        errors.append("mines must destroy most ships")
+    if any(kekka[14, d] == 1 for d in TYPES):
+        errors.append("transports must not beat anything")
+    if not any(kekka[t, 10] == 1 for t in TYPES):
+        errors.append("submarines need a counter")
+    # The mine's row mirrors its column, since the computer player tries
+    # battles from both sides.
+    for t in TYPES:
+        if t != 11 and kekka[11, t] != {0: 1, 1: 0, 2: 2}[kekka[t, 11]]:
+            errors.append(f"mine row against {t} does not mirror its column")
+    return errors
+
+
+def lines():
+    out = ["".join(str(TYPES[t][3]) for t in range(1, 15))]
+    for t in range(16):
+        if t in TYPES:
+            _, name, move, _ = TYPES[t]
+            codes = "3" + "".join(str(SYMBOL_CODE[s]) for s in TABLE[t]) + "0"
+            out.append(codes + str(move) + name)
+        else:
+            # Type 0 (empty sea) and type 15 (no such piece) never move.
+            out.append("0" * 16 + "0")
+    out.append(HEADER)
+    out.extend(MARKS)
+    return out
+
+
+def main():
+    errors = check()
+    if errors:
+        for e in errors:
+            print("make_data:", e, file=sys.stderr)
+        return 1
+    root = pathlib.Path(__file__).resolve().parent.parent
+    text = "".join(line + "\r\n" for line in lines())
+    (root / "assets").mkdir(exist_ok=True)
+    (root / "assets" / "easydata.dat").write_bytes(text.encode("cp932"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

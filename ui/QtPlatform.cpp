@@ -1,0 +1,258 @@
+#include "ui/QtPlatform.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+#include "platform/Files.h"
+#include "platform/PictureLoader.h"
+#include "ui/ResultTableWindow.h"
+#include "ui/SurfaceView.h"
+
+namespace velmora {
+namespace {
+
+// The game's texts break lines with CR LF; Qt's widgets want LF alone.
+QString DisplayText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+// One store per application name; the section is the group.
+class Store {
+ public:
+  Store(const std::string& app, const std::string& section)
+      : settings_(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app),
+                  QString::fromStdString(app)) {
+    settings_.beginGroup(QString::fromStdString(section));
+  }
+  QSettings& operator*() { return settings_; }
+  QSettings* operator->() { return &settings_; }
+
+ private:
+  QSettings settings_;
+};
+
+}  // namespace
+
+QString MessageBoxTitle(const std::string& title) {
+  return QString::fromStdString(title.empty() ? std::string(kAppTitle) : title);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons buttons,
+                                            const std::string& title, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(MessageBoxTitle(title));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(DisplayText(text));
+  if (buttons == Buttons::YesNo) {
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+  } else {
+    box->setIcon(QMessageBox::NoIcon);
+    box->setStandardButtons(QMessageBox::Ok);
+  }
+  return box;
+}
+
+std::vector<std::string> GameDataFolders() {
+  QStringList candidates;
+#ifdef VELMORA_BUILD_DATA_DIR
+  candidates << QStringLiteral(VELMORA_BUILD_DATA_DIR);
+#endif
+  candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora");
+#ifdef VELMORA_INSTALL_DATA_DIR
+  candidates << QStringLiteral(VELMORA_INSTALL_DATA_DIR);
+#endif
+  std::vector<std::string> folders;
+  QStringList seen;
+  for (const QString& c : candidates) {
+    const QString path = QDir::cleanPath(QDir(c).absolutePath());
+    if (seen.contains(path)) continue;
+    seen << path;
+    folders.push_back(path.toStdString());
+  }
+  return folders;
+}
+
+Answer QtPlatform::MsgBox(const std::string& text, Buttons buttons, const std::string& title) {
+  auto box = MakeMessageBox(text, buttons, title, parts_.window);
+  box->exec();
+  if (buttons == Buttons::OK) return Answer::OK;
+  return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
+}
+
+QAction* QtPlatform::ActionOf(MenuId menu, int index) const {
+  auto it = parts_.actions.find({menu, index});
+  return it == parts_.actions.end() ? nullptr : it->second;
+}
+
+// An item shows a check mark only while checked: Qt's checkable actions
+// would flip themselves on a click, and the handlers flip the marks.
+bool QtPlatform::MenuChecked(MenuId menu, int index) const {
+  const QAction* a = ActionOf(menu, index);
+  return a && a->isCheckable() && a->isChecked();
+}
+
+void QtPlatform::SetMenuChecked(MenuId menu, int index, bool checked) {
+  QAction* a = ActionOf(menu, index);
+  if (!a) return;
+  if (checked) {
+    a->setCheckable(true);
+    a->setChecked(true);
+  } else {
+    a->setChecked(false);
+    a->setCheckable(false);
+  }
+}
+
+bool QtPlatform::MenuEnabled(MenuId menu, int index) const {
+  const QAction* a = ActionOf(menu, index);
+  return a && a->isEnabled();
+}
+
+void QtPlatform::SetMenuEnabled(MenuId menu, int index, bool enabled) {
+  if (QAction* a = ActionOf(menu, index)) a->setEnabled(enabled);
+}
+
+void QtPlatform::SetThinkTimerEnabled(bool enabled) {
+  if (!parts_.thinkTimer || ended_) return;
+  if (enabled == parts_.thinkTimer->isActive()) return;  // keep the running interval
+  if (enabled)
+    parts_.thinkTimer->start();
+  else
+    parts_.thinkTimer->stop();
+}
+
+bool QtPlatform::ThinkTimerEnabled() const {
+  return parts_.thinkTimer && parts_.thinkTimer->isActive();
+}
+
+void QtPlatform::SetLogText(const std::string& text) {
+  logText_ = text;
+  if (parts_.log) parts_.log->setPlainText(DisplayText(text));
+}
+
+void QtPlatform::SetLogHeight(int pixels) {
+  if (parts_.log) parts_.log->resize(parts_.log->width(), pixels);
+}
+
+void QtPlatform::SetStockVisible(bool visible) {
+  if (parts_.stock) parts_.stock->setVisible(visible);
+}
+
+void QtPlatform::ClearStock() {
+  if (!parts_.surfaces) return;
+  ClearStockSurface(*parts_.surfaces);
+  if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
+}
+
+void QtPlatform::WriteBan() {
+  if (!parts_.state || !parts_.surfaces) return;
+  velmora::WriteBan(*parts_.state, *parts_.surfaces);
+  if (parts_.board) parts_.board->Show(parts_.surfaces->BanFR);
+  if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
+}
+
+void QtPlatform::WriteWL(std::int32_t currentKoma) {
+  if (parts_.resultTable) parts_.resultTable->WriteWL(currentKoma);
+}
+
+void QtPlatform::CloseMainWindow() {
+  if (parts_.window) parts_.window->close();
+}
+
+bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string& why) {
+  Surface loaded;
+  if (!LoadPictureFile(path, loaded, why)) return false;
+  if (which == Picture::Koma &&
+      (loaded.Width() < kSpriteSheetMinWidth || loaded.Height() < kSpriteSheetMinHeight)) {
+    why = "こまの画像が小さすぎます (" + std::to_string(kSpriteSheetMinWidth) + " x " +
+          std::to_string(kSpriteSheetMinHeight) + " 以上が必要です): " + path;
+    return false;
+  }
+  if (!parts_.surfaces) return true;
+  switch (which) {
+    case Picture::Koma:
+      parts_.surfaces->KomaBmp = std::move(loaded);
+      break;
+    case Picture::Field:
+      parts_.surfaces->BanBmp = std::move(loaded);
+      break;
+    case Picture::Think:
+      parts_.surfaces->tnkBMP = std::move(loaded);
+      break;
+  }
+  return true;
+}
+
+std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
+                                   const std::string& key, const std::string& def) {
+  Store store(app, section);
+  const QString k = QString::fromStdString(key);
+  if (!store->contains(k)) return def;
+  return store->value(k).toString().toStdString();
+}
+
+void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
+                             const std::string& key, const std::string& value) {
+  Store store(app, section);
+  store->setValue(QString::fromStdString(key), QString::fromStdString(value));
+  store->sync();
+}
+
+void QtPlatform::DeleteSetting(const std::string& app, const std::string& section,
+                               const std::string& key) {
+  Store store(app, section);
+  store->remove(QString::fromStdString(key));
+  store->sync();
+}
+
+bool QtPlatform::ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                               FileError& error) {
+  return files::ReadTextLines(path, lines, error);
+}
+
+bool QtPlatform::FileLength(const std::string& path, std::int64_t& length, FileError& error) {
+  return files::FileLength(path, length, error);
+}
+
+bool QtPlatform::ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                FileError& error) {
+  return files::ReadBinaryFile(path, bytes, error);
+}
+
+bool QtPlatform::WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                 FileError& error) {
+  return files::WriteBinaryFile(path, bytes, error);
+}
+
+void QtPlatform::Randomize() {
+  const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+  rng_.seed(seq);
+}
+
+float QtPlatform::Rnd() {
+  // 24 random bits: every float in [0, 1) that this gives is exact, and 1 never comes.
+  return static_cast<float>(rng_() >> 8) / 16777216.0f;
+}
+
+void QtPlatform::EndProgram() {
+  ended_ = true;
+  if (parts_.thinkTimer) parts_.thinkTimer->stop();
+  if (parts_.mainTimer) parts_.mainTimer->stop();
+  if (parts_.window) parts_.window->close();
+  QCoreApplication::exit(1);
+}
+
+}  // namespace velmora

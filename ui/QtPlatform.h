@@ -1,0 +1,113 @@
+#pragma once
+// The platform of the game on Qt: message boxes, the main window's menus,
+// timer, log, stock and redraws, picture loading, the settings store, files,
+// the file dialogs and the random source.
+#include <QString>
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "game/GameState.h"
+#include "platform/Platform.h"
+#include "ui/BoardRenderer.h"
+#include "ui/FileDialogs.h"
+
+class QAction;
+class QMessageBox;
+class QPlainTextEdit;
+class QTimer;
+class QWidget;
+
+namespace velmora {
+
+class ResultTableController;
+class SurfaceView;
+
+// The title a message box shows: the application title when none was given.
+QString MessageBoxTitle(const std::string& title);
+// A box ready to run: text, buttons, icon, title. Line breaks may be CR LF.
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons buttons,
+                                            const std::string& title, QWidget* parent);
+
+// Folders searched, after the current one, for the game's own files given by
+// a bare name: the build's data folder, the installed one beside the program,
+// and the installed one of the build.
+std::vector<std::string> GameDataFolders();
+
+class QtPlatform : public Platform {
+ public:
+  // The parts of the main window the platform works on. Any may be null (a
+  // test may build the platform alone); then its operations do nothing.
+  struct Parts {
+    QWidget* window = nullptr;
+    GameState* state = nullptr;
+    BoardSurfaces* surfaces = nullptr;
+    SurfaceView* board = nullptr;
+    SurfaceView* stock = nullptr;
+    QPlainTextEdit* log = nullptr;
+    QTimer* mainTimer = nullptr;
+    QTimer* thinkTimer = nullptr;
+    ResultTableController* resultTable = nullptr;
+    std::map<std::pair<MenuId, int>, QAction*> actions;
+  };
+
+  QtPlatform() = default;
+  explicit QtPlatform(Parts parts) : parts_(std::move(parts)) {}
+  void Attach(Parts parts) { parts_ = std::move(parts); }
+
+  FileDialogRecord& DialogRecord() { return dialog_; }
+
+  Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
+                const std::string& title = {}) override;
+  bool MenuChecked(MenuId menu, int index) const override;
+  void SetMenuChecked(MenuId menu, int index, bool checked) override;
+  bool MenuEnabled(MenuId menu, int index) const override;
+  void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
+  void SetThinkTimerEnabled(bool enabled) override;
+  bool ThinkTimerEnabled() const override;
+  std::string LogText() const override { return logText_; }
+  void SetLogText(const std::string& text) override;
+  void SetLogHeight(int pixels) override;
+  void SetStockVisible(bool visible) override;
+  void ClearStock() override;
+  void WriteBan() override;
+  void WriteWL(std::int32_t currentKoma) override;
+  void CloseMainWindow() override;
+  bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override;
+  void DeleteSetting(const std::string& app, const std::string& section,
+                     const std::string& key) override;
+  bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
+                     FileError& error) override;
+  bool FileLength(const std::string& path, std::int64_t& length, FileError& error) override;
+  bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                      FileError& error) override;
+  bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                       FileError& error) override;
+  void InitFileDialog() override { dialog_.InitFileDialog(parts_.window); }
+  void SetDialogFile(const std::string& name) override { dialog_.SetDialogFile(name); }
+  std::string GetDialogFile() const override { return dialog_.GetDialogFile(); }
+  std::string ShowOpenDialog() override { return dialog_.ShowOpenDialog(); }
+  std::string ShowSaveDialog() override { return dialog_.ShowSaveDialog(); }
+  void Randomize() override;
+  float Rnd() override;
+  void EndProgram() override;
+
+  bool ProgramEnded() const { return ended_; }
+
+ private:
+  QAction* ActionOf(MenuId menu, int index) const;
+
+  Parts parts_;
+  FileDialogRecord dialog_;
+  std::string logText_;  // exactly as set, so that appending to it keeps CR LF
+  std::mt19937 rng_{1};
+  bool ended_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+// A shown picture surface (BanFR, OkiKoma): a fixed-size box with a flat
+// one-pixel border around its inner area. It keeps a copy of the last
+// surface shown, so being covered and uncovered does not lose the drawing,
+// and reports mouse presses and moves in inner-area pixels.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Surface.h"
+
+namespace velmora {
+
+class SurfaceView : public QWidget {
+  Q_OBJECT
+ public:
+  // button: 1 left, 2 right, 4 middle (for a move, the buttons held down);
+  // shift: 1 Shift, 2 Ctrl, 4 Alt.
+  using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+
+  SurfaceView(int innerWidth, int innerHeight, QWidget* parent = nullptr);
+
+  void Show(const Surface& surface);
+  const QImage& Image() const { return image_; }
+
+  void SetMouseDown(MouseHandler h) { onDown_ = std::move(h); }
+  void SetMouseMove(MouseHandler h) { onMove_ = std::move(h); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool Inner(const QMouseEvent* event, int& x, int& y) const;
+
+  int innerWidth_;
+  int innerHeight_;
+  QImage image_;
+  MouseHandler onDown_;
+  MouseHandler onMove_;
+};
+
+}  // namespace velmora
