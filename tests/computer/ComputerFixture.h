@@ -8,7 +8,6 @@
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
 #include "game/GameState.h"
-#include "game/MoveGen.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora::testing {
@@ -21,19 +20,7 @@ class ComputerTest : public ::testing::Test {
   GameState s;
   FakePlatform p;
 
-  void SetUp() override {
-    Fresh();
-    if (!EnginePresent()) GTEST_SKIP() << "the rules engine is not in this build yet";
-  }
-  // TODO: drop once the rules engine is merged.
-  bool EnginePresent() {
-    GameState g;
-    g.KomaMove[6] = 1;
-    g.Ban[5][5] = 6;
-    g.CurX = g.CurY = 5;
-    SelectKoma(g, p, False);
-    return g.MoveMap[5][4] != 0;
-  }
+  void SetUp() override { Fresh(); }
 
   // A new position and platform, for tests that run a table of cases.
   void Fresh() {
