@@ -89,7 +89,7 @@ class TrialsOracle : public ComputerTest {
 
 TEST_F(TrialsOracle, FastTrialsLeaveTheGameAsThePlainOnes) {
   std::mt19937 rng(20240611);
-  for (int board = 0; board < 400; ++board) {
+  for (int board = 0; board < 2000; ++board) {
     Fresh();
     RandomBoard(s, p, rng);
     const std::uint32_t seed = rng();
@@ -107,7 +107,7 @@ TEST_F(TrialsOracle, FastTrialsLeaveTheGameAsThePlainOnes) {
     for (Long step : {2, 3}) ASSERT_EQ(Compare(step), "") << "board " << board << " phase " << step;
   }
   // The boards must really exercise the moves of every compared phase.
-  for (Long step : {0, 2, 3, 5}) EXPECT_GT(moves[step], 20) << "phase " << step;
+  for (Long step : {0, 2, 3, 5}) EXPECT_GT(moves[step], 100) << "phase " << step;
 }
 
 }  // namespace
