@@ -1,7 +1,59 @@
 #include "computer/Think.h"
 
+#include <iterator>
+
+#include "computer/ThinkPhases.h"
+#include "game/ExecuteMove.h"
+
 namespace velmora {
 
-void tmrThink_Timer(GameState& s, Platform&) { (void)s; }
+namespace {
+constexpr Phase kPhases[] = {
+    {9, ClearCaptureTable, 0},  {0, AircraftStrikes, 1},  {1, BuildCaptureTable, 2},
+    {2, SafeCaptures, 3},       {3, EvenCaptures, 4},     {4, TransportCapture, 5},
+    {5, MineHuntAndTransportRun, 8}, {8, RandomAdvance, 9},
+};
+}  // namespace
+
+const Phase* PhaseTable(int& count) {
+  count = static_cast<int>(std::size(kPhases));
+  return kPhases;
+}
+
+void PlayTo(GameState& s, Platform& p, Long x, Long y) {
+  s.CurX = x;
+  s.CurY = y;
+  ExecuteMove(s, p);
+}
+
+void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
+  const Long step = s.ThinkStep;
+  for (const Phase& ph : kPhases) {
+    if (ph.step != step) continue;
+    if (ph.run(s, p, trials)) {
+      s.ThinkStep = 9;
+      p.SetThinkTimerEnabled(false);
+    } else {
+      trials.Settle(s, p);
+      s.ThinkStep = ph.next;
+    }
+    return;
+  }
+}
+
+void tmrThink_Timer(GameState& s, Platform& p) {
+  // A tick that arrives while a move (or its message box) is at work must
+  // not start a second one.
+  if (s.MoveInProgress != 0) return;
+  if (s.ComTurn != True) return;
+  // A game abandoned in the middle of the computer's turn leaves the capture
+  // table of its board behind; the next game must not play from it.
+  if (s.ThinkGameCount != s.GameCount) {
+    s.ThinkGameCount = s.GameCount;
+    if (s.ThinkStep >= 2 && s.ThinkStep <= 4) s.ThinkStep = 9;
+  }
+  FastTrials trials;
+  RunThinkStep(s, p, trials);
+}
 
 }  // namespace velmora

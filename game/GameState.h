@@ -85,6 +85,7 @@ struct GameState {
   Long CaptureCount = 0;
   Long AtkCount = 0;
   BoardArray MoveMapSave{};
+  Long ThinkGameCount = 0;  // GameCount at the computer's last tick: tells a new game
 
   // Nonzero while ExecuteMove (or one of its message boxes) is at work:
   // timer ticks that arrive then must not run game code.

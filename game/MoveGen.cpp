@@ -108,6 +108,15 @@ void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer
       if ((ColumnOf(marks, cx) >> (cy - 1)) & 1u) s.MoveMap[cx][cy] = 1;
 }
 
+void MarkSetUpCells(GameState& s) {
+  ClearMoveMap(s);
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
+  // Nothing is set up in front of the channels.
+  s.MoveMap[4][7] = 0;
+  s.MoveMap[8][7] = 0;
+}
+
 void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   const Long cx = s.CurX, cy = s.CurY;
   if (cx < 0 || cx > 12 || cy < 0 || cy > 12) return;
@@ -116,12 +125,7 @@ void SelectKoma(GameState& s, Platform& p, Integer forCom) {
     if (!IsPlayerKoma(s, cx, cy)) return;
     s.SrcX = cx;
     s.SrcY = cy;
-    ClearMoveMap(s);
-    for (Long x = 1; x <= 11; ++x)
-      for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
-    // Nothing is set up in front of the channels.
-    s.MoveMap[4][7] = 0;
-    s.MoveMap[8][7] = 0;
+    MarkSetUpCells(s);
     s.Selected = True;
     return;
   }

@@ -20,6 +20,9 @@ Long ExchangedCode(Long code);
 void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer transport,
                 bool island, Integer forCom);
 
+// Marks the free set-up cells of rows 7..10, except those in front of the
+// channels: where a piece taken up during placement may be put.
+void MarkSetUpCells(GameState& s);
 // Selects the piece at (CurX, CurY) and fills MoveMap; forCom = True computes
 // a computer piece's reach with the sides exchanged. In placement mode the map
 // holds the free set-up cells instead.

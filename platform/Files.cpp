@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,6 +29,17 @@ bool Convert(const char* to, const char* from, const std::string& in, std::strin
 
 FileError AccessError(const std::string& what) {
   return {kPathFileAccessError, "パス名またはファイル名が無効です: " + what};
+}
+
+// Why a non-empty path cannot be opened, numbered as the game's error boxes
+// show it: a missing file (53), a missing folder (76) or no access (70).
+// Only the empty path of a cancelled dialog is the silent access error 75.
+FileError OpenError(const std::string& path, bool forWriting) {
+  const QFileInfo info(QString::fromStdString(path));
+  if (!info.absoluteDir().exists()) return {76, "パスが見つかりません: " + path};
+  if (!forWriting && !info.exists()) return {kFileNotFoundError, "ファイルが見つかりません: " + path};
+  if (info.isDir()) return {75, "パス名またはファイル名が無効です: " + path};
+  return {70, (forWriting ? "書き込みできません: " : "読み込みできません: ") + path};
 }
 
 }  // namespace
@@ -74,7 +86,7 @@ bool FileLength(const std::string& path, std::int64_t& length, FileError& error)
   }
   QFileInfo info(QString::fromStdString(path));
   if (!info.exists() || !info.isFile()) {
-    error = AccessError(path);
+    error = OpenError(path, false);
     return false;
   }
   length = info.size();
@@ -88,7 +100,7 @@ bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes, F
   }
   QFile file(QString::fromStdString(path));
   if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    error = AccessError(path);
+    error = OpenError(path, false);
     return false;
   }
   const QByteArray data = file.readAll();
@@ -108,7 +120,7 @@ bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& b
   }
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) {
-    error = AccessError(path);
+    error = OpenError(path, true);
     return false;
   }
   const auto size = static_cast<qint64>(bytes.size());

@@ -51,12 +51,7 @@ void PickStockKoma(GameState& s, Platform&) {
   s.SrcX = 0;
   s.SrcY = slot;
   s.Selected = True;
-  ClearMoveMap(s);
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
-  // The cells in front of the two channels stay free.
-  s.MoveMap[4][7] = 0;
-  s.MoveMap[8][7] = 0;
+  MarkSetUpCells(s);
 }
 
 void EndPlacement(GameState&, Platform& p) {

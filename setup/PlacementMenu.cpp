@@ -66,7 +66,7 @@ bool SavePlacement(GameState& s, Platform& p, FileError& error) {
   if (!p.FileLength(path, length, lengthError)) {
     // A file that does not exist yet is created by the write; any other
     // trouble with the path shows there.
-    if (lengthError.number != kPathFileAccessError) {
+    if (lengthError.number != kFileNotFoundError) {
       error = lengthError;
       return false;
     }

@@ -27,15 +27,20 @@ TYPES = {
     4: ("戦艦", "主力戦艦", 1, 2),
     5: ("巡戦", "巡洋戦艦", 2, 2),
     6: ("巡洋", "重巡洋艦", 2, 3),
-    7: ("軽巡", "軽巡洋艦", 2, 3),
-    8: ("駆逐", "駆逐艦隊", 3, 4),
+    7: ("軽巡", "軽巡洋艦", 2, 2),
+    8: ("駆逐", "駆逐艦隊", 3, 3),
     9: ("工作", "工作母艦", 1, 1),
-    10: ("潜水", "潜水艦隊", 2, 3),
+    10: ("潜水", "潜水艦隊", 2, 2),
     11: ("機雷", "係留機雷", 0, 3),
     12: ("戦闘", "戦闘機隊", 4, 2),
     13: ("雷撃", "雷撃機隊", 4, 2),
-    14: ("輸送", "輸送船団", 2, 1),
+    14: ("輸送", "輸送船団", 4, 4),
 }
+# Four transports of range 4: a landing is the computer player's one
+# purposeful road to a win (it runs its transports to cells no player piece
+# reaches and lands when it can). With a single slow transport it lost most
+# games to an opponent that takes every capture it wins; the convoy makes the
+# landing a real threat for both sides.
 
 # Symbols of the result codes 0..4 as shown in the result table window.
 MARKS = ["×", "○", "△", "→", "－"]
@@ -47,7 +52,9 @@ HEADER = "攻＼防　" + "正空ド戦巡重軽駆工潜機闘雷輸"
 # The result table: one row per attacker type 1..14, one symbol per defender
 # type 1..14 in the order of the header. ○ the attacker wins, × it is lost,
 # △ both are lost. The mine's row is what happens to a ship that runs onto
-# the mine, seen from the mine; mines never move.
+# the mine, seen from the mine; mines never move. Aircraft that strike a
+# transport convoy are lost with it (△): otherwise they pick off every
+# transport on its run down the board.
 #
 #      defender: 正空ド戦巡重軽駆工潜機闘雷輸
 TABLE = {
@@ -62,8 +69,8 @@ TABLE = {
     9:  "××××××××△×○××△",  # 工作母艦
     10: "○○○○○○××○△×××○",  # 潜水艦隊
     11: "○○○○○○○××○△××○",  # 係留機雷
-    12: "×△××××××○○○△○○",  # 戦闘機隊
-    13: "××○○○△××○○○×△○",  # 雷撃機隊
+    12: "×△××××××○○○△○△",  # 戦闘機隊
+    13: "××○○○△××○○○×△△",  # 雷撃機隊
     14: "××××××××△××××△",  # 輸送船団
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
+#include "setup/GameFlow.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {
@@ -110,6 +111,26 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   EXPECT_EQ(p.logText, "") << "a placement is no battle";
 }
 
+TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
+  for (const Integer last : {2, 1}) {
+    SCOPED_TRACE(last);
+    GameState t = s;
+    testing::FakePlatform q;
+    t.PlaceMode = True;
+    t.OkiKomaList[0] = 5;
+    t.OkiKomaLast = last;
+    t.SrcX = 0;
+    t.SrcY = 0;
+    t.MoveMap[6][9] = 1;
+    t.CurX = 6;
+    t.CurY = 9;
+    ExecuteMove(t, q);
+    EXPECT_EQ(t.OkiKomaLast, last - 1);
+    EXPECT_EQ(q.stockVisible, last != 1) << "the stock goes when placement ends";
+    EXPECT_EQ(q.MenuEnabled(MenuId::Help, 5), last != 1);
+  }
+}
+
 TEST_F(ExecuteMoveTest, StockPlacementInAGameKeepsTheTurn) {
   s.OkiKomaList[0] = 7;
   s.OkiKomaLast = 30;
@@ -180,7 +201,7 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    s = GameState{};  // the previous case's end reset the game
+    s = GameState{};  // an ended game has gone back to placement
     SetUp();
     testing::FakePlatform q;
     Put({{5, 9, 8}, {5, 8, 22}, {2, 2, 19}, {1, 9, 6}});
@@ -263,7 +284,7 @@ const EndCase kEnds[] = {
 TEST_F(ExecuteMoveTest, EndOfGame) {
   for (const EndCase& c : kEnds) {
     SCOPED_TRACE(c.what);
-    s = GameState{};  // the previous case's end reset the game
+    s = GameState{};  // an ended game has gone back to placement
     SetUp();
     testing::FakePlatform q;
     p.boxes.clear();
@@ -288,10 +309,12 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     EXPECT_EQ(q.boxes[0].title, c.title);
     EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
-    // No turn change after the end: the game is reset to placement instead.
+    // ResetGame has run instead of the turn change: placement, the player first.
     EXPECT_EQ(s.PlaceMode, True);
     EXPECT_EQ(s.PlayerTurn, True);
     EXPECT_EQ(s.ComTurn, False);
+    for (int x = 1; x <= 11; ++x)
+      for (int y = 1; y <= 11; ++y) EXPECT_EQ(s.Ban[x][y], 0);
     EXPECT_EQ(s.GameCount, 1) << "the game was reset";
   }
 }
@@ -318,6 +341,25 @@ TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
   ExecuteMove(s, p);
   EXPECT_EQ(during.back(), 1);
   EXPECT_EQ(s.MoveInProgress, 0);
+}
+
+TEST_F(ExecuteMoveTest, ATickDuringABattleBoxDoesNothing) {
+  p.SetMenuChecked(MenuId::Help, 2, true);
+  Put({{5, 9, 8}, {5, 8, 22}, {2, 3, 20}});
+  p.thinkTimer = true;  // as the tick must leave it
+  int redraws = -1;
+  bool think = false;
+  p.onMsgBox = [&] {
+    const int before = p.writeBanCount;
+    tmrMain_Timer(s, p);
+    redraws = p.writeBanCount - before;
+    think = p.thinkTimer;
+  };
+  Move(5, 9, 5, 8);
+  ASSERT_EQ(p.boxes.size(), 1u);
+  EXPECT_EQ(redraws, 0);
+  EXPECT_TRUE(think);
+  EXPECT_EQ(s.ComTurn, True) << "the move itself went on";
 }
 
 }  // namespace

@@ -251,6 +251,18 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
         << "case " << i << ": type " << type << " forCom " << forCom << " range " << range
         << " island " << island << " at (" << x << "," << y << ")";
 
+    // SpreadMove on its own adds to the marks already there.
+    if (i % 7 == 0) {
+      GameState a = s, b = s;
+      for (Long mx = 1; mx <= 11; ++mx) a.MoveMap[mx][rng() % 11 + 1] = 1;
+      b.MoveMap = a.MoveMap;
+      const Integer flyer = Flag(type == 12 || type == 13), transport = Flag(type == 14);
+      SpreadMove(a, x, y, range, flyer, transport, island, Flag(forCom));
+      if (forCom) ExchangeSides(b);
+      oracle::SpreadMove(b, island, x, y, range, flyer, transport);
+      ASSERT_EQ(Show(Marked(a)), Show(Marked(b))) << "case " << i << " adding marks";
+    }
+
     // The same board from a cell that is not the mover's (forCom reads any cell).
     if (forCom) {
       GameState a = s, b = s;

@@ -248,8 +248,8 @@ TEST_F(GameFlowTest, MouseSetsTheCursorCellOnThePlayersTurn) {
   EXPECT_EQ(p.writeBanCount, 2);
 }
 
-// Needs SelectKoma and ExecuteMove; switched on once the rules engine is in.
-TEST_F(GameFlowTest, DISABLED_ClickSelectsAPieceAndClickMovesIt) {
+// Needs SelectKoma and ExecuteMove.
+TEST_F(GameFlowTest, ClickSelectsAPieceAndClickMovesIt) {
   s.KomaMove[6] = 1;
   s.Kekka[6][0] = 3;  // a cruiser advances onto empty sea
   s.Ban[5][8] = 6;
@@ -266,6 +266,33 @@ TEST_F(GameFlowTest, DISABLED_ClickSelectsAPieceAndClickMovesIt) {
   EXPECT_EQ(s.ComTurn, True);
   EXPECT_EQ(p.writeWLCalls.back(), 0);
   EXPECT_NE(p.logText.find("海域(5,7)"), std::string::npos);
+}
+
+TEST_F(GameFlowTest, ClockTicksDuringAMovesBoxesDoNothing) {
+  s.KomaMove[8] = 1;
+  s.KomaMove[6] = 1;  // the computer can answer: the game goes on
+  s.Kekka[8][0] = 3;
+  s.Ban[5][8] = 8;
+  s.Ban[9][3] = 22;
+  s.PlaceMode = False;
+  p.SetMenuChecked(MenuId::Help, 2, true);  // every battle in a box
+  BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 7 * 40 + 10);
+  ASSERT_EQ(s.Selected, True);
+  int ticks = 0, redrawsInTicks = 0;
+  p.onMsgBox = [&] {
+    const int before = p.writeBanCount;
+    tmrMain_Timer(s, p);
+    ++ticks;
+    redrawsInTicks += p.writeBanCount - before;
+    EXPECT_FALSE(p.thinkTimer);
+  };
+  BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 6 * 40 + 10);
+  ASSERT_EQ(ticks, 1);
+  EXPECT_EQ(redrawsInTicks, 0);
+  EXPECT_EQ(s.ComTurn, True);
+  p.onMsgBox = nullptr;
+  tmrMain_Timer(s, p);  // the move is done: the computer starts
+  EXPECT_TRUE(p.thinkTimer);
 }
 
 TEST_F(GameFlowTest, MarkersArePinnedToTheLastMove) {

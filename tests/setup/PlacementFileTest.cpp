@@ -242,16 +242,29 @@ TEST_F(PlacementFileTest, FileWithComputerPiecesContinuesTheGame) {
   }
 }
 
-TEST_F(PlacementFileTest, CancelledDialogsAndInaccessiblePathsAreSilent) {
+TEST_F(PlacementFileTest, CancelledDialogsAreSilent) {
   s.Ban[3][8] = 2;
   const BoardArray before = s.Ban;
-  p.openPaths = {"", (TempDir() / "missing.pzt").string()};
+  p.openPaths = {""};
   MenuFile_Click(s, p, kMenuFileLoad);
-  MenuFile_Click(s, p, kMenuFileLoad);
-  p.savePaths = {"", (TempDir() / "no-such-folder" / "x.pzt").string()};
-  MenuFile_Click(s, p, kMenuFileSave);
+  p.savePaths = {""};
   MenuFile_Click(s, p, kMenuFileSave);
   EXPECT_TRUE(p.boxes.empty());
+  EXPECT_EQ(s.Ban, before);
+  EXPECT_TRUE(p.stockVisible);
+}
+
+// A save that cannot reach its file must not look like a success.
+TEST_F(PlacementFileTest, PathsThatCannotBeReachedAreReported) {
+  s.Ban[3][8] = 2;
+  const BoardArray before = s.Ban;
+  p.openPaths = {(TempDir() / "missing.pzt").string()};
+  MenuFile_Click(s, p, kMenuFileLoad);
+  p.savePaths = {(TempDir() / "no-such-folder" / "x.pzt").string()};
+  MenuFile_Click(s, p, kMenuFileSave);
+  ASSERT_EQ(p.boxes.size(), 2u);
+  EXPECT_EQ(p.boxes[0].title, "53");
+  EXPECT_EQ(p.boxes[1].title, "76");
   EXPECT_EQ(s.Ban, before);
   EXPECT_TRUE(p.stockVisible);
   EXPECT_FALSE(std::filesystem::exists(TempDir() / "no-such-folder"));

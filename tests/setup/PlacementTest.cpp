@@ -209,8 +209,8 @@ TEST_F(PlacementTest, GameCountCountsResets) {
   }
 }
 
-// Needs the stock branch of ExecuteMove; switched on once the rules engine is in.
-TEST_F(PlacementTest, DISABLED_ThirtiethPlacementEndsThePlacingStage) {
+// Needs the stock branch of ExecuteMove.
+TEST_F(PlacementTest, ThirtiethPlacementEndsThePlacingStage) {
   p.SetMenuEnabled(MenuId::Help, 5, true);
   int placed = 0;
   for (int y = 7; y <= 10 && placed < 30; ++y)

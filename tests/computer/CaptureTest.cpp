@@ -1,0 +1,191 @@
+#include "tests/computer/ComputerFixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class Capture : public ComputerTest {
+ protected:
+  void SetUp() override {
+    ComputerTest::SetUp();
+    Basics();
+  }
+  // Cruisers beat repair ships and transports; ranges keep the tests local.
+  void Basics() {
+    s.KomaMove[6] = 1;
+    Result(6, 9, 1);
+    Result(6, 14, 1);
+  }
+  void BuildTable() {
+    ASSERT_FALSE(RunPhase(9));
+    ASSERT_FALSE(RunPhase(1));
+  }
+};
+
+TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
+  Put(5, 7, Com(6));
+  Put(6, 7, 9);   // beaten
+  Put(5, 8, 9);   // beaten, a later row
+  Put(4, 7, 7);   // holds: no target
+  Put(2, 2, Com(11));  // a mine gets an entry too
+  Result(6, 7, 2);     // mutual destruction is no target
+  BuildTable();
+  EXPECT_EQ(s.CaptureCount, 2);
+  EXPECT_EQ(s.CaptureList[1].KomaX, 2);
+  EXPECT_EQ(s.CaptureList[1].KomaY, 2);
+  EXPECT_EQ(s.CaptureList[1].AtkX[1], 0);
+  const CaptureRec& e = s.CaptureList[2];
+  EXPECT_EQ(e.KomaX, 5);
+  EXPECT_EQ(e.KomaY, 7);
+  EXPECT_EQ(e.AtkX[1], 6);
+  EXPECT_EQ(e.AtkY[1], 7);
+  EXPECT_EQ(e.AtkX[2], 5);
+  EXPECT_EQ(e.AtkY[2], 8);
+  EXPECT_EQ(e.AtkX[3], 0);
+  EXPECT_EQ(s.ThinkStep, 2);
+  EXPECT_EQ(s.Selected, False);
+  EXPECT_EQ(s.Ban[0][0], 0);
+  EXPECT_EQ(s.Ban[0][1], 0);
+
+  ASSERT_FALSE(RunPhase(9));
+  for (std::size_t i = 1; i <= 30; ++i) {
+    EXPECT_EQ(s.CaptureList[i].KomaX, 0);
+    EXPECT_EQ(s.CaptureList[i].KomaY, 0);
+    for (std::size_t k = 1; k <= 30; ++k) {
+      EXPECT_EQ(s.CaptureList[i].AtkX[k], 0);
+      EXPECT_EQ(s.CaptureList[i].AtkY[k], 0);
+    }
+  }
+}
+
+// A loaded position with a second fleet placed on it can hold more than 30
+// pieces a side; the table keeps the first 30 and the first 30 targets.
+TEST_F(Capture, TableTakesAtMostThirtyPiecesAndThirtyTargets) {
+  for (Long x = 1; x <= 11; ++x) {
+    Put(x, 2, Com(11));
+    Put(x, 3, Com(11));
+  }
+  for (Long x = 1; x <= 8; ++x) Put(x, 4, Com(11));
+  Put(9, 4, Com(12));  // the 31st computer piece: left out
+  Put(6, 7, Com(12));  // the 32nd
+  Put(6, 8, 9);
+  s.CaptureList[0].KomaX = 99;  // entry 0 is never written
+  BuildTable();
+  EXPECT_EQ(s.CaptureCount, 30);
+  EXPECT_EQ(s.CaptureList[30].KomaX, 8);
+  EXPECT_EQ(s.CaptureList[30].KomaY, 4);
+  EXPECT_EQ(s.CaptureList[30].AtkX[1], 0);
+  EXPECT_EQ(s.CaptureList[0].KomaX, 99);
+
+  // A fighter that reaches 44 repair ships lists the first 30 in scan order.
+  Fresh();
+  s.KomaMove[12] = 9;
+  Result(12, 9, 1);
+  Put(6, 6, Com(12));
+  for (Long y = 7; y <= 10; ++y)
+    for (Long x = 1; x <= 11; ++x) Put(x, y, 9);
+  BuildTable();
+  const CaptureRec& e = s.CaptureList[1];
+  EXPECT_EQ(s.AtkCount, 30);
+  EXPECT_EQ(e.AtkX[30], 8);
+  EXPECT_EQ(e.AtkY[30], 9);
+  EXPECT_EQ(e.AtkX[0], 0);
+  EXPECT_EQ(s.CaptureList[2].KomaX, 0);
+}
+
+// Cruiser at (5, 7) can take the repair ship at (5, 8); a light cruiser at
+// (5, 10) can reach (5, 8) and answers with the given result.
+TEST_F(Capture, PhaseTwoAvoidsEveryAnswerPhaseThreeAcceptsAnExchange) {
+  struct Case {
+    Integer answer;
+    Long movesIn;  // phase that plays the capture, -1 for none of 2..4
+  } cases[] = {{0, 2}, {2, 3}, {1, -1}, {3, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    Fresh();
+    Basics();
+    Put(5, 7, Com(6));
+    Put(5, 8, 9);
+    Put(5, 10, 7);
+    Put(1, 2, Com(11));
+    Result(7, 6, c.answer);
+    BuildTable();
+    Long moved = -1;
+    for (Long step = 2; step <= 4 && moved < 0; ++step)
+      if (RunPhase(step)) moved = step;
+    EXPECT_EQ(moved, c.movesIn);
+    if (moved > 0) {
+      EXPECT_EQ(Played(), Move(5, 7, 5, 8));
+    } else {
+      EXPECT_EQ(s.ThinkStep, 5);
+    }
+    if (c.answer == 2) {
+      EXPECT_EQ(s.RandX, 1);  // phase 2 counted the exchange
+    }
+    if (moved < 0) {
+      EXPECT_EQ(s.Ban[5][8], 9);  // the trial was undone
+    }
+    EXPECT_EQ(s.Ban[0][0], 0);
+    EXPECT_EQ(s.Ban[0][1], 0);
+  }
+}
+
+TEST_F(Capture, LaterCandidatePlayedWhenTheFirstCanBeAnswered) {
+  Put(2, 7, Com(6));
+  Put(2, 8, 9);
+  Put(2, 10, 7);  // answers (2, 8)
+  Put(8, 7, Com(6));
+  Put(8, 8, 9);
+  Result(7, 6, 1);
+  BuildTable();
+  ASSERT_TRUE(RunPhase(2));
+  EXPECT_EQ(Played(), Move(8, 7, 8, 8));
+}
+
+TEST_F(Capture, UpperTargetOfOnePieceTriedFirst) {
+  Put(5, 7, Com(6));
+  Put(6, 7, 9);
+  Put(5, 8, 9);
+  BuildTable();
+  ASSERT_TRUE(RunPhase(2));
+  EXPECT_EQ(Played(), Move(5, 7, 6, 7));
+}
+
+// The answer is counted with the capturer standing on the target, so the
+// captured piece itself no longer answers.
+TEST_F(Capture, CapturedPieceDoesNotAnswer) {
+  Put(5, 7, Com(6));
+  Put(5, 8, 9);
+  s.KomaMove[9] = 2;  // the repair ship itself would beat a cruiser...
+  Result(9, 6, 1);    // ...but it is the piece taken
+  BuildTable();
+  EXPECT_TRUE(RunPhase(2));
+  EXPECT_EQ(Played(), Move(5, 7, 5, 8));
+}
+
+TEST_F(Capture, PhaseFourTakesATransportWhateverFollows) {
+  Put(5, 7, Com(6));
+  Put(5, 8, 14);
+  Put(4, 7, 9);
+  Put(5, 10, 7);  // wins (5, 8) back
+  Put(3, 7, 7);   // wins (4, 7) back
+  Result(7, 6, 1);
+  BuildTable();
+  EXPECT_FALSE(RunPhase(2));
+  EXPECT_FALSE(RunPhase(3));
+  ASSERT_TRUE(RunPhase(4));
+  EXPECT_EQ(Played(), Move(5, 7, 5, 8));
+}
+
+TEST_F(Capture, NothingToCaptureGoesOnToPhaseFive) {
+  Put(5, 7, Com(6));
+  Put(5, 9, 9);  // out of reach
+  Put(6, 7, 7);  // holds
+  BuildTable();
+  EXPECT_FALSE(RunPhase(2));
+  EXPECT_FALSE(RunPhase(3));
+  EXPECT_FALSE(RunPhase(4));
+  EXPECT_EQ(s.ThinkStep, 5);
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -1,0 +1,116 @@
+// velmora-match: seeded games of the computer player against a random and a
+// capturing opponent, one line per game and a summary.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/match/MatchPlay.h"
+
+using velmora::match::GameResult;
+using velmora::match::Match;
+using velmora::match::Opponent;
+using velmora::match::Outcome;
+using velmora::match::Rules;
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: velmora-match [--games N] [--seed S] [--opponent random|capture|both]\n"
+               "                     [--cap MOVES] [--check] [--quiet] [--data FILE]\n"
+               "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent.\n"
+               "--cap     moves a side before a game counts as capped (500)\n"
+               "--check   check the board after every tick and move; exit 1 on a fault\n"
+               "--quiet   only the summaries\n");
+}
+
+struct Summary {
+  int games = 0, wins = 0, losses = 0, draws = 0, capped = 0, faults = 0;
+  long long moves = 0;  // both sides
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int games = 1000;
+  std::uint32_t seed = 1;
+  std::vector<Opponent> opponents = {Opponent::Random, Opponent::Capture};
+  Rules rules;
+  bool quiet = false;
+  std::string data = VELMORA_MATCH_DATA;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        Usage();
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--games") games = std::atoi(value().c_str());
+    else if (a == "--seed") seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
+    else if (a == "--cap") rules.moveCap = std::atoi(value().c_str());
+    else if (a == "--check") rules.check = true;
+    else if (a == "--quiet") quiet = true;
+    else if (a == "--data") data = value();
+    else if (a == "--opponent") {
+      const std::string o = value();
+      if (o == "random") opponents = {Opponent::Random};
+      else if (o == "capture") opponents = {Opponent::Capture};
+      else if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
+      else {
+        Usage();
+        return 2;
+      }
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+
+  const Match match(data);
+  if (!match.Ready()) {
+    std::fprintf(stderr, "velmora-match: start-up failed with the data file %s\n", data.c_str());
+    return 2;
+  }
+
+  int faults = 0;
+  for (Opponent opponent : opponents) {
+    Summary sum;
+    const auto start = std::chrono::steady_clock::now();
+    for (int g = 0; g < games; ++g) {
+      const GameResult r = match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+      ++sum.games;
+      sum.moves += r.computerMoves + r.playerMoves;
+      switch (r.outcome) {
+        case Outcome::Win: ++sum.wins; break;
+        case Outcome::Loss: ++sum.losses; break;
+        case Outcome::Draw: ++sum.draws; break;
+        case Outcome::Capped: ++sum.capped; break;
+      }
+      if (!r.fault.empty()) ++sum.faults;
+      if (!quiet || !r.fault.empty())
+        std::printf("game seed=%u opponent=%s first=%s result=%s moves=%d/%d end=\"%s\"%s%s\n",
+                    r.seed, velmora::match::Name(r.opponent),
+                    r.computerFirst ? "computer" : "player", velmora::match::Name(r.outcome),
+                    r.computerMoves, r.playerMoves, r.end.c_str(),
+                    r.fault.empty() ? "" : " FAULT: ", r.fault.c_str());
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double n = sum.games > 0 ? sum.games : 1;
+    std::printf(
+        "summary opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d capped=%d "
+        "mean_moves_a_side=%.1f games_per_s=%.0f%s\n",
+        velmora::match::Name(opponent), sum.games, sum.wins, 100.0 * sum.wins / n, sum.losses,
+        sum.draws, sum.capped, static_cast<double>(sum.moves) / (2.0 * n),
+        seconds > 0 ? sum.games / seconds : 0.0,
+        sum.faults ? (" faults=" + std::to_string(sum.faults)).c_str() : "");
+    std::fflush(stdout);
+    faults += sum.faults;
+  }
+  return faults == 0 ? 0 : 1;
+}

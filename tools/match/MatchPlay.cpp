@@ -1,0 +1,221 @@
+#include "tools/match/MatchPlay.h"
+
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "computer/Think.h"
+#include "game/Battle.h"
+#include "game/ExecuteMove.h"
+#include "game/MoveGen.h"
+#include "game/Startup.h"
+#include "platform/HeadlessPlatform.h"
+#include "setup/GameFlow.h"
+#include "setup/PlacementMenu.h"
+
+namespace velmora::match {
+
+namespace {
+
+// The headless platform with the data file's path as the KomaData setting.
+class MatchPlatform : public HeadlessPlatform {
+ public:
+  MatchPlatform(std::string dataPath, std::uint32_t seed)
+      : HeadlessPlatform(seed), dataPath_(std::move(dataPath)) {}
+  std::string GetSetting(const std::string& app, const std::string& section,
+                         const std::string& key, const std::string& def) override {
+    if (key == "KomaData") return dataPath_;
+    return HeadlessPlatform::GetSetting(app, section, key, def);
+  }
+
+ private:
+  std::string dataPath_;
+};
+
+// A computer's whole turn may cycle its phases while no piece finds a step;
+// this many ticks without a move counts as stuck.
+constexpr int kMaxTicksPerTurn = 8 * 200;
+
+struct Sides {
+  int player = 0, computer = 0;
+};
+Sides Count(const GameState& s) {
+  Sides n;
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y) {
+      if (IsPlayerKoma(s, x, y)) ++n.player;
+      if (IsComKoma(s, x, y)) ++n.computer;
+    }
+  return n;
+}
+
+struct Step {
+  Long sx, sy, dx, dy;
+};
+
+// Every legal move of the player's side, pieces in row order.
+std::vector<Step> PlayerMoves(GameState& s, Platform& p) {
+  std::vector<Step> moves;
+  for (Long y = 1; y <= 11; ++y)
+    for (Long x = 1; x <= 11; ++x) {
+      if (!IsPlayerKoma(s, x, y)) continue;
+      s.CurX = x;
+      s.CurY = y;
+      SelectKoma(s, p, False);
+      for (Long ty = 1; ty <= 11; ++ty)
+        for (Long tx = 1; tx <= 11; ++tx)
+          if (s.MoveMap[tx][ty] > 0) moves.push_back({x, y, tx, ty});
+      s.Selected = False;
+    }
+  return moves;
+}
+
+// The attacker stands on the cell afterwards and the computer piece is gone.
+bool WinningCapture(const GameState& s, const Step& m) {
+  const Long defender = s.Ban[m.dx][m.dy];
+  if (!IsComKoma(s, m.dx, m.dy)) return false;
+  const Integer code = s.Kekka[static_cast<std::size_t>(KomaType(s.Ban[m.sx][m.sy]))]
+                              [static_cast<std::size_t>(KomaType(defender))];
+  return code == 1 || code == 3;
+}
+
+const char* EndOf(const std::string& text) {
+  if (text == "引き分けの条件を満たしました") return "draw rule";
+  if (text == "動かす駒がありません。投了します") return "player out of moving pieces";
+  if (text == "相手の動かす駒が無くなりました。") return "computer out of moving pieces";
+  if (text == "自軍本土に上陸されてしまいました...") return "computer landed";
+  if (text.find("輸送船") != std::string::npos) return "player landed";
+  return "other";
+}
+
+}  // namespace
+
+const char* Name(Opponent o) { return o == Opponent::Random ? "random" : "capture"; }
+const char* Name(Outcome o) {
+  switch (o) {
+    case Outcome::Win: return "win";
+    case Outcome::Loss: return "loss";
+    case Outcome::Draw: return "draw";
+    case Outcome::Capped: return "capped";
+  }
+  return "?";
+}
+
+std::string CheckBoard(const GameState& s) {
+  for (int x = 0; x <= 12; ++x)
+    for (int y = 0; y <= 12; ++y) {
+      const Long c = s.Ban[x][y];
+      const bool border = x == 0 || y == 0 || x == 12 || y == 12;
+      if (border && c != 0)
+        return "border cell (" + std::to_string(x) + "," + std::to_string(y) + ") holds " +
+               std::to_string(c);
+      if (!border && !(c == 0 || (c >= 1 && c <= 14) || (c >= 17 && c <= 30)))
+        return "cell (" + std::to_string(x) + "," + std::to_string(y) + ") holds code " +
+               std::to_string(c);
+    }
+  return {};
+}
+
+Match::Match(const std::string& dataPath) : dataPath_(dataPath) {
+  MatchPlatform p(dataPath_, 1);
+  ready_ = FormLoad(loaded_, p);
+}
+
+GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const {
+  GameResult r;
+  r.seed = seed;
+  r.opponent = opponent;
+  r.computerFirst = (seed & 1U) != 0;
+
+  GameState s = loaded_;
+  MatchPlatform p(dataPath_, seed);
+  p.SetMenuChecked(MenuId::Help, 2, false);  // no battle boxes: nobody reads them
+  std::mt19937 choose(seed * 2654435761U + 12345U);
+
+  MenuFile_Click(s, p, 7);  // the player's fleet at random
+  MenuConn_Click(s, p, r.computerFirst ? 1 : 0);
+
+  auto fault = [&](const std::string& what) {
+    if (r.fault.empty())
+      r.fault = what + " (move " + std::to_string(r.computerMoves + r.playerMoves) + ")";
+  };
+  Sides last = Count(s);
+  auto checkMove = [&] {
+    if (!rules.check || s.PlaceMode) return;
+    const std::string board = CheckBoard(s);
+    if (!board.empty()) fault(board);
+    const Sides now = Count(s);
+    if (now.player > last.player || now.computer > last.computer) fault("a side gained pieces");
+    last = now;
+  };
+
+  bool resigned = false;
+  while (!s.PlaceMode) {
+    if (s.ComTurn == True) {
+      if (r.computerMoves >= rules.moveCap) break;
+      tmrMain_Timer(s, p);
+      int ticks = 0;
+      while (p.ThinkTimerEnabled() && ticks < kMaxTicksPerTurn) {
+        BoardArray before{};
+        if (rules.check) before = s.Ban;
+        tmrThink_Timer(s, p);
+        ++ticks;
+        if (rules.check && p.ThinkTimerEnabled()) {
+          // A tick that does not move leaves the board as it found it.
+          if (s.Ban != before) fault("a think tick without a move changed the board");
+          if (s.ThinkStep != 9 && s.ThinkStep != 0 && s.ThinkStep != 1 && s.ThinkStep != 2 &&
+              s.ThinkStep != 3 && s.ThinkStep != 4 && s.ThinkStep != 5 && s.ThinkStep != 8)
+            fault("ThinkStep " + std::to_string(s.ThinkStep));
+        }
+      }
+      if (p.ThinkTimerEnabled()) {
+        r.end = "computer stuck";
+        break;
+      }
+      if (rules.check && !s.PlaceMode && s.ComTurn == True) fault("the computer's move was refused");
+      ++r.computerMoves;
+    } else {
+      if (r.playerMoves >= rules.moveCap) break;
+      std::vector<Step> moves = PlayerMoves(s, p);
+      if (moves.empty()) {
+        // Nothing can move although something has range: the player gives up.
+        resigned = true;
+        MenuConn_Click(s, p, 8);
+        break;
+      }
+      if (opponent == Opponent::Capture) {
+        std::vector<Step> wins;
+        for (const Step& m : moves)
+          if (WinningCapture(s, m)) wins.push_back(m);
+        if (!wins.empty()) moves.swap(wins);
+      }
+      const Step m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(choose)];
+      s.CurX = m.sx;
+      s.CurY = m.sy;
+      SelectKoma(s, p, False);
+      s.CurX = m.dx;
+      s.CurY = m.dy;
+      ExecuteMove(s, p);
+      if (rules.check && !s.PlaceMode && s.PlayerTurn == True) fault("the player's move was refused");
+      ++r.playerMoves;
+    }
+    checkMove();
+  }
+
+  if (resigned) {
+    r.outcome = Outcome::Win;
+    r.end = "player resigned";
+  } else if (!s.PlaceMode) {
+    r.outcome = Outcome::Capped;
+    if (r.end.empty()) r.end = "move cap";
+  } else {
+    r.end = EndOf(p.lastBoxText);
+    if (p.lastBoxTitle == "あなたの負けです") r.outcome = Outcome::Win;
+    else if (p.lastBoxTitle == "あなたの勝ちです") r.outcome = Outcome::Loss;
+    else if (p.lastBoxTitle == "引き分けです") r.outcome = Outcome::Draw;
+    else fault("the game ended without a result box");
+  }
+  return r;
+}
+
+}  // namespace velmora::match

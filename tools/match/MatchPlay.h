@@ -1,0 +1,56 @@
+#pragma once
+// Whole games of the computer player against a simple opponent, played
+// without a window on the game's own core: start-up with the data file, the
+// player's fleet at random, the game menu, the think timer's ticks, and
+// ExecuteMove for the opponent's moves.
+#include <cstdint>
+#include <string>
+
+#include "game/GameState.h"
+
+namespace velmora::match {
+
+enum class Opponent {
+  Random,   // a random legal move
+  Capture,  // a capture it wins (it knows the types) when it has one, else random
+};
+const char* Name(Opponent o);
+
+enum class Outcome { Win, Loss, Draw, Capped };  // as the computer sees it
+const char* Name(Outcome o);
+
+struct GameResult {
+  std::uint32_t seed = 0;
+  Opponent opponent = Opponent::Random;
+  bool computerFirst = false;
+  Outcome outcome = Outcome::Capped;
+  std::string end;  // how it ended
+  int computerMoves = 0;
+  int playerMoves = 0;
+  std::string fault;  // the first broken invariant, when checking
+};
+
+struct Rules {
+  int moveCap = 500;  // moves a side
+  bool check = false;  // invariants after every tick and move
+};
+
+// The consistency of a board: every sea cell holds a board code, the border
+// (with the two scratch cells of the trials) holds nothing. Empty when sound.
+std::string CheckBoard(const GameState& s);
+
+class Match {
+ public:
+  // Runs start-up once on the given data file; games start from that state.
+  explicit Match(const std::string& dataPath);
+  bool Ready() const { return ready_; }
+
+  GameResult Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const;
+
+ private:
+  std::string dataPath_;
+  GameState loaded_;
+  bool ready_ = false;
+};
+
+}  // namespace velmora::match
