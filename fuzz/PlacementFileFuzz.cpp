@@ -1,0 +1,130 @@
+// Feeds arbitrary bytes to the placement menu's load command as a file, the
+// way a player loads one, and checks what the board holds afterwards: only
+// board codes, never more pieces of a type than the fleet has, and a board
+// that saves and loads back unchanged. A loaded game position is then played
+// on for one turn of the computer player.
+#include <unistd.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "computer/Think.h"
+#include "game/Startup.h"
+#include "platform/Files.h"
+#include "platform/HeadlessPlatform.h"
+#include "setup/GameFlow.h"
+#include "setup/PlacementFile.h"
+#include "setup/PlacementMenu.h"
+
+namespace {
+
+using namespace velmora;
+
+// The open dialog "chooses" the fuzzer's file.
+class LoadPlatform : public HeadlessPlatform {
+ public:
+  std::string path;
+  std::string ShowOpenDialog() override { return path; }
+};
+
+[[noreturn]] void Fault(const char* what) {
+  std::fprintf(stderr, "placement fuzz: %s\n", what);
+  std::abort();
+}
+
+// The game as start-up leaves it with the shipped data file.
+const GameState& StartedGame() {
+  static const GameState started = [] {
+    GameState s;
+    std::vector<std::string> lines;
+    FileError error;
+    std::string why;
+    if (!files::ReadTextLines(VELMORA_SOURCE_DIR "/assets/easydata.dat", lines, error) ||
+        !ReadDataFile(s, lines, why))
+      Fault("the shipped data file does not load");
+    s.PlaceMode = True;
+    s.PlayerTurn = True;
+    s.ComTurn = False;
+    s.OkiKomaLast = 30;
+    s.QuoteChar = "\"";
+    return s;
+  }();
+  return started;
+}
+
+const std::string& FilePath() {
+  static const std::string path = [] {
+    char name[] = "/tmp/velmora-placement-fuzz-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) close(fd);
+    return std::string(name);
+  }();
+  return path;
+}
+
+void CheckBoard(const GameState& s) {
+  std::array<Long, 16> player{}, com{};
+  for (int x = 0; x <= 12; ++x)
+    for (int y = 0; y <= 12; ++y) {
+      const Long c = s.Ban[x][y];
+      const bool border = x == 0 || y == 0 || x == 12 || y == 12;
+      if (border) {
+        if (c != 0) Fault("a border cell holds a piece");
+        continue;
+      }
+      if (c >= 1 && c <= 14)
+        ++player[c];
+      else if (c >= 17 && c <= 30)
+        ++com[c - 16];
+      else if (c != 0)
+        Fault("a sea cell holds no board code");
+    }
+  for (int t = 1; t <= 14; ++t)
+    if (player[t] > s.KomaCount[t] || com[t] > s.KomaCount[t])
+      Fault("more pieces of a type than the fleet has");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& path = FilePath();
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+
+  GameState s = StartedGame();
+  LoadPlatform p;
+  p.path = path;
+  p.SetMenuChecked(MenuId::Help, 2, false);
+  MenuFile_Click(s, p, kMenuFileLoad);
+  if (size != kPlacementFileSize) {
+    if (p.boxesShown != 1 || p.lastBoxText != kMsgCannotRead)
+      Fault("a file of the wrong size was not refused");
+    return 0;
+  }
+  if (p.boxesShown != 0) Fault("a 484-byte file was refused");
+  CheckBoard(s);
+
+  // What is loaded saves and loads back as it is.
+  PlacementValues again{};
+  if (!DecodePlacement(EncodePlacement(s.Ban), again)) Fault("a saved board is not 484 bytes");
+  GameState reloaded = s;
+  ApplyPlacement(reloaded, again);
+  if (reloaded.Ban != s.Ban) Fault("a loaded board does not load back the same after saving");
+
+  // A game position: the computer plays one turn from it.
+  if (s.PlaceMode == False) {
+    s.PlayerTurn = False;
+    s.ComTurn = True;
+    tmrMain_Timer(s, p);
+    for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
+    CheckBoard(s);
+  }
+  return 0;
+}
