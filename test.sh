@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test through CTest; then builds it again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan) and runs the
-# same suite there, all but the fuzz smoke run and the soak, which have
-# their own sanitizer builds.
+# same suite there, all but the fuzz smoke run, which has a sanitizer build of
+# its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -21,4 +21,4 @@ cmake --build build-asan -j "$jobs"
   ASAN_OPTIONS=detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
-  ctest --output-on-failure -j "$jobs" --timeout 900 -E '^(fuzz-smoke|soak)')
+  ctest --output-on-failure -j "$jobs" --timeout 900 -E fuzz-smoke)
