@@ -14,15 +14,22 @@ bool LoadPictureFile(const std::string& path, Surface& out, std::string& why) {
   }
   QImageReader reader(file);
   reader.setDecideFormatFromContent(true);
-  // A picture file of a board game is small; refuse absurd sizes up front.
+  // The game's pictures are a few hundred pixels wide; a damaged header that
+  // claims a huge picture must not make the game allocate gigabytes.
+  constexpr int kMaxSide = 4096;
+  reader.setAllocationLimit(128);  // MiB
   const QSize size = reader.size();
-  if (size.isValid() && (size.width() > 8192 || size.height() > 8192)) {
+  if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
     why = "画像が大きすぎます: " + path;
     return false;
   }
   QImage image = reader.read();
   if (image.isNull()) {
     why = "画像ファイルではありません: " + path;
+    return false;
+  }
+  if (image.width() > kMaxSide || image.height() > kMaxSide) {
+    why = "画像が大きすぎます: " + path;
     return false;
   }
   image = image.convertToFormat(QImage::Format_RGB32);
