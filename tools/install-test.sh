@@ -96,8 +96,14 @@ if box=$(find_window '^Velmora$' 20); then
     fail "the program did not end after the second start-up error box"
   else
     wait "$game_pid"; rc=$?; game_pid=""
-    [ "$rc" != 0 ] && ok "after the two boxes the program ends with status $rc" ||
-      fail "the program ended with status 0 after failing to start"
+    # Status 1 is the program's own; anything else (a sanitizer's report,
+    # a signal) is a fault on the way out.
+    if [ "$rc" = 1 ]; then
+      ok "after the two boxes the program ends with status 1"
+    else
+      fail "the program ended with status $rc after failing to start; its output:"
+      cat "$session_tmp/game.log"
+    fi
   fi
 else
   fail "no start-up error box with a broken installed data file"

@@ -28,8 +28,12 @@ for corpus in "$src"/fuzz/corpus/*/; do
   work=$(mktemp -d)
   cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "== $target for ${seconds}s"
+  # A PNG chunk header alone makes libpng ask for up to 2 GB, and the
+  # sanitizer's shadow of such blocks keeps the resident size near 2.5 GB in
+  # long picture runs: neither is the game's, so the limits leave room for them.
   if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "./$target" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 | tail -n 12); then
+        -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2560 -print_final_stats=1 "$work" 2>&1 |
+        tail -n 12); then
     status=1
   fi
   rm -rf "$work"

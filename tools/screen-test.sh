@@ -31,9 +31,9 @@ xdotool windowfocus --sync "$win" 2>/dev/null  # no window manager: give it the 
 # grab_and_check NAME CHECK-ARGS...: the turn clock draws every 100 ms, so a
 # shot that comes too early is taken again, a few times at most.
 grab_and_check() {
-  local name=$1 attempt
+  local name=$1 _
   shift
-  for attempt in 1 2 3 4 5 6; do
+  for _ in 1 2 3 4 5 6; do
     sleep 0.5
     kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
     "$checker" grab "$out/$name.png" || { echo "screenshot failed"; return 1; }

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that run the real game on a virtual screen; source it.
 # start_xvfb starts Xvfb (1024 x 768, no window manager) on a free random
 # display and exports DISPLAY; a fresh HOME, XDG_CONFIG_HOME and
@@ -43,7 +44,9 @@ export HOME="$session_tmp/home"
 export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$session_tmp/runtime"
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+# One screen pixel per window pixel, whatever the caller's desktop asks for.
+unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+  QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -67,8 +70,8 @@ stop_game() {
 # find_window NAME-REGEX SECONDS: prints the id of a visible window of the
 # game whose name matches, waiting up to SECONDS for it.
 find_window() {
-  local i win
-  for i in $(seq $(($2 * 10))); do
+  local _ win
+  for _ in $(seq $(($2 * 10))); do
     win=$(xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/dev/null | head -n 1)
     [ -n "$win" ] && { echo "$win"; return 0; }
     kill -0 "$game_pid" 2>/dev/null || return 1
