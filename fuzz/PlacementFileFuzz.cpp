@@ -3,8 +3,6 @@
 // board codes, never more pieces of a type than the fleet has, and a board
 // that saves and loads back unchanged. A loaded game position is then played
 // on for one turn of the computer player.
-#include <unistd.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "computer/Think.h"
+#include "fuzz/TempFile.h"
 #include "game/Startup.h"
 #include "platform/Files.h"
 #include "platform/HeadlessPlatform.h"
@@ -57,16 +56,6 @@ const GameState& StartedGame() {
   return started;
 }
 
-const std::string& FilePath() {
-  static const std::string path = [] {
-    char name[] = "/tmp/velmora-placement-fuzz-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    return std::string(name);
-  }();
-  return path;
-}
-
 void CheckBoard(const GameState& s) {
   std::array<Long, 16> player{}, com{};
   for (int x = 0; x <= 12; ++x)
@@ -92,15 +81,12 @@ void CheckBoard(const GameState& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string& path = FilePath();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  static const velmora::fuzz::TempFile file("velmora-placement-fuzz");
+  if (!file.Write(data, size)) return 0;
 
   GameState s = StartedGame();
   LoadPlatform p;
-  p.path = path;
+  p.path = file.Path();
   p.SetMenuChecked(MenuId::Help, 2, false);
   MenuFile_Click(s, p, kMenuFileLoad);
   if (size != kPlacementFileSize) {
