@@ -10,44 +10,42 @@ class LiteralTrials : public Trials {
  public:
   Integer AnswerCount(GameState& s, Platform& p, Long tx, Long ty, Long) override {
     Integer n = 0;
-    for (Long y = 1; y <= 11; ++y)
-      for (Long x = 1; x <= 11; ++x) {
-        if (!IsPlayerKoma(s, x, y)) continue;
-        s.CurX = x;
-        s.CurY = y;
-        SelectKoma(s, p, False);
-        if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) != s.Ban[tx][ty])
-          ++n;
-        s.Selected = False;
-      }
+    EachSelection(s, p, 1, [&](Long x, Long y) {
+      if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) != s.Ban[tx][ty])
+        ++n;
+    });
     return n;
   }
   Integer WinBackCount(GameState& s, Platform& p, Long tx, Long ty, Long) override {
     Integer n = 0;
-    for (Long y = 1; y <= 11; ++y)
-      for (Long x = 1; x <= 11; ++x) {
-        if (!IsPlayerKoma(s, x, y)) continue;
-        s.CurX = x;
-        s.CurY = y;
-        SelectKoma(s, p, False);
-        if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) == s.Ban[x][y])
-          ++n;
-        s.Selected = False;
-      }
+    EachSelection(s, p, 1, [&](Long x, Long y) {
+      if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) == s.Ban[x][y])
+        ++n;
+    });
     return n;
   }
   Integer ReachFromRows4To10(GameState& s, Platform& p, Long tx, Long ty, Long) override {
     Integer reached = 0;
-    for (Long y = 4; y <= 10; ++y)
+    EachSelection(s, p, 4, [&](Long, Long) {
+      if (s.MoveMap[tx][ty] != 0) reached = 1;
+    }, 10);
+    return reached;
+  }
+
+ private:
+  // Selects every player piece of rows first..last in scan order, runs f
+  // while its reach is in MoveMap, then drops the selection.
+  template <typename F>
+  static void EachSelection(GameState& s, Platform& p, Long first, F&& f, Long last = 11) {
+    for (Long y = first; y <= last; ++y)
       for (Long x = 1; x <= 11; ++x) {
         if (!IsPlayerKoma(s, x, y)) continue;
         s.CurX = x;
         s.CurY = y;
         SelectKoma(s, p, False);
-        if (s.MoveMap[tx][ty] != 0) reached = 1;
+        f(x, y);
         s.Selected = False;
       }
-    return reached;
   }
 };
 
