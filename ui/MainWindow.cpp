@@ -65,10 +65,14 @@ MainWindow::MainWindow() {
   board_ = new SurfaceView(440, 440, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
-    if (!closing_) BanFR_MouseDown(state_, platform_, button, shift, x, y);
+    if (!HandlerMayRun()) return;
+    Raised busy(inHandler_);
+    BanFR_MouseDown(state_, platform_, button, shift, x, y);
   });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
-    if (!closing_) BanFR_MouseMove(state_, platform_, button, shift, x, y);
+    if (!HandlerMayRun()) return;
+    Raised busy(inHandler_);
+    BanFR_MouseMove(state_, platform_, button, shift, x, y);
   });
 
   log_ = new QPlainTextEdit(client_);
@@ -80,10 +84,14 @@ MainWindow::MainWindow() {
   stock_ = new SurfaceView(188, 280, client_);
   stock_->move(kRightColumnX, kStockY);
   stock_->SetMouseDown([this](int button, int shift, int x, int y) {
-    if (!closing_) OkiKoma_MouseDown(state_, platform_, button, shift, x, y);
+    if (!HandlerMayRun()) return;
+    Raised busy(inHandler_);
+    OkiKoma_MouseDown(state_, platform_, button, shift, x, y);
   });
   stock_->SetMouseMove([this](int button, int shift, int x, int y) {
-    if (!closing_) OkiKoma_MouseMove(state_, platform_, button, shift, x, y);
+    if (!HandlerMayRun()) return;
+    Raised busy(inHandler_);
+    OkiKoma_MouseMove(state_, platform_, button, shift, x, y);
   });
 
   BuildMenus();
@@ -160,7 +168,8 @@ void MainWindow::TriggerMenu(MenuId menu, int index) {
 }
 
 void MainWindow::Dispatch(MenuId menu, int index) {
-  if (closing_) return;
+  if (!HandlerMayRun()) return;
+  Raised busy(inHandler_);
   switch (menu) {
     case MenuId::File:
       MenuFile_Click(state_, platform_, index);
@@ -197,20 +206,23 @@ void MainWindow::CentreOnScreen() {
   move(frame.topLeft());
 }
 
-// A tick that comes while a move is at work (its message boxes keep the
-// event loop running), or while another tick's box is open, would run game
-// code in the middle of that move: it is skipped.
-bool MainWindow::TickMayRun() const { return !closing_ && !inTick_ && state_.MoveInProgress == 0; }
+// One handler at a time. The modal boxes and dialogs of a handler (a move's
+// battle box, the version box, the file dialogs, the settings dialog) keep
+// the event loop running; a tick or a click that comes meanwhile would run
+// game code in the middle of that handler: it is skipped.
+bool MainWindow::HandlerMayRun() const {
+  return !closing_ && !inHandler_ && state_.MoveInProgress == 0;
+}
 
 void MainWindow::OnMainTimer() {
-  if (!TickMayRun()) return;
-  Raised busy(inTick_);
+  if (!HandlerMayRun()) return;
+  Raised busy(inHandler_);
   tmrMain_Timer(state_, platform_);
 }
 
 void MainWindow::OnThinkTimer() {
-  if (!TickMayRun()) return;
-  Raised busy(inTick_);
+  if (!HandlerMayRun()) return;
+  Raised busy(inHandler_);
   tmrThink_Timer(state_, platform_);
 }
 

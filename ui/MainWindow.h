@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   void BuildMenus();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
-  bool TickMayRun() const;
+  bool HandlerMayRun() const;
   void OnMainTimer();
   void OnThinkTimer();
 
@@ -83,8 +83,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   std::map<MenuId, QMenu*> menus_;
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
-  bool inTick_ = false;   // a timer handler is at work (maybe inside a message box)
-  bool closing_ = false;  // nothing runs once the window closes
+  bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)
+  bool closing_ = false;    // nothing runs once the window closes
 };
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #include "ui/ResultTableWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -124,9 +123,11 @@ void ResultTableController::Form_Load() {
   window_->onUnload = [this] { Form_Unload(); };
   // A new window is blank, whatever was drawn in the last one.
   lastWLKoma_ = 0;
-  window_->show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The table goes into the window's picture before it is shown, so its
+  // first paint has it: no waiting for the window's events, which would let
+  // a timer tick run game code in the middle of the click that opened it.
   WriteWL(16);
+  window_->show();
 }
 
 void ResultTableController::Form_Unload() {

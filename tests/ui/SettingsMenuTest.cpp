@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <chrono>
+#include <thread>
 
 #include "tests/support/FakePlatform.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
+#include "ui/ResultTableWindow.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SurfaceView.h"
 
@@ -143,6 +148,88 @@ TEST(SettingsMenuWindow, FileSettingsDialogOpensModallyAndSavesOnClose) {
   EXPECT_EQ(win.Platform().GetSetting("Tenholt", "Velmora", "KomaData", "?"), "easydata.dat");
   for (const char* key : {"BanBitmap", "FieldBitmap", "ThinkBitmap", "KomaData"})
     win.Platform().DeleteSetting("Tenholt", "Velmora", key);
+}
+
+// --- one handler at a time ---
+
+// The computer's turn with its timer running: every tick advances the
+// phase, so a tick that ran shows in ThinkStep.
+class HandlerOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(win.Start());
+    win.show();
+    win.State().ComTurn = True;
+    win.State().ThinkStep = 9;
+    QObject::connect(&win.ThinkTimer(), &QTimer::timeout, &win, [this] {
+      if (inClick) ++ticksInsideClick;
+    });
+    win.ThinkTimer().start();
+  }
+  void TearDown() override {
+    win.State().ComTurn = False;
+    win.ThinkTimer().stop();
+    win.Platform().SetMenuChecked(MenuId::Help, 4, false);
+    win.close();
+  }
+  // Lets the think timer fall due without letting it run.
+  static void LetATickFallDue() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
+  static void Pump(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  void Click(MenuId menu, int index) {
+    inClick = true;
+    win.TriggerMenu(menu, index);
+    inClick = false;
+  }
+
+  MainWindow win;
+  bool inClick = false;
+  int ticksInsideClick = 0;
+};
+
+TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
+  LetATickFallDue();
+  Click(MenuId::Help, 4);
+  EXPECT_EQ(ticksInsideClick, 0);
+  EXPECT_EQ(win.State().ThinkStep, 9);
+  Pump(30);
+  EXPECT_NE(win.State().ThinkStep, 9) << "the tick runs once the click has returned";
+
+  // The new window shows the table from its first paint on.
+  auto* table = qobject_cast<ResultTableWindow*>(win.ResultTable().Window());
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(win.ResultTable().LastWLKoma(), 16);
+  const QColor background = table->palette().color(QPalette::Window);
+  auto inked = [&](const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) != background && image.pixelColor(x, y).lightness() < 100) ++dark;
+    return dark;
+  };
+  EXPECT_GT(inked(table->Image()), 500);
+  EXPECT_GT(inked(table->grab().toImage()), 500);
+}
+
+// A modal box of a handler keeps the event loop running; the computer must
+// not move behind the version box while it is open.
+TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
+  Long stepWhileOpen = -1;
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 8); },
+                                 [&](QWidget* modal) {
+                                   // Leave the box up for a while in its own loop.
+                                   QTimer::singleShot(30, modal, [&, modal] {
+                                     stepWhileOpen = win.State().ThinkStep;
+                                     modal->close();
+                                   });
+                                 }));
+  EXPECT_EQ(stepWhileOpen, 9);
+  Pump(30);
+  EXPECT_NE(win.State().ThinkStep, 9);
 }
 
 }  // namespace
