@@ -14,6 +14,9 @@ constexpr int kBannerTop = 206;
 constexpr int kBannerHeight = 27;
 constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
 constexpr Rgb kBlack = 0xFF000000u;
+// A fleet has at most 30 pieces; the list has room for more, but whatever
+// stands beyond slot 30 is no piece of the stock and is never shown.
+constexpr int kLastStockSlot = 30;
 
 void FilledSquare(Surface& s, int a, int b, int colour) {
   s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), true);
@@ -47,8 +50,7 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
   Surface& bk = g.BanBk;
   bk.Line(0, 0, 200, 300, QBColor(8), true);
   FilledSquare(bk, s.OkiX * kCell, s.OkiY * kCell, 1);
-  // The list has 41 entries; a last index beyond it walks no further.
-  const int last = std::min<int>(s.OkiKomaLast, static_cast<int>(s.OkiKomaList.size()) - 1);
+  const int last = std::min<int>(s.OkiKomaLast, kLastStockSlot);
   for (int i = 0; i <= last; ++i) {
     const int code = s.OkiKomaList[i];
     if (code == 0) continue;
@@ -69,8 +71,14 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   CopyPicture(bk, 0, 0, kBoard, kBoard, g.BanBmp);
 
+  // Only the player's own selection is shown. The computer's piece is still
+  // selected while its move is drawn (behind a game's end box too), and its
+  // reachable cells would tell its range, and so its type: its move shows
+  // only where it came from and where it went.
+  const Integer shownSelection = s.ComTurn == 0 ? s.Selected : False;
+
   // Green under the selected piece; grey stays where the last one came from.
-  FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, s.Selected * 6 + 8);
+  FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, shownSelection * 6 + 8);
   FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, 3);
 
   for (int i = 1; i <= 3; ++i) {
@@ -80,7 +88,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   for (int x = 1; x <= 11; ++x) {
     for (int y = 1; y <= 11; ++y) {
-      if (s.MoveMap[x][y] > 0 && s.Selected != 0) {
+      if (s.MoveMap[x][y] > 0 && shownSelection != 0) {
         bk.Line(x * kCell - kCell, y * kCell - kCell, x * kCell - 1, y * kCell - 1, QBColor(4),
                 true);
       }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "game/ExecuteMove.h"
+#include "game/MoveGen.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/BoardRenderer.h"
 
 namespace velmora {
@@ -40,9 +46,16 @@ Rgb CellPixel(const BoardSurfaces& g, int x, int y, int dx, int dy) {
   return g.BanFR.Pixel((x - 1) * 40 + dx, (y - 1) * 40 + dy);
 }
 
-TEST(WriteBan, ReachableCellsAreRedOnlyWhileSelected) {
-  for (Integer selected : {True, False}) {
-    SCOPED_TRACE(selected);
+// Red reach and the green source belong to the player's own selection; a
+// computer piece still selected on the computer's turn shows neither.
+TEST(WriteBan, ReachableCellsAreRedOnlyWhileThePlayerHasSelected) {
+  struct Case {
+    Integer selected, comTurn;
+    bool shown;
+  };
+  for (const Case c : {Case{True, False, true}, Case{False, False, false}, Case{True, True, false},
+                       Case{False, True, false}}) {
+    SCOPED_TRACE(::testing::Message() << "selected " << c.selected << " comTurn " << c.comTurn);
     GameState s;
     s.Ban[2][4] = 5;
     s.Ban[3][5] = 20;  // an enemy in reach: red under it, the piece over the red
@@ -50,18 +63,96 @@ TEST(WriteBan, ReachableCellsAreRedOnlyWhileSelected) {
     s.SrcY = 4;
     s.MoveMap[3][4] = 1;
     s.MoveMap[3][5] = 1;
-    s.Selected = selected;
+    s.Selected = c.selected;
+    s.ComTurn = c.comTurn;
     BoardSurfaces g = TestSurfaces();
     WriteBan(s, g);
 
-    const Rgb reach = selected ? QBColor(4) : kField;
+    const Rgb reach = c.shown ? QBColor(4) : kField;
     EXPECT_EQ(CellPixel(g, 3, 4, 2, 2), reach);
     EXPECT_EQ(CellPixel(g, 3, 4, 39, 39), reach);
     EXPECT_EQ(CellPixel(g, 3, 5, 2, 2), reach);
     EXPECT_EQ(CellPixel(g, 3, 5, 20, 20), PieceColour(20));
-    EXPECT_EQ(CellPixel(g, 2, 4, 2, 2), selected ? QBColor(2) : QBColor(8));
+    EXPECT_EQ(CellPixel(g, 2, 4, 2, 2), c.shown ? QBColor(2) : QBColor(8));
     EXPECT_EQ(CellPixel(g, 2, 4, 20, 20), PieceColour(5));
     EXPECT_EQ(CellPixel(g, 4, 4, 2, 2), kField);
+  }
+}
+
+// A platform that draws every redraw the game asks for and keeps what the
+// board showed at each, and while each message box was open.
+class DrawingPlatform : public testing::FakePlatform {
+ public:
+  explicit DrawingPlatform(const GameState& s) : s_(s) {
+    onMsgBox = [this] { behindBoxes.push_back(g.BanFR); };
+  }
+  void WriteBan() override {
+    FakePlatform::WriteBan();
+    velmora::WriteBan(s_, g);
+    drawn.push_back(g.BanFR);
+  }
+  BoardSurfaces g = TestSurfaces();
+  std::vector<Surface> drawn;
+  std::vector<Surface> behindBoxes;
+
+ private:
+  const GameState& s_;
+};
+
+Rgb ShownPixel(const Surface& board, int x, int y, int dx, int dy) {
+  return board.Pixel((x - 1) * 40 + dx, (y - 1) * 40 + dy);
+}
+
+// The computer's move as the computer plays it: select with the sides
+// exchanged, then ExecuteMove. Neither its redraw nor the board behind the
+// box of a game it ends shows where the piece could have gone.
+TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
+  struct Case {
+    const char* what;
+    Long code, sx, sy, dx, dy;
+    bool endsGame;
+  };
+  const Case cases[] = {
+      {"a cruiser advances", 22, 5, 3, 5, 4, false},
+      {"a transport lands on the player's home row", 30, 5, 10, 5, 11, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s;
+    DrawingPlatform p(s);
+    s.KomaMove = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};
+    for (auto& row : s.Kekka) row[0] = 3;  // onto empty sea: an advance
+    s.Ban[2][8] = 8;                       // the player's destroyer holds the game open
+    s.Ban[9][3] = 22;                      // and so does a computer cruiser
+    s.Ban[c.sx][c.sy] = c.code;
+    s.ComTurn = True;
+    s.CurX = c.sx;
+    s.CurY = c.sy;
+    SelectKoma(s, p, True);
+    ASSERT_EQ(s.Selected, True);
+    std::vector<std::pair<Long, Long>> reach;
+    for (Long x = 1; x <= 11; ++x)
+      for (Long y = 1; y <= 11; ++y)
+        if (s.MoveMap[x][y] > 0 && !(x == c.dx && y == c.dy)) reach.emplace_back(x, y);
+    ASSERT_GE(reach.size(), 2u);
+    ASSERT_GT(s.MoveMap[c.dx][c.dy], 0);
+
+    s.CurX = c.dx;
+    s.CurY = c.dy;
+    ExecuteMove(s, p);
+    ASSERT_FALSE(p.drawn.empty());
+    ASSERT_EQ(p.boxes.size(), c.endsGame ? 1u : 0u);
+    if (c.endsGame) {
+      EXPECT_EQ(p.boxes[0].title, "あなたの負けです");
+    }
+    std::vector<Surface> shown = {p.drawn.front()};
+    if (c.endsGame) shown.push_back(p.behindBoxes.front());
+    for (const Surface& board : shown) {
+      for (auto [x, y] : reach) EXPECT_EQ(ShownPixel(board, x, y, 2, 2), kField) << x << "," << y;
+      EXPECT_EQ(ShownPixel(board, c.sx, c.sy, 2, 2), QBColor(8));  // grey, not green
+      EXPECT_EQ(ShownPixel(board, c.dx, c.dy, 2, 2), QBColor(3));
+      EXPECT_EQ(ShownPixel(board, c.dx, c.dy, 20, 20), PieceColour(c.code));
+    }
   }
 }
 
@@ -235,6 +326,24 @@ TEST(WriteBan, StockFramesOnlySlotsHoldingAPiece) {
   WriteBan(s, g);
   EXPECT_EQ(g.OkiKoma.Pixel(80, 120), QBColor(8));
   EXPECT_EQ(g.OkiKoma.Pixel(0, 0), QBColor(2));
+}
+
+// Slots 31..34 would show in the fifth column under slot 30; they hold no
+// piece of a fleet, whatever the list and its last index say.
+TEST(WriteBan, NoStockSlotBeyondThirtyIsDrawn) {
+  GameState s;
+  s.PlaceMode = True;
+  s.OkiKomaLast = 40;
+  s.OkiKomaList.fill(14);
+  s.OkiX = s.OkiY = -1;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  EXPECT_EQ(g.OkiKoma.Pixel(4 * 40 + 20, 2 * 40 + 20), PieceColour(14));  // slot 30
+  for (int slot = 31; slot <= 34; ++slot) {
+    const int b = (slot % 7) * 40;
+    EXPECT_EQ(g.OkiKoma.Pixel(4 * 40 + 20, b + 20), QBColor(8)) << slot;
+    EXPECT_EQ(g.OkiKoma.Pixel(4 * 40, b), QBColor(8)) << slot;  // no frame either
+  }
 }
 
 TEST(WriteBan, StockIsNotDrawnOutsidePlacement) {
