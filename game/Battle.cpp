@@ -38,6 +38,36 @@ Report ReportFor(Integer code, bool playersMove) {
   }
 }
 
+// Bytes of the longest start of a UTF-8 text that holds at most `limit`
+// code points.
+std::size_t FittingBytes(const std::string& text, std::size_t limit) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (count == limit) return i;
+    ++count;
+  }
+  return text.size();
+}
+
+// With very long names the log would grow on every move without end: it keeps
+// the newest entries that fit, cut after an entry's closing separator, or
+// after a line when not even the newest entry fits whole.
+void KeepNewestEntries(std::string& log) {
+  const std::size_t fits = FittingBytes(log, kBattleLogLimit);
+  if (fits == log.size()) return;
+  const std::string entryEnd = std::string(kSeparator) + kCrLf;
+  for (const std::string& end : {entryEnd, std::string(kCrLf)}) {
+    if (fits < end.size()) continue;
+    const std::size_t at = log.rfind(end, fits - end.size());
+    if (at != std::string::npos) {
+      log.resize(at + end.size());
+      return;
+    }
+  }
+  log.resize(fits);
+}
+
 // A step of the report that fails is left out; the move goes on.
 template <typename F>
 void Step(F&& f) {
@@ -115,7 +145,9 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   });
   // The newest entry stands on top of the log.
   Step([&] {
-    p.SetLogText(s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf + p.LogText());
+    std::string log = s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf + p.LogText();
+    KeepNewestEntries(log);
+    p.SetLogText(log);
   });
 
   s.Ban[sx][sy] = 0;

@@ -1,7 +1,9 @@
 // Battles: the result on the board, the five reports, the box and the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/Battle.h"
 #include "game/SafeType.h"
@@ -168,6 +170,70 @@ TEST(ResolveBattle, NameOutsideTheTablesKeepsTheLineAndFinishesTheMove) {
   EXPECT_EQ(s.MsgLine, "駆逐艦が移動");
   EXPECT_EQ(s.MsgHead, "自軍勝利");
   EXPECT_EQ(p.logText, "海域(2,2)で敵軍と戦闘\r\n駆逐艦が移動+--------------------+\r\n");
+}
+
+// Characters as the log counts them: Unicode code points of the UTF-8 text.
+std::size_t CodePoints(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(
+      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Repeat(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The player's destroyer with a very long name sinks a ship on every move.
+class LongNameBattles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillKekka(s);
+    s.Kekka[8][6] = 1;
+    s.PlayerTurn = True;
+  }
+  std::string Battle(Long dx, Long dy) {
+    s.Ban[dx][dy] = 22;
+    s.Ban[1][1] = 8;
+    ResolveBattle(s, p, dx, dy, 1, 1);
+    return "海域(" + std::to_string(dx) + "," + std::to_string(dy) + ")で敵軍と戦闘\r\n" +
+           s.KomaName[8] + "が敵艦船を撃沈\r\n+--------------------+\r\n";
+  }
+  GameState s;
+  testing::FakePlatform p;
+};
+
+// Game after game the log holds the newest whole entries that fit, newest on
+// top, and never more; names of three-byte characters count one each.
+TEST_F(LongNameBattles, LogKeepsTheNewestWholeEntriesThatFit) {
+  s.KomaName[8] = Repeat("駆", 5000);
+  std::vector<std::string> entries;  // newest first
+  for (int move = 0; move < 60; ++move) {
+    entries.insert(entries.begin(), Battle(2 + move % 10, 2 + move / 10));
+    std::string expected;
+    for (const std::string& entry : entries) {
+      if (CodePoints(expected + entry) > kBattleLogLimit) break;
+      expected += entry;
+    }
+    ASSERT_EQ(p.logText, expected) << "move " << move;
+  }
+  EXPECT_LE(CodePoints(p.logText), kBattleLogLimit);
+  // Twelve entries of some 5050 characters: counted in bytes, four would fit.
+  std::size_t kept = 0;
+  for (std::size_t at = p.logText.find("+---"); at != std::string::npos;
+       at = p.logText.find("+---", at + 1))
+    ++kept;
+  EXPECT_EQ(kept, 12u);
+}
+
+// A newest entry that does not fit whole keeps its lines that do, and the
+// older entries go.
+TEST_F(LongNameBattles, AnEntryLongerThanTheLogKeepsItsFirstLines) {
+  p.logText = "海域(1,2)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n";
+  s.KomaName[8] = Repeat("駆", kBattleLogLimit);
+  Battle(7, 3);
+  EXPECT_EQ(p.logText, "海域(7,3)で敵軍と戦闘\r\n");
+  EXPECT_EQ(s.Ban[1][1], 0) << "the move still goes on";
 }
 
 }  // namespace
