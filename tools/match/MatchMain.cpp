@@ -93,11 +93,12 @@ int main(int argc, char** argv) {
       }
       if (!r.fault.empty()) ++sum.faults;
       if (!quiet || !r.fault.empty())
-        std::printf("game seed=%u opponent=%s first=%s result=%s moves=%d/%d end=\"%s\"%s%s\n",
-                    r.seed, velmora::match::Name(r.opponent),
-                    r.computerFirst ? "computer" : "player", velmora::match::Name(r.outcome),
-                    r.computerMoves, r.playerMoves, r.end.c_str(),
-                    r.fault.empty() ? "" : " FAULT: ", r.fault.c_str());
+        std::printf(
+            "game seed=%u opponent=%s first=%s result=%s moves=%d/%d digest=%08x end=\"%s\"%s%s\n",
+            r.seed, velmora::match::Name(r.opponent), r.computerFirst ? "computer" : "player",
+            velmora::match::Name(r.outcome), r.computerMoves, r.playerMoves,
+            static_cast<unsigned>(r.moveDigest), r.end.c_str(),
+            r.fault.empty() ? "" : " FAULT: ", r.fault.c_str());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -18,6 +18,8 @@ namespace velmora::match {
 namespace {
 
 // The headless platform with the data file's path as the KomaData setting.
+// It also takes down the computer's moves: ExecuteMove redraws the board
+// once it has moved, before any end of the game resets the board.
 class MatchPlatform : public HeadlessPlatform {
  public:
   MatchPlatform(std::string dataPath, std::uint32_t seed)
@@ -27,9 +29,19 @@ class MatchPlatform : public HeadlessPlatform {
     if (key == "KomaData") return dataPath_;
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
+  void Follow(const GameState& s, MoveDigest& digest) {
+    state_ = &s;
+    digest_ = &digest;
+  }
+  void WriteBan() override {
+    if (!state_ || state_->PlaceMode || state_->ComTurn != True) return;
+    digest_->Add(state_->SrcX, state_->SrcY, state_->LastX, state_->LastY);
+  }
 
  private:
   std::string dataPath_;
+  const GameState* state_ = nullptr;
+  MoveDigest* digest_ = nullptr;
 };
 
 // A computer's whole turn may cycle its phases while no piece finds a step;
@@ -90,6 +102,14 @@ const char* EndOf(const std::string& text) {
 
 }  // namespace
 
+void MoveDigest::Add(Long sx, Long sy, Long dx, Long dy) {
+  for (const Long cell : {sx, sy, dx, dy}) {
+    hash_ ^= static_cast<std::uint8_t>(cell);
+    hash_ *= 16777619u;
+  }
+  ++moves_;
+}
+
 const char* Name(Opponent o) { return o == Opponent::Random ? "random" : "capture"; }
 const char* Name(Outcome o) {
   switch (o) {
@@ -132,8 +152,10 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
   p.SetMenuChecked(MenuId::Help, 2, false);  // no battle boxes: nobody reads them
   std::mt19937 choose(seed * 2654435761U + 12345U);
 
+  MoveDigest digest;
   MenuFile_Click(s, p, 7);  // the player's fleet at random
   MenuConn_Click(s, p, r.computerFirst ? 1 : 0);
+  p.Follow(s, digest);
 
   auto fault = [&](const std::string& what) {
     if (r.fault.empty())
@@ -196,12 +218,16 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
       s.CurX = m.dx;
       s.CurY = m.dy;
       ExecuteMove(s, p);
+      digest.Add(m.sx, m.sy, m.dx, m.dy);
       if (rules.check && !s.PlaceMode && s.PlayerTurn == True) fault("the player's move was refused");
       ++r.playerMoves;
     }
     checkMove();
   }
 
+  r.moveDigest = digest.Value();
+  if (rules.check && digest.Moves() != r.computerMoves + r.playerMoves)
+    fault("the digest took " + std::to_string(digest.Moves()) + " moves");
   if (resigned) {
     r.outcome = Outcome::Win;
     r.end = "player resigned";

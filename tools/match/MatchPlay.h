@@ -27,7 +27,21 @@ struct GameResult {
   std::string end;  // how it ended
   int computerMoves = 0;
   int playerMoves = 0;
+  std::uint32_t moveDigest = 0;  // of the moves of both sides, in order (MoveDigest)
   std::string fault;  // the first broken invariant, when checking
+};
+
+// FNV-1a (32 bits) over the source and destination cells of every executed
+// move: two games with the same digest and move count played the same moves.
+class MoveDigest {
+ public:
+  void Add(Long sx, Long sy, Long dx, Long dy);
+  std::uint32_t Value() const { return hash_; }
+  int Moves() const { return moves_; }
+
+ private:
+  std::uint32_t hash_ = 2166136261u;
+  int moves_ = 0;
 };
 
 struct Rules {

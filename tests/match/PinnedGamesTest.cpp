@@ -1,0 +1,90 @@
+// Seeded whole games of the computer player against both opponents of the
+// match runner, pinned to their outcome, move counts and move digest.
+//
+// The table changes only when the computer's play is meant to change.
+// Updating it is a deliberate act: take the new lines from
+//   velmora-match --games 12 --opponent both
+// and say in the commit why the games changed. (The opponents' choices go
+// through the standard library's uniform_int_distribution; the table is that
+// of libstdc++.)
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/match/MatchPlay.h"
+
+namespace velmora::match {
+namespace {
+
+struct Pinned {
+  Opponent opponent;
+  std::uint32_t seed;
+  Outcome outcome;
+  int computerMoves, playerMoves;
+  std::uint32_t digest;
+  const char* end;
+};
+
+constexpr Opponent R = Opponent::Random;
+constexpr Opponent C = Opponent::Capture;
+constexpr Outcome Win = Outcome::Win;
+constexpr Outcome Loss = Outcome::Loss;
+constexpr Outcome Draw = Outcome::Draw;
+
+const Pinned kPinned[] = {
+    {R, 1, Win, 24, 23, 0x36dac6fd, "computer landed"},
+    {R, 2, Win, 94, 94, 0xc6bc893e, "player out of moving pieces"},
+    {R, 3, Win, 100, 99, 0x2bb0fadb, "computer landed"},
+    {R, 4, Win, 22, 22, 0x608c435c, "computer landed"},
+    {R, 5, Win, 77, 76, 0x40f06acc, "computer landed"},
+    {R, 6, Win, 29, 29, 0x4cbb1804, "computer landed"},
+    {R, 7, Win, 61, 60, 0x275707bf, "computer landed"},
+    {R, 8, Win, 78, 78, 0x1056260b, "computer landed"},
+    {R, 9, Win, 75, 74, 0xf5680704, "computer landed"},
+    {R, 10, Win, 120, 120, 0x45cfb3b4, "player out of moving pieces"},
+    {R, 11, Win, 80, 79, 0x9c380783, "computer landed"},
+    {R, 12, Win, 28, 28, 0xd7974827, "computer landed"},
+    {C, 1, Win, 68, 68, 0x429f6473, "player out of moving pieces"},
+    {C, 2, Win, 41, 41, 0x64b569c1, "computer landed"},
+    {C, 3, Win, 97, 96, 0x0da9e54c, "computer landed"},
+    {C, 4, Loss, 138, 138, 0x33c315b2, "computer out of moving pieces"},
+    {C, 5, Win, 108, 107, 0x870a36d9, "computer landed"},
+    {C, 6, Win, 77, 77, 0x86da60f0, "computer landed"},
+    {C, 7, Draw, 192, 192, 0xa3385ede, "draw rule"},
+    {C, 8, Win, 97, 97, 0xc5673baf, "computer landed"},
+    {C, 9, Win, 72, 71, 0x707c9e8a, "computer landed"},
+    {C, 10, Loss, 122, 122, 0x47067cc5, "computer out of moving pieces"},
+    {C, 11, Loss, 136, 136, 0x0684dca8, "computer out of moving pieces"},
+    {C, 12, Win, 132, 132, 0x0a873a25, "computer landed"},
+};
+
+// The game as the match runner prints it, for a failure message.
+std::string Line(const GameResult& r) {
+  char digest[9];
+  std::snprintf(digest, sizeof digest, "%08x", static_cast<unsigned>(r.moveDigest));
+  return std::string("seed=") + std::to_string(r.seed) + " opponent=" + Name(r.opponent) +
+         " result=" + Name(r.outcome) + " moves=" + std::to_string(r.computerMoves) + "/" +
+         std::to_string(r.playerMoves) + " digest=" + digest + " end=\"" + r.end + "\"";
+}
+
+TEST(PinnedGames, SeededGamesPlayAsPinned) {
+  const Match match(VELMORA_MATCH_DATA);
+  ASSERT_TRUE(match.Ready());
+  Rules rules;
+  rules.check = true;  // the board after every tick and move, and the digest's count
+  for (const Pinned& pin : kPinned) {
+    const GameResult r = match.Play(pin.seed, pin.opponent, rules);
+    SCOPED_TRACE(Line(r));
+    EXPECT_EQ(r.fault, "");
+    EXPECT_EQ(r.outcome, pin.outcome);
+    EXPECT_EQ(r.computerMoves, pin.computerMoves);
+    EXPECT_EQ(r.playerMoves, pin.playerMoves);
+    EXPECT_EQ(r.moveDigest, pin.digest);
+    EXPECT_EQ(r.end, pin.end);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::match
