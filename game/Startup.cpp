@@ -11,33 +11,32 @@ namespace {
 
 constexpr std::size_t kDataLines = 23;
 
-// A decoded line cut into its characters: a double-byte character of the
-// file is one character, as the data file counts positions.
-std::vector<std::string> Characters(const std::string& utf8) {
-  std::vector<std::string> out;
+// The game is built for fleets of at most 30 pieces a side: the stock shows
+// 30 slots, placement ends with the 30th piece and the computer player keeps
+// one capture entry for each of its 30 pieces.
+constexpr int kLargestFleet = 30;
+
+// The byte offset of the character at a 1-based position of a decoded
+// line, or the line's length when it has fewer characters. A double-byte
+// character of the file is one character, as the data file counts positions.
+// Nothing is allocated: a line may be as long as the file.
+std::size_t OffsetOf(const std::string& utf8, std::size_t position) {
   std::size_t i = 0;
-  while (i < utf8.size()) {
+  for (std::size_t n = 1; n < position && i < utf8.size(); ++n) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    std::size_t n = 1;
-    if (lead >= 0xF0)
-      n = 4;
-    else if (lead >= 0xE0)
-      n = 3;
-    else if (lead >= 0xC0)
-      n = 2;
-    if (i + n > utf8.size()) n = utf8.size() - i;
-    out.push_back(utf8.substr(i, n));
-    i += n;
+    i += lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   }
-  return out;
+  return i < utf8.size() ? i : utf8.size();
 }
 
 // The one-character numeric field at a 1-based position: a digit gives its
 // value, anything else and a position past the end of the line give 0.
-int Digit(const std::vector<std::string>& chars, std::size_t position) {
-  if (position < 1 || position > chars.size()) return 0;
-  const std::string& c = chars[position - 1];
-  return c.size() == 1 && c[0] >= '0' && c[0] <= '9' ? c[0] - '0' : 0;
+int Digit(const std::string& utf8, std::size_t position) {
+  if (position < 1) return 0;
+  const std::size_t at = OffsetOf(utf8, position);
+  if (at >= utf8.size()) return 0;
+  const char c = utf8[at];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
 std::string TooFewLines(std::size_t have) {
@@ -51,6 +50,16 @@ struct Failure {
   std::string path;
   std::string why;
 };
+
+// The file and why it failed. The reasons of the file layer name the file
+// already; the others get its name in front.
+std::string Describe(const Failure& failure) {
+  std::string text = failure.label;
+  if (failure.why.find(failure.path) == std::string::npos || failure.path.empty())
+    text += "：" + failure.path;
+  if (!failure.why.empty()) text += "\r\n" + failure.why;
+  return text;
+}
 
 bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   // A fresh random sequence and the placement-file dialog.
@@ -84,14 +93,16 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.QuoteChar = "\"";
-  s.OkiKomaLast = 30;
+  s.OkiKomaLast = kLargestFleet;
 
   // The piece data file.
   const std::string file = ResolveDataPath(s.DataPath, folders);
   std::vector<std::string> lines;
   FileError error;
   std::string why;
-  if (!p.ReadTextLines(file, lines, error))
+  // The reader stops at a line it cannot decode; lines after the 23rd are
+  // not read, so what comes after them does not matter.
+  if (!p.ReadTextLines(file, lines, error) && lines.size() < kDataLines)
     why = error.description;
   else if (ReadDataFile(s, lines, why))
     return true;
@@ -113,16 +124,19 @@ bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::stri
     return false;
   }
   s.MsgLine = lines[0];
-  const std::vector<std::string> counts = Characters(lines[0]);
+  int fleet = 0;
   for (std::size_t t = 1; t <= 14; ++t) {
-    const int count = Digit(counts, t);
-    s.KomaCount[t] = count;
-    for (int k = 0; k < count; ++k) {
-      if (static_cast<std::size_t>(s.FillPos) >= s.OkiKomaInit.size()) {
-        why = "こまの数の合計が多すぎます（置き場に入るのは" +
-              std::to_string(s.OkiKomaInit.size()) + "個までです）";
-        return false;
-      }
+    s.KomaCount[t] = Digit(lines[0], t);
+    fleet += s.KomaCount[t];
+  }
+  // A larger fleet would put pieces into stock slots that nothing shows.
+  if (fleet > kLargestFleet) {
+    why = "こまの数の合計が" + std::to_string(fleet) + "個あります（1つの艦隊は" +
+          std::to_string(kLargestFleet) + "個までです）";
+    return false;
+  }
+  for (std::size_t t = 1; t <= 14; ++t) {
+    for (int k = 0; k < s.KomaCount[t]; ++k) {
       s.OkiKomaInit[static_cast<std::size_t>(s.FillPos)] = static_cast<Integer>(t);
       s.OkiKomaList[static_cast<std::size_t>(s.FillPos)] = static_cast<Integer>(t);
       ++s.FillPos;
@@ -135,11 +149,10 @@ bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::stri
       return false;
     }
     s.MsgLine = lines[1 + t];
-    const std::vector<std::string> chars = Characters(s.MsgLine);
-    s.KomaMove[t] = Digit(chars, 17);
-    s.KomaName[t].clear();
-    for (std::size_t i = 17; i < chars.size(); ++i) s.KomaName[t] += chars[i];
-    for (std::size_t d = 0; d < 16; ++d) s.Kekka[t][d] = static_cast<Integer>(Digit(chars, d + 1));
+    s.KomaMove[t] = Digit(s.MsgLine, 17);
+    s.KomaName[t] = s.MsgLine.substr(OffsetOf(s.MsgLine, 18));
+    for (std::size_t d = 0; d < 16; ++d)
+      s.Kekka[t][d] = static_cast<Integer>(Digit(s.MsgLine, d + 1));
   }
 
   if (lines.size() < kDataLines) {
@@ -159,17 +172,16 @@ bool FormLoad(GameState& s, Platform& p) {
   Failure failure;
   if (StartOnce(s, p, failure)) return true;
 
-  p.MsgBox(kStartupErrorText, Buttons::OK);
+  // The box says what failed, so that the player can mend the file.
+  p.MsgBox(std::string(kStartupErrorText) + "\r\n" + Describe(failure), Buttons::OK);
   for (const SettingDef& setting : kSettings)
     p.DeleteSetting(kSettingsApp, kSettingsSection, setting.key);
   if (StartOnce(s, p, failure)) return true;
 
   // The defaults fail too: starting again would fail the same way for ever.
-  std::string text =
-      "起動に必要なファイルを読み込めませんでした。\r\n" + failure.label + "：" + failure.path;
-  if (!failure.why.empty()) text += "\r\n" + failure.why;
-  text += "\r\nプログラムを終了します。";
-  p.MsgBox(text, Buttons::OK);
+  p.MsgBox("起動に必要なファイルを読み込めませんでした。\r\n" + Describe(failure) +
+               "\r\nプログラムを終了します。",
+           Buttons::OK);
   return false;
 }
 

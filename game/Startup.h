@@ -8,12 +8,14 @@
 
 namespace velmora {
 
-// Box shown when start-up fails and the settings are reset.
+// Box shown when start-up fails and the settings are reset; the file that
+// failed and why follow on the next lines.
 inline constexpr const char* kStartupErrorText =
     "起動中にエラーが発生しました。\r\n設定を初期化します";
 
-// Fills the tables and the stock from the 23 lines of a piece data file.
-// Returns false (and why) when the file cannot serve.
+// Fills the tables and the stock from the 23 lines of a piece data file;
+// further lines are not read. Returns false (and why) when the file cannot
+// serve: fewer than 23 lines, or a fleet of more than 30 pieces.
 bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::string& why);
 
 // The load event of the main window. Returns false when start-up failed even

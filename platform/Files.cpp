@@ -1,12 +1,15 @@
 #include "platform/Files.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 
 namespace velmora::files {
 namespace {
@@ -27,19 +30,81 @@ bool Convert(const char* to, const char* from, const std::string& in, std::strin
   return true;
 }
 
-FileError AccessError(const std::string& what) {
-  return {kPathFileAccessError, "パス名またはファイル名が無効です: " + what};
+// Why a file operation failed, numbered as the game's error boxes show it.
+// Only the empty path of a cancelled dialog is the silent access error 75.
+struct Trouble {
+  int number;
+  std::string reason;
+};
+
+const Trouble kMissing{kFileNotFoundError, "ファイルが見つかりません"};
+const Trouble kNoFolder{76, "フォルダーが見つかりません"};
+const Trouble kFolder{52, "ファイルではありません（フォルダーです）"};
+const Trouble kSpecial{68, "通常のファイルではありません（デバイスや名前付きパイプなど）"};
+const Trouble kDenied{70, "アクセスが許可されていません"};
+const Trouble kDiskFull{61, "ディスクの空き容量が足りません"};
+
+enum class Access { Read, Write };
+
+// A load speaks of reading, a save of writing.
+FileError Failed(Access access, const Trouble& trouble, const std::string& path) {
+  const char* verb = access == Access::Read ? "読み込みできません" : "書き込みできません";
+  return {trouble.number, std::string(verb) + "（" + trouble.reason + "）: " + path};
 }
 
-// Why a non-empty path cannot be opened, numbered as the game's error boxes
-// show it: a missing file (53), a missing folder (76) or no access (70).
-// Only the empty path of a cancelled dialog is the silent access error 75.
-FileError OpenError(const std::string& path, bool forWriting) {
-  const QFileInfo info(QString::fromStdString(path));
-  if (!info.absoluteDir().exists()) return {76, "パスが見つかりません: " + path};
-  if (!forWriting && !info.exists()) return {kFileNotFoundError, "ファイルが見つかりません: " + path};
-  if (info.isDir()) return {75, "パス名またはファイル名が無効です: " + path};
-  return {70, (forWriting ? "書き込みできません: " : "読み込みできません: ") + path};
+FileError EmptyPath() { return {kPathFileAccessError, "パス名またはファイル名が無効です: (空)"}; }
+
+bool FolderExists(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).absoluteDir().exists();
+}
+
+// What an errno of the system means for the player; for the rest the
+// system's own words, or Qt's when there is no errno.
+Trouble FromErrno(int e, const std::string& path, const std::string& qtWords = {}) {
+  switch (e) {
+    case ENOENT:
+      return FolderExists(path) ? kMissing : kNoFolder;
+    case ENOTDIR:
+      return kNoFolder;
+    case EISDIR:
+      return kFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return kDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return kDiskFull;
+    default:
+      return {57, "デバイス I/O エラーです: " + (e != 0 ? std::string(std::strerror(e)) : qtWords)};
+  }
+}
+
+Trouble NotARegularFile(const struct stat& st) { return S_ISDIR(st.st_mode) ? kFolder : kSpecial; }
+
+std::string SizeText(std::size_t bytes) {
+  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+  if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
+  return std::to_string(bytes) + " バイト";
+}
+
+Trouble TooLarge(std::size_t maxBytes) {
+  return {57, "ファイルが大きすぎます（" + SizeText(maxBytes) + "まで）"};
+}
+
+// A run of CRs before an LF is one line end (a CR LF file written once more
+// in text mode has CR CR LF); any other CR ends a line by itself. So no line
+// ever keeps a CR.
+std::size_t LineEnd(const std::string& text, std::size_t start, std::size_t& next) {
+  const std::size_t end = text.find_first_of("\r\n", start);
+  if (end == std::string::npos) {
+    next = text.size();
+    return text.size();
+  }
+  std::size_t after = end;
+  while (after < text.size() && text[after] == '\r') ++after;
+  next = after < text.size() && text[after] == '\n' ? after + 1 : end + 1;
+  return end;
 }
 
 }  // namespace
@@ -52,80 +117,160 @@ bool EncodeCp932(const std::string& utf8, std::string& bytes) {
   return Convert("CP932", "UTF-8", utf8, bytes);
 }
 
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                     std::vector<std::uint8_t>& bytes, FileError& error) {
+  bytes.clear();
+  if (path.empty()) {
+    error = EmptyPath();
+    return false;
+  }
+  // Look before opening: opening a FIFO waits for a writer, and opening a
+  // device may do something of its own.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int e = errno;
+    error = Failed(Access::Read, FromErrno(e, path), path);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = Failed(Access::Read, NotARegularFile(st), path);
+    return false;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+    error = Failed(Access::Read, TooLarge(maxBytes), path);
+    return false;
+  }
+  // Not blocking, in case the path was replaced by a FIFO meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    error = Failed(Access::Read, FromErrno(e, path), path);
+    return false;
+  }
+  bool ok = true;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = Failed(Access::Read, NotARegularFile(st), path);
+    ok = false;
+  }
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char chunk[16 * 1024];
+  while (ok) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      error = Failed(Access::Read, FromErrno(e, path), path);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {  // it grew meanwhile
+      error = Failed(Access::Read, TooLarge(maxBytes), path);
+      ok = false;
+    } else {
+      bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, FileError& error) {
   lines.clear();
   std::vector<std::uint8_t> raw;
-  if (!ReadBinaryFile(path, raw, error)) return false;
+  if (!ReadRegularFile(path, kMaxGameFileBytes, raw, error)) return false;
   return SplitCp932Lines(std::string(raw.begin(), raw.end()), lines, error);
 }
 
 bool SplitCp932Lines(const std::string& text, std::vector<std::string>& lines, FileError& error) {
+  // CR and LF never occur inside a double-byte character of code page 932
+  // (its trail bytes are 0x40 and above), so the bytes can be split first.
   lines.clear();
   std::string line;
-  size_t start = 0;
+  std::size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string bytes = text.substr(start, end - start);
-    if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-    if (!DecodeCp932(bytes, line)) {
-      error = {62, "データファイルの文字コードが読めません (" + std::to_string(lines.size() + 1) +
-                       "行目)"};
+    std::size_t next = 0;
+    const std::size_t end = LineEnd(text, start, next);
+    if (!DecodeCp932(text.substr(start, end - start), line)) {
+      error = {62, std::to_string(lines.size() + 1) +
+                       "行目がコードページ 932（シフトJIS）の文字として読めません"};
       return false;
     }
     lines.push_back(line);
-    start = end + 1;
+    start = next;
   }
   return true;
 }
 
 bool FileLength(const std::string& path, std::int64_t& length, FileError& error) {
   if (path.empty()) {
-    error = AccessError("(空)");
+    error = EmptyPath();
     return false;
   }
-  QFileInfo info(QString::fromStdString(path));
-  if (!info.exists() || !info.isFile()) {
-    error = OpenError(path, false);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int e = errno;
+    error = Failed(Access::Read, FromErrno(e, path), path);
     return false;
   }
-  length = info.size();
+  if (!S_ISREG(st.st_mode)) {
+    error = Failed(Access::Read, NotARegularFile(st), path);
+    return false;
+  }
+  length = static_cast<std::int64_t>(st.st_size);
   return true;
 }
 
 bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileError& error) {
-  if (path.empty()) {
-    error = AccessError("(空)");
-    return false;
-  }
-  QFile file(QString::fromStdString(path));
-  if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
-    error = OpenError(path, false);
-    return false;
-  }
-  const QByteArray data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = {57, "デバイス I/O エラーです: " + file.errorString().toStdString()};
-    return false;
-  }
-  bytes.assign(data.begin(), data.end());
-  return true;
+  return ReadRegularFile(path, kMaxGameFileBytes, bytes, error);
 }
 
 bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                      FileError& error) {
   if (path.empty()) {
-    error = AccessError("(空)");
+    error = EmptyPath();
+    return false;
+  }
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    error = Failed(Access::Write, NotARegularFile(st), path);
     return false;
   }
   QSaveFile file(QString::fromStdString(path));
+  // A writable file in a folder where the player may not create files (so
+  // no temporary file beside it) is overwritten in place.
+  file.setDirectWriteFallback(true);
+  errno = 0;  // Qt does not always fail in a system call
   if (!file.open(QIODevice::WriteOnly)) {
-    error = OpenError(path, true);
+    const int e = errno;
+    Trouble trouble = FromErrno(e, path, file.errorString().toStdString());
+    if (!FolderExists(path))
+      trouble = kNoFolder;
+    else if (exists && ::access(path.c_str(), W_OK) != 0)
+      trouble = kDenied;
+    error = Failed(Access::Write, trouble, path);
     return false;
   }
+  // QSaveFile buffers what is written: a full disk shows only when the
+  // buffer is flushed, and commit() would put the short temporary file in
+  // place of the old one. So flush and check first; on any failure the
+  // temporary file is thrown away and the old file stays as it was.
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.commit()) {
-    error = {57, "デバイス I/O エラーです: " + file.errorString().toStdString()};
+  errno = 0;
+  const bool written = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
+                       file.flush() && file.error() == QFileDevice::NoError;
+  const int writeErrno = errno;
+  if (!written) {
+    error =
+        Failed(Access::Write, FromErrno(writeErrno, path, file.errorString().toStdString()), path);
+    file.cancelWriting();
+    return false;
+  }
+  errno = 0;
+  if (!file.commit()) {
+    const int e = errno;
+    error = Failed(Access::Write, FromErrno(e, path, file.errorString().toStdString()), path);
     return false;
   }
   return true;

@@ -1,5 +1,10 @@
 #pragma once
 // File services of the platform, shared by the Qt window and the test fake.
+//
+// No operation here ever opens a folder, a FIFO or a device as a file: a
+// FIFO would block the game until some other program writes to it, and a
+// save must never write to a device.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,7 +13,20 @@
 
 namespace velmora::files {
 
-// Reads a code page 932 text file; lines end in CR LF (a lone LF is taken too).
+// The game's own files (the data file of 23 short lines, placement files of
+// 484 bytes) are small; a larger file is refused before it is read, so that
+// no file can make the game allocate much.
+inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
+
+// Reads a regular file of at most maxBytes bytes. A folder, a FIFO, a device
+// and a larger file are refused without reading them.
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                     std::vector<std::uint8_t>& bytes, FileError& error);
+
+// Reads a code page 932 text file (at most kMaxGameFileBytes) line by line.
+// A line ends in CR LF, LF or a lone CR. Like a line-by-line reader it stops
+// at the first line that is no code page 932 text: it returns false with the
+// line's number, and `lines` holds the lines before it.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines, FileError& error);
 // Splits code page 932 text into decoded lines (what ReadTextLines does after reading).
 bool SplitCp932Lines(const std::string& text, std::vector<std::string>& lines, FileError& error);
@@ -17,10 +35,16 @@ bool DecodeCp932(const std::string& bytes, std::string& utf8);
 // Encodes UTF-8 text as code page 932 (for writing the game's data file).
 bool EncodeCp932(const std::string& utf8, std::string& bytes);
 
+// The length of a file that is to be read; a missing file, a folder or a
+// device has none (false, and why, in words of reading).
 bool FileLength(const std::string& path, std::int64_t& length, FileError& error);
+// Reads a whole file of at most kMaxGameFileBytes.
 bool ReadBinaryFile(const std::string& path, std::vector<std::uint8_t>& bytes, FileError& error);
 // Writes to a temporary file beside the target and replaces the target only
-// when everything was written.
+// when every byte reached the disk; any failure leaves the old file as it
+// was and says why, in words of writing. Where no temporary file can be made
+// (a folder the player may not create files in) the file is overwritten in
+// place. A folder, a FIFO or a device is refused.
 bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                      FileError& error);
 

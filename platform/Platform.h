@@ -83,7 +83,9 @@ class Platform {
   virtual void DeleteSetting(const std::string& app, const std::string& section,
                              const std::string& key) = 0;
 
-  // A text file in code page 932 with CR LF lines, decoded line by line.
+  // A text file in code page 932, decoded line by line (lines end in CR LF,
+  // LF or CR). At a line that cannot be decoded it stops and fails; `lines`
+  // then holds the lines before it.
   virtual bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                              FileError& error) = 0;
   // Size of a file; a missing file has no size (returns false, error set).

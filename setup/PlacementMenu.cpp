@@ -61,18 +61,12 @@ bool SavePlacement(GameState& s, Platform& p, FileError& error) {
     error = {kPathFileAccessError, {}};
     return false;
   }
+  // A path without a length (no such file yet, a folder, a device) goes on
+  // to the write, which creates the file or says why it cannot write there.
   std::int64_t length = 0;
   FileError lengthError;
-  if (!p.FileLength(path, length, lengthError)) {
-    // A file that does not exist yet is created by the write; any other
-    // trouble with the path shows there.
-    if (lengthError.number != kFileNotFoundError) {
-      error = lengthError;
-      return false;
-    }
-    length = 0;
-  }
-  if (length != 0 && length != static_cast<std::int64_t>(kPlacementFileSize)) {
+  if (p.FileLength(path, length, lengthError) && length != 0 &&
+      length != static_cast<std::int64_t>(kPlacementFileSize)) {
     p.MsgBox(kMsgCannotWrite);
     return true;
   }

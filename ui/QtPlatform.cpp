@@ -1,14 +1,21 @@
 #include "ui/QtPlatform.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cstdio>
 
 #include "platform/Files.h"
 #include "platform/PictureLoader.h"
@@ -26,12 +33,29 @@ QString DisplayText(const std::string& text) {
   return s;
 }
 
+// The per-user store of an application: <config folder>/<app>/<app>.ini,
+// where Qt keeps the ini settings of an application of that name. Only this
+// one file is read, none of Qt's fallbacks.
+QString SettingsFilePath(const std::string& app) {
+  const QString name = QString::fromStdString(app);
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + name +
+         '/' + name + QStringLiteral(".ini");
+}
+
+// A name beside `path` that is not taken yet.
+QString AsideName(const QString& path) {
+  const QString base = path + QStringLiteral(".broken-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString name = base;
+  for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    name = base + '-' + QString::number(n);
+  return name;
+}
+
 // One store per application name; the section is the group.
 class Store {
  public:
-  Store(const std::string& app, const std::string& section)
-      : settings_(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(app),
-                  QString::fromStdString(app)) {
+  Store(const QString& file, const std::string& section) : settings_(file, QSettings::IniFormat) {
     settings_.beginGroup(QString::fromStdString(section));
   }
   QSettings& operator*() { return settings_; }
@@ -197,9 +221,35 @@ bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string
   return true;
 }
 
+// QSettings opens its file, and the lock file beside it, without looking:
+// a FIFO there would block the game before its window shows, and a folder
+// would keep any setting from being saved. Such a path is renamed aside, and
+// the player is told once; when it cannot be moved, the store is not opened
+// and the defaults serve.
+bool QtPlatform::SettingsFileReady(const std::string& app, QString& file) {
+  file = SettingsFilePath(app);
+  for (const QString& path : {file, file + QStringLiteral(".lock")}) {
+    const QByteArray local = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(local.constData(), &st) != 0 || S_ISREG(st.st_mode)) continue;
+    const QString aside = AsideName(path);
+    const bool moved = std::rename(local.constData(), QFile::encodeName(aside).constData()) == 0;
+    if (!settingsWarned_) {
+      settingsWarned_ = true;
+      const std::string where = path.toStdString();
+      MsgBox(moved ? kMsgSettingsMovedAside + where + "\r\n→ " + aside.toStdString()
+                   : kMsgSettingsNotUsable + where);
+    }
+    if (!moved) return false;
+  }
+  return true;
+}
+
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section,
                                    const std::string& key, const std::string& def) {
-  Store store(app, section);
+  QString file;
+  if (!SettingsFileReady(app, file)) return def;
+  Store store(file, section);
   const QString k = QString::fromStdString(key);
   if (!store->contains(k)) return def;
   return store->value(k).toString().toStdString();
@@ -207,14 +257,18 @@ std::string QtPlatform::GetSetting(const std::string& app, const std::string& se
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section,
                              const std::string& key, const std::string& value) {
-  Store store(app, section);
+  QString file;
+  if (!SettingsFileReady(app, file)) return;
+  Store store(file, section);
   store->setValue(QString::fromStdString(key), QString::fromStdString(value));
   store->sync();
 }
 
 void QtPlatform::DeleteSetting(const std::string& app, const std::string& section,
                                const std::string& key) {
-  Store store(app, section);
+  QString file;
+  if (!SettingsFileReady(app, file)) return;
+  Store store(file, section);
   store->remove(QString::fromStdString(key));
   store->sync();
 }

@@ -31,6 +31,14 @@ QString MessageBoxTitle(const std::string& title);
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons buttons,
                                             const std::string& title, QWidget* parent);
 
+// Told when the settings file is no regular file (a FIFO, a folder, a
+// device); the path follows.
+inline const std::string kMsgSettingsMovedAside =
+    "設定ファイルが通常のファイルではないため、別の名前に移して既定の設定を使います。\r\n";
+inline const std::string kMsgSettingsNotUsable =
+    "設定ファイルが通常のファイルではなく、別の名前に移すこともできません。"
+    "既定の設定を使い、設定は保存しません。\r\n";
+
 // Folders searched, after the current one, for the game's own files given by
 // a bare name: the installed one beside the program, the build's data folder,
 // and the installed one of the build.
@@ -103,12 +111,15 @@ class QtPlatform : public Platform {
 
  private:
   QAction* ActionOf(MenuId menu, int index) const;
+  // The settings file of an application, once it is safe to open.
+  bool SettingsFileReady(const std::string& app, QString& file);
 
   Parts parts_;
   FileDialogRecord dialog_;
   std::string logText_;  // exactly as set, so that appending to it keeps CR LF
   std::mt19937 rng_{1};
   bool ended_ = false;
+  bool settingsWarned_ = false;  // the player hears of a broken settings file once
 };
 
 }  // namespace velmora

@@ -131,12 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(s.OkiKomaList[27], 14);
                      for (int i = 28; i <= 30; ++i) EXPECT_EQ(s.OkiKomaList[i], 0) << i;
                    }},
-        ReaderCase{"FortyOnePiecesFillTheWholeStock", [](auto& l) { l[0] = "99995"; }, true,
+        ReaderCase{"ThirtyPiecesFillTheStockUpToSlot29", [](auto& l) { l[0] = "99903"; }, true,
                    [](const GameState& s) {
-                     EXPECT_EQ(StockSize(s), 41);
-                     EXPECT_EQ(s.OkiKomaInit[40], 5);
+                     EXPECT_EQ(StockSize(s), 30);
+                     EXPECT_EQ(s.OkiKomaInit[29], 5);
+                     EXPECT_EQ(s.OkiKomaInit[30], 0);
                    }},
-        ReaderCase{"FortyTwoPiecesDoNotFit", [](auto& l) { l[0] = "99996"; }, false, nullptr},
+        // A fleet above 30 is refused before any piece goes into the stock.
+        ReaderCase{"ThirtyOnePiecesAreMoreThanAFleet", [](auto& l) { l[0] = "99904"; }, false,
+                   [](const GameState& s) { EXPECT_EQ(StockSize(s), 0); }},
+        ReaderCase{"FortyTwoPiecesAreMoreThanAFleet", [](auto& l) { l[0] = "99996"; }, false,
+                   [](const GameState& s) { EXPECT_EQ(StockSize(s), 0); }},
         ReaderCase{"TwentyTwoLinesFailAtTheFifthSymbol", [](auto& l) { l.pop_back(); }, false,
                    [](const GameState& s) { EXPECT_EQ(s.KekkaMark[3], "→"); }},
         ReaderCase{"OnlyTheCountLine", [](auto& l) { l.resize(1); }, false, nullptr},
@@ -149,14 +154,24 @@ TEST(ReadDataFile, ASecondReadStartsTheStockAgain) {
   GameState s;
   std::string why;
   std::vector<std::string> lines = WellFormed();
-  lines[0] = "99994";  // 40 pieces
+  lines[0] = "9993";  // 30 pieces
   ASSERT_TRUE(ReadDataFile(s, lines, why));
   lines[0] = "2";
   ASSERT_TRUE(ReadDataFile(s, lines, why));
   EXPECT_EQ(StockSize(s), 2);
   EXPECT_EQ(s.OkiKomaInit[2], 0);
-  EXPECT_EQ(s.OkiKomaInit[39], 0);
+  EXPECT_EQ(s.OkiKomaInit[29], 0);
   EXPECT_EQ(s.FillPos, 2);
+}
+
+TEST(ReadDataFile, AFleetAboveThirtyIsRefusedWithItsSize) {
+  GameState s;
+  std::string why;
+  std::vector<std::string> lines = WellFormed();
+  lines[0] = "99944";
+  EXPECT_FALSE(ReadDataFile(s, lines, why));
+  EXPECT_NE(why.find("35個"), std::string::npos) << why;
+  EXPECT_NE(why.find("30個まで"), std::string::npos) << why;
 }
 
 // --- the game's own data file ---

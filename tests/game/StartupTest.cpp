@@ -9,6 +9,7 @@
 
 #include "game/DataPaths.h"
 #include "game/Startup.h"
+#include "platform/Files.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {
@@ -126,6 +127,7 @@ struct BadStart {
   const char* name;
   const char* key;
   std::string value;
+  std::string reason;  // what the first box says went wrong
 };
 
 void PrintTo(const BadStart& c, std::ostream* os) { *os << c.name; }
@@ -143,7 +145,10 @@ TEST_P(StartupFailure, ResetsTheSettingsAndStartsAgainWithTheDefaults) {
 
   ASSERT_TRUE(FormLoad(s, p));
   ASSERT_EQ(p.boxes.size(), 1u);
-  EXPECT_EQ(p.boxes[0].text, "起動中にエラーが発生しました。\r\n設定を初期化します");
+  // The box begins as always and then says which file failed and why.
+  const std::string& text = p.boxes[0].text;
+  EXPECT_EQ(text.rfind("起動中にエラーが発生しました。\r\n設定を初期化します\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
   EXPECT_EQ(p.boxes[0].buttons, Buttons::OK);
   EXPECT_EQ(p.boxes[0].title, "Velmora");
   EXPECT_EQ(p.settings,
@@ -159,23 +164,31 @@ TEST_P(StartupFailure, ResetsTheSettingsAndStartsAgainWithTheDefaults) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, StartupFailure,
-    ::testing::Values(BadStart{"MissingDataFile", "KomaData", "no-such-folder/easydata.dat"},
-                      BadStart{"DataFileOf22Lines", "KomaData", kData + "/short-22-lines.dat"},
-                      BadStart{"DataFileNotCp932", "KomaData", kData + "/not-cp932.dat"},
-                      BadStart{"MorePiecesThanTheStockHolds", "KomaData",
-                               kData + "/too-many-pieces.dat"},
-                      BadStart{"EmptyDataPath", "KomaData", ""},
-                      BadStart{"SpriteSheetNoPicture", "BanBitmap", "broken.bmp"},
-                      BadStart{"FieldNoPicture", "FieldBitmap", "broken.bmp"},
-                      BadStart{"BannerNoPicture", "ThinkBitmap", "broken.bmp"}),
+    ::testing::Values(
+        BadStart{
+            "MissingDataFile", "KomaData", "no-such-folder/easydata.dat",
+            "データファイル\r\n読み込みできません（フォルダーが見つかりません）: no-such-folder"},
+        BadStart{"DataFileOf22Lines", "KomaData", kData + "/short-22-lines.dat",
+                 "short-22-lines.dat\r\nデータファイルの行が足りません"},
+        BadStart{"DataFileNotCp932", "KomaData", kData + "/not-cp932.dat",
+                 "not-cp932.dat\r\n5行目がコードページ 932"},
+        BadStart{"FleetOf31", "KomaData", kData + "/fleet-31.dat", "31個あります"},
+        BadStart{"MorePiecesThanTheStockHolds", "KomaData", kData + "/too-many-pieces.dat",
+                 "42個あります（1つの艦隊は30個までです）"},
+        BadStart{"EmptyDataPath", "KomaData", "", "パス名またはファイル名が無効です"},
+        BadStart{"SpriteSheetNoPicture", "BanBitmap", "broken.bmp",
+                 "こまの画像\r\n画像ファイルではありません: broken.bmp"},
+        BadStart{"FieldNoPicture", "FieldBitmap", "broken.bmp", "フィールドの画像\r\n"},
+        BadStart{"BannerNoPicture", "ThinkBitmap", "broken.bmp", "コンピュータ思考中の画像\r\n"}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(StartupTest, TheRestartFillsTheStockFromTheStart) {
-  // 40 pieces go into the stock before the file runs out of lines.
-  p.Store("KomaData", kData + "/stock-40-short.dat");
+  // 30 pieces go into the stock before the file runs out of lines.
+  p.Store("KomaData", kData + "/fleet-30-short.dat");
   ASSERT_TRUE(FormLoad(s, p));
   EXPECT_EQ(p.boxes.size(), 1u);
   EXPECT_EQ(s.FillPos, 30);
+  EXPECT_EQ(s.OkiKomaInit[0], 1);  // the shipped fleet, not the first file's
   for (int i = 30; i <= 40; ++i) {
     EXPECT_EQ(s.OkiKomaInit[i], 0) << i;
     EXPECT_EQ(s.OkiKomaList[i], 0) << i;
@@ -188,7 +201,9 @@ TEST_F(StartupTest, WhenTheDefaultsFailTooThePlayerIsToldWhichFileAndStartUpEnds
   EXPECT_FALSE(FormLoad(s, p));
   EXPECT_EQ(p.attempts, 2);
   ASSERT_EQ(p.boxes.size(), 2u);
-  EXPECT_EQ(p.boxes[0].text, "起動中にエラーが発生しました。\r\n設定を初期化します");
+  EXPECT_EQ(p.boxes[0].text.rfind("起動中にエラーが発生しました。\r\n設定を初期化します\r\n", 0),
+            0u);
+  EXPECT_NE(p.boxes[0].text.find("short-22-lines.dat"), std::string::npos) << p.boxes[0].text;
   const std::string& last = p.boxes[1].text;
   EXPECT_NE(last.find("データファイル"), std::string::npos) << last;
   EXPECT_NE(last.find("easydata.dat"), std::string::npos) << last;
@@ -205,6 +220,100 @@ TEST_F(StartupTest, ASpriteSheetThatNeverLoadsNamesThePictureAndWhy) {
   EXPECT_NE(last.find("こまの画像"), std::string::npos) << last;
   EXPECT_NE(last.find("dbgkoma.bmp"), std::string::npos) << last;
   EXPECT_NE(last.find("画像が小さすぎます"), std::string::npos) << last;
+}
+
+// --- the data file on the disk ---
+
+// The game's table as code page 932 lines, as a player's editor may save it.
+std::vector<std::string> TableLines() {
+  std::vector<std::string> lines = {"12121212121212"};
+  for (int t = 0; t < 16; ++t)
+    lines.push_back("31020102010201022艦種" + std::to_string(t));  // range 2
+  lines.push_back("攻＼防");
+  for (const char* mark : {"×", "○", "△", "→", "－"}) lines.push_back(mark);
+  std::vector<std::string> encoded;
+  for (const std::string& line : lines) {
+    std::string bytes;
+    EXPECT_TRUE(files::EncodeCp932(line, bytes)) << line;
+    encoded.push_back(bytes);
+  }
+  return encoded;
+}
+
+struct DiskFile {
+  const char* name;
+  std::string (*bytes)();
+};
+
+void PrintTo(const DiskFile& c, std::ostream* os) { *os << c.name; }
+
+std::string Joined(const std::string& end, const std::string& after = {}) {
+  std::string text;
+  for (const std::string& line : TableLines()) text += line + end;
+  return text + after;
+}
+
+class DataFileOnDisk : public StartupTest, public ::testing::WithParamInterface<DiskFile> {};
+
+// Whatever its line ends, and whatever follows its 23 lines, the file gives
+// the same table, with no CR left in a name, the title or a symbol.
+TEST_P(DataFileOnDisk, GivesTheSameTable) {
+  std::ofstream(dir_ / "mine.dat", std::ios::binary) << GetParam().bytes();
+  p.Store("KomaData", (dir_ / "mine.dat").string());
+  ASSERT_TRUE(FormLoad(s, p));
+  EXPECT_TRUE(p.boxes.empty()) << p.boxes[0].text;
+  EXPECT_EQ(s.DataPath, (dir_ / "mine.dat").string());
+  EXPECT_EQ(StockSize(s), 21);
+  EXPECT_EQ(s.KomaName[3], "艦種3");
+  EXPECT_EQ(s.KomaName[15], "艦種15");
+  EXPECT_EQ(s.KomaMove[4], 2);
+  EXPECT_EQ(s.Kekka[7][15], 2);
+  EXPECT_EQ(s.WLTitle, "攻＼防");
+  EXPECT_EQ(s.KekkaMark[0], "×");
+  EXPECT_EQ(s.KekkaMark[4], "－");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DataFileOnDisk,
+    ::testing::Values(DiskFile{"CrLf", [] { return Joined("\r\n"); }},
+                      DiskFile{"LfOnly", [] { return Joined("\n"); }},
+                      DiskFile{"CrOnly", [] { return Joined("\r"); }},
+                      DiskFile{"StrayCrBeforeEveryCrLf", [] { return Joined("\r\r\n"); }},
+                      DiskFile{"LoneCrBetweenTwoLines",
+                               [] {
+                                 const std::vector<std::string> lines = TableLines();
+                                 std::string text;
+                                 for (std::size_t i = 0; i < lines.size(); ++i)
+                                   text += lines[i] + (i == 4 ? "\r" : "\r\n");
+                                 return text;
+                               }},
+                      DiskFile{"NoEndAfterTheLastSymbol",
+                               [] {
+                                 std::string text = Joined("\r\n");
+                                 return text.substr(0, text.size() - 2);
+                               }},
+                      DiskFile{"Utf8NoteAfterTheTable",
+                               [] { return Joined("\r\n", "メモ：この行は読まれません\r\n"); }},
+                      DiskFile{"BytesFFFEAfterTheTable",
+                               [] { return Joined("\r\n", "\xFF\xFE\r\n"); }}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// A file as large as a disk image is refused unread, and the reason shows
+// with the first box.
+TEST_F(StartupTest, AHugeDataFileIsAStartUpErrorWithItsReason) {
+  for (const std::uintmax_t size : {std::uintmax_t{64 * 1024 + 1}, std::uintmax_t{1} << 30}) {
+    SCOPED_TRACE(size);
+    const fs::path big = dir_ / "big.dat";
+    std::ofstream(big, std::ios::binary) << Joined("\r\n");
+    fs::resize_file(big, size);  // sparse: no room, no time
+    p.boxes.clear();
+    p.Store("KomaData", big.string());
+    ASSERT_TRUE(FormLoad(s, p));
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_NE(p.boxes[0].text.find("大きすぎます"), std::string::npos) << p.boxes[0].text;
+    EXPECT_EQ(s.DataPath, "easydata.dat");  // the restart ran on the defaults
+    fs::remove(big);
+  }
 }
 
 // --- finding the game's own files ---

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/PictureLoader.h"
@@ -74,6 +78,81 @@ TEST(PictureLoader, MissingFilesAndTextAreNoPictures) {
   const std::string path = WriteTemp("velmora-text.bmp", {'h', 'e', 'l', 'l', 'o'});
   EXPECT_FALSE(LoadPictureFile(path, s, why));
   std::filesystem::remove(path);
+}
+
+std::vector<std::uint8_t> Asset(const std::string& name) {
+  std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/assets/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t keep) {
+  bytes.resize(keep);
+  return bytes;
+}
+
+// A picture that Qt's reader reads only partly: it fills what is missing
+// with black or grey and reports nothing, so the board would draw that.
+TEST(PictureLoader, APictureCutShortIsNoPicture) {
+  const std::vector<std::uint8_t> sheet = Asset("dbgkoma.bmp"), field = Asset("field.jpg");
+  ASSERT_EQ(sheet.size(), 54u + 640 * 160 * 3);
+  ASSERT_GT(field.size(), 1000u);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"SheetWithHeaderAndOneRow", Cut(sheet, 54 + 640 * 3)},
+      {"HalfASheet", Cut(sheet, sheet.size() / 2)},
+      {"SheetOneByteShort", Cut(sheet, sheet.size() - 1)},
+      {"HeaderClaimingMoreThanTheFileHolds", BitmapHeader(100, 100)},
+      {"HalfAField", Cut(field, field.size() / 2)},
+      {"FieldWithoutItsEnd", Cut(field, field.size() - 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteTemp("velmora-cut-picture", c.bytes);
+    Surface s;
+    std::string why;
+    EXPECT_FALSE(LoadPictureFile(path, s, why));
+    EXPECT_NE(why.find("壊れています"), std::string::npos) << why;
+    std::filesystem::remove(path);
+  }
+}
+
+// The check for a whole file must not refuse a whole one of another shape.
+TEST(PictureLoader, WholePicturesOfOtherShapesStillLoad) {
+  QImage image(48, 40, QImage::Format_RGB32);
+  image.fill(QColor(10, 200, 30));
+  const auto encode = [&](const char* format, bool progressive) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(image)) << format;
+    return std::vector<std::uint8_t>(data.begin(), data.end());
+  };
+  std::vector<std::uint8_t> trailing = Asset("field.jpg");
+  trailing.insert(trailing.end(), {0x00, 0x12, 0xFF, 0x00});  // bytes after the end marker
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int width;
+  };
+  const Case cases[] = {
+      {"ProgressiveJpeg", encode("jpeg", true), 48}, {"PlainJpeg", encode("jpeg", false), 48},
+      {"JpegWithBytesAfterItsEnd", trailing, 440},   {"Png", encode("png", false), 48},
+      {"Bitmap", encode("bmp", false), 48},          {"Banner", Asset("sikou.bmp"), 440},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = WriteTemp("velmora-whole-picture", c.bytes);
+    Surface s;
+    std::string why;
+    EXPECT_TRUE(LoadPictureFile(path, s, why)) << why;
+    EXPECT_EQ(s.Width(), c.width);
+    std::filesystem::remove(path);
+  }
 }
 
 }  // namespace

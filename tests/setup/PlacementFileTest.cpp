@@ -1,7 +1,5 @@
 // Placement files: the 484-byte format, load and save through the placement
 // menu, the count check and the handler's error handling.
-#include "setup/PlacementFile.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,8 +7,10 @@
 #include <iterator>
 
 #include "setup/Placement.h"
+#include "setup/PlacementFile.h"
 #include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
+#include "tests/support/FifoGuard.h"
 
 namespace velmora::testing {
 namespace {
@@ -265,9 +265,48 @@ TEST_F(PlacementFileTest, PathsThatCannotBeReachedAreReported) {
   ASSERT_EQ(p.boxes.size(), 2u);
   EXPECT_EQ(p.boxes[0].title, "53");
   EXPECT_EQ(p.boxes[1].title, "76");
+  // A load speaks of reading, a save of writing.
+  EXPECT_NE(p.boxes[0].text.find("読み込みできません"), std::string::npos) << p.boxes[0].text;
+  EXPECT_NE(p.boxes[1].text.find("書き込みできません"), std::string::npos) << p.boxes[1].text;
   EXPECT_EQ(s.Ban, before);
   EXPECT_TRUE(p.stockVisible);
   EXPECT_FALSE(std::filesystem::exists(TempDir() / "no-such-folder"));
+}
+
+// A folder or a FIFO chosen as the file: the load and the save say so, in
+// words of reading and of writing, and never wait on a FIFO or replace it.
+TEST_F(PlacementFileTest, AFolderOrAFifoChosenAsTheFileIsReported) {
+  s.Ban[3][8] = 2;
+  const BoardArray before = s.Ban;
+  const auto folder = TempDir() / "配置フォルダー";
+  std::filesystem::create_directories(folder);
+  const auto fifoPath = TempDir() / "pipe.pzt";
+  FifoGuard fifo(fifoPath.string());
+  ASSERT_TRUE(fifo.Made());
+  struct Case {
+    std::filesystem::path path;
+    int command;
+    const char* says;
+  };
+  const Case cases[] = {
+      {folder, kMenuFileLoad, "読み込みできません（ファイルではありません（フォルダーです））"},
+      {folder, kMenuFileSave, "書き込みできません（ファイルではありません（フォルダーです））"},
+      {fifoPath, kMenuFileLoad, "読み込みできません（通常のファイルではありません"},
+      {fifoPath, kMenuFileSave, "書き込みできません（通常のファイルではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string() + " " + std::to_string(c.command));
+    p.boxes.clear();
+    (c.command == kMenuFileLoad ? p.openPaths : p.savePaths).push_back(c.path.string());
+    MenuFile_Click(s, p, c.command);
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_NE(p.boxes[0].text.find(c.says), std::string::npos) << p.boxes[0].text;
+    EXPECT_NE(p.boxes[0].title, "Velmora");  // titled with its number
+    EXPECT_EQ(s.Ban, before);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifoPath));
+  EXPECT_FALSE(fifo.Released()) << "a command waited on the FIFO";
 }
 
 // A platform whose file operations fail with a given error.

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <set>
 
+#include "tests/support/FifoGuard.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/QtPlatform.h"
 
@@ -90,6 +93,89 @@ TEST(QtPlatformSettings, RoundTripInTheTestFolderUnderTenholtVelmora) {
   EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "BanBitmap", "dbgkoma.bmp"), "dbgkoma.bmp");
   EXPECT_EQ(p.GetSetting("Tenholt", "Velmora", "KomaData", "easydata.dat"), "easydata.dat");
 }
+
+// A settings file that is no regular file would block the game before its
+// window shows (a FIFO) or keep every setting from being saved (a folder).
+struct BrokenStore {
+  const char* name;
+  const char* path;  // below the settings folder
+  bool fifo;
+};
+
+void PrintTo(const BrokenStore& c, std::ostream* os) { *os << c.name; }
+
+class QtPlatformBrokenSettings : public ::testing::TestWithParam<BrokenStore> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QDir().mkpath(folder_));
+    QFile::remove(folder_ + "/Tenholt.ini");
+  }
+  void TearDown() override {
+    for (const QString& name :
+         QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+      const QString path = folder_ + '/' + name;
+      if (QFileInfo(path).isDir())
+        QDir(path).removeRecursively();
+      else
+        QFile::remove(path);
+    }
+  }
+  // What the folder holds besides the store and its lock: the moved files.
+  QStringList Aside() const {
+    return QDir(folder_).entryList({"*.broken-*"}, QDir::AllEntries | QDir::System);
+  }
+  const QString folder_ = testing::SettingsFolder() + "/Tenholt";
+};
+
+TEST_P(QtPlatformBrokenSettings, IsSetAsideWithAWarningAndTheDefaultsServe) {
+  const QString target = folder_ + '/' + GetParam().path;
+  std::unique_ptr<testing::FifoGuard> fifo;
+  if (GetParam().fifo) {
+    fifo = std::make_unique<testing::FifoGuard>(target.toStdString());
+    ASSERT_TRUE(fifo->Made());
+  } else {
+    ASSERT_TRUE(QDir().mkpath(target + "/inside"));
+  }
+  QtPlatform p;
+  std::string value;
+  QString shown;
+  EXPECT_TRUE(
+      WithModal([&] { value = p.GetSetting("Tenholt", "Velmora", "BanBitmap", "dbgkoma.bmp"); },
+                [&](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  ASSERT_NE(box, nullptr);
+                  shown = box->text();
+                  box->accept();
+                }));
+  EXPECT_EQ(value, "dbgkoma.bmp");
+  QString expected = QString::fromStdString(kMsgSettingsMovedAside);
+  expected.replace("\r\n", "\n");
+  EXPECT_TRUE(shown.startsWith(expected)) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(target)) << shown.toStdString();
+
+  // The broken file lies beside, as it was; the store works again.
+  const QStringList aside = Aside();
+  ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+  EXPECT_TRUE(aside[0].startsWith(QString(GetParam().path) + ".broken-"));
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(folder_ + '/' + aside[0]).constData(), &st), 0);
+  EXPECT_EQ(S_ISFIFO(st.st_mode), GetParam().fifo);
+  p.SaveSetting("Tenholt", "Velmora", "BanBitmap", "mine.bmp");
+  EXPECT_FALSE(WithModal([&] { value = p.GetSetting("Tenholt", "Velmora", "BanBitmap", ""); },
+                         [](QWidget* modal) { modal->close(); }));
+  EXPECT_EQ(value, "mine.bmp");
+  EXPECT_TRUE(QFileInfo(folder_ + "/Tenholt.ini").isFile());
+  if (fifo) {
+    EXPECT_FALSE(fifo->Released()) << "the settings store waited on the FIFO";
+  }
+  p.DeleteSetting("Tenholt", "Velmora", "BanBitmap");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QtPlatformBrokenSettings,
+                         ::testing::Values(BrokenStore{"FifoAsTheStore", "Tenholt.ini", true},
+                                           BrokenStore{"FolderAsTheStore", "Tenholt.ini", false},
+                                           BrokenStore{"FifoAsItsLock", "Tenholt.ini.lock", true}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 class QtPlatformPictures : public ::testing::Test {
  protected:
