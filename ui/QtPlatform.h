@@ -32,9 +32,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons but
                                             const std::string& title, QWidget* parent);
 
 // Folders searched, after the current one, for the game's own files given by
-// a bare name: the installed one beside the program, the build's data folder,
-// and the installed one of the build.
+// a bare name: the installed one beside the program, and the build's data
+// folder only for the program that runs in the build folder.
 std::vector<std::string> GameDataFolders();
+// The same for a program in the given folder.
+std::vector<std::string> DataFoldersOf(const QString& programDir);
 
 class QtPlatform : public Platform {
  public:
