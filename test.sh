@@ -5,7 +5,7 @@
 # its own.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
+tools/install-deps.sh test
 jobs=$(nproc)
 root=$(pwd)
 
