@@ -49,9 +49,7 @@ class StartPlatform : public HeadlessPlatform {
   std::abort();
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-  return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // The tables and the stock agree with the counts, every field is one digit,
 // and the fleet is one the game supports.
@@ -70,7 +68,8 @@ void CheckStarted(const GameState& s) {
     for (long k = 0; k < s.KomaCount[t]; ++k, ++i)
       if (s.OkiKomaInit[i] != t || s.OkiKomaList[i] != t) Fault("the stock is not in type order");
   for (; i < s.OkiKomaInit.size(); ++i)
-    if (s.OkiKomaInit[i] != 0 || s.OkiKomaList[i] != 0) Fault("the stock holds more than the fleet");
+    if (s.OkiKomaInit[i] != 0 || s.OkiKomaList[i] != 0)
+      Fault("the stock holds more than the fleet");
   for (int t = 0; t < 16; ++t) {
     if (s.KomaMove[t] < 0 || s.KomaMove[t] > 9) Fault("a range is no digit");
     for (int d = 0; d < 16; ++d)

@@ -48,11 +48,15 @@ for target in $targets; do
     malloc_limit=16
   fi
   echo "== $target for ${seconds}s"
+  log="$work.log"
   if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "./$target" -max_total_time="$seconds" \
         -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb="$malloc_limit" \
-        -print_final_stats=1 "$work" 2>&1 | tail -n 12); then
+        -print_final_stats=1 "$work" >"$log" 2>&1); then
     status=1
+    # What went wrong, and where the input that shows it was put.
+    grep -E 'ERROR|fuzz: |runtime error|#[0-9]+ .* in velmora::' "$log" | head -n 20
   fi
-  rm -rf "$work"
+  tail -n 12 "$log"
+  rm -rf "$work" "$log"
 done
 exit $status

@@ -22,8 +22,7 @@ TEST(GameDataFolders, AnInstalledCopyLooksOnlyBesideItself) {
 TEST(GameDataFolders, TheProgramInTheBuildFolderAlsoReadsTheBuildsCopy) {
   // The test programs are built beside the game, in the build folder.
   const QString here = QCoreApplication::applicationDirPath();
-  const std::vector<std::string> expected{Clean(here + "/../share/velmora"),
-                                          Clean(here + "/data")};
+  const std::vector<std::string> expected{Clean(here + "/../share/velmora"), Clean(here + "/data")};
   EXPECT_EQ(GameDataFolders(), expected);
   EXPECT_EQ(DataFoldersOf(here + "/."), expected);
 }
