@@ -182,12 +182,11 @@ void ConfigDialog::FillSheetMenu() {
   };
   const QString current = canonical(txtFile_[0]->text());
   const QStringList sheets = ShippedSheets();
-  for (const QString& sheet : sheets) {
-    QString caption = sheet;
-    for (const ShippedSheet& shipped : kShippedSheets)
-      if (sheet == QString::fromUtf8(shipped.name))
-        caption += QStringLiteral("（%1）").arg(QString::fromUtf8(shipped.what));
-    QAction* a = sheetMenu_->addAction(caption);
+  for (const ShippedSheet& shipped : kShippedSheets) {
+    const QString sheet = QString::fromUtf8(shipped.name);
+    if (!sheets.contains(sheet)) continue;
+    QAction* a = sheetMenu_->addAction(
+        QStringLiteral("%1（%2）").arg(sheet, QString::fromUtf8(shipped.what)));
     a->setCheckable(true);
     a->setChecked(!current.isEmpty() && canonical(sheet) == current);
     connect(a, &QAction::triggered, this, [this, sheet] { PickSheet(sheet); });
