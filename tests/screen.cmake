@@ -8,4 +8,5 @@ add_test(NAME screen-start-and-random-placement
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(screen-start-and-random-placement PROPERTIES TIMEOUT 120 SKIP_RETURN_CODE 77)
+set_tests_properties(screen-start-and-random-placement PROPERTIES
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen)

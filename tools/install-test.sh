@@ -3,8 +3,9 @@
 # data files, the desktop entry and the icon are there, and starts the
 # installed program from another folder on a virtual screen: its main window
 # must come up without a start-up error box. Then, with the installed data
-# file broken, the start-up error box must come instead, which shows that the
-# installed program reads its own installed files.
+# file removed and then broken, the start-up error box must come instead and
+# the program end with status 1: the installed program reads its own
+# installed files and never those of the build folder it was installed from.
 # Usage: tools/install-test.sh CMAKE BUILD-DIR
 # Exit 77 (skipped) when Xvfb or xdotool is missing.
 set -u
@@ -73,17 +74,25 @@ else
 fi
 stop_game
 
-# A broken installed data file: the start-up error box, and no main window.
-# Its OK starts again with the defaults, which fail the same way: a second
-# box tells so, and its OK ends the program with a failure status.
-head -n 5 "$prefix/share/velmora/easydata.dat" >"$session_tmp/short.dat"
-mv "$session_tmp/short.dat" "$prefix/share/velmora/easydata.dat"
-start_game "$prefix/bin/velmora"
-if box=$(find_window '^Velmora$' 20); then
+# A start that must fail: the start-up error box and no main window. Its OK
+# starts again with the defaults, which fail the same way: a second box
+# tells so, and its OK ends the program with a failure status.
+expect_startup_failure() {
+  local what=$1 box rc _
+  start_game "$prefix/bin/velmora"
+  if ! box=$(find_window '^Velmora$' 20); then
+    if [ -n "$(xdotool search --all --onlyvisible --pid "$game_pid" --name 'Player vs Computer' 2>/dev/null)" ]; then
+      fail "the main window came up with $what"
+    else
+      fail "no start-up error box with $what; its output:"; cat "$session_tmp/game.log"
+    fi
+    stop_game
+    return
+  fi
   if [ -n "$(xdotool search --all --onlyvisible --pid "$game_pid" --name 'Player vs Computer' 2>/dev/null)" ]; then
-    fail "the main window came up with a broken installed data file"
+    fail "the main window came up with $what"
   else
-    ok "a broken installed data file gives the start-up error box: the installed files are the ones read"
+    ok "$what gives the start-up error box"
   fi
   for _ in 1 2; do
     xdotool windowfocus --sync "$box" 2>/dev/null
@@ -93,20 +102,33 @@ if box=$(find_window '^Velmora$' 20); then
   done
   for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$game_pid" 2>/dev/null; then
-    fail "the program did not end after the second start-up error box"
+    fail "the program did not end after the second start-up error box ($what)"
   else
     wait "$game_pid"; rc=$?; game_pid=""
     # Status 1 is the program's own; anything else (a sanitizer's report,
     # a signal) is a fault on the way out.
     if [ "$rc" = 1 ]; then
-      ok "after the two boxes the program ends with status 1"
+      ok "after the two boxes the program ends with status 1 ($what)"
     else
-      fail "the program ended with status $rc after failing to start; its output:"
+      fail "the program ended with status $rc after failing to start ($what); its output:"
       cat "$session_tmp/game.log"
     fi
   fi
+  stop_game
+}
+
+# The installed data file removed: the build folder still holds one, and the
+# installed program must not read it.
+data="$prefix/share/velmora/easydata.dat"
+cp "$data" "$session_tmp/easydata.dat"
+rm "$data"
+if [ -s "$build/data/easydata.dat" ]; then
+  expect_startup_failure "the installed data file removed (the build folder still has one)"
 else
-  fail "no start-up error box with a broken installed data file"
+  fail "the build folder holds no data file, so the removed case shows nothing"
 fi
-stop_game
+
+# A broken installed data file: the installed files are the ones read.
+head -n 5 "$session_tmp/easydata.dat" >"$data"
+expect_startup_failure "a broken installed data file"
 exit $status

@@ -15,27 +15,48 @@ targets=$(cd "$src/fuzz" && ls *Fuzz.cpp | sed 's/\.cpp$//')
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$(nproc)" --target $targets >/dev/null
 
-status=0
-for corpus in "$src"/fuzz/corpus/*/; do
-  name=$(basename "$corpus")
-  target=""
-  case "$name" in
-    datafile) target=DataFileFuzz ;;
-    picture) target=PictureFuzz ;;
-    placement) target=PlacementFileFuzz ;;
+# Inputs may grow to 1 MiB: the readers must refuse what is too large, and a
+# small cap would never show it.
+max_len=1048576
+
+# Each target with the seed corpus it starts from.
+corpus_of() {
+  case "$1" in
+    DataFileFuzz | StartupFuzz) echo datafile ;;
+    PictureFuzz) echo picture ;;
+    PlacementFileFuzz) echo placement ;;
   esac
-  [ -x "$build/$target" ] || continue
+}
+
+status=0
+for target in $targets; do
+  corpus=$(corpus_of "$target")
+  [ -n "$corpus" ] && [ -x "$build/$target" ] || continue
   work=$(mktemp -d)
-  cp -r "$corpus"/. "$work"/ 2>/dev/null || true
-  echo "== $target for ${seconds}s"
+  cp -r "$src/fuzz/corpus/$corpus"/. "$work"/ 2>/dev/null || true
   # A PNG chunk header alone makes libpng ask for up to 2 GB, and the
   # sanitizer's shadow of such blocks keeps the resident size near 2.5 GB in
   # long picture runs: neither is the game's, so the limits leave room for them.
-  if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "./$target" -max_total_time="$seconds" \
-        -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb=2560 -print_final_stats=1 "$work" 2>&1 |
-        tail -n 12); then
-    status=1
+  malloc_limit=2560
+  if [ "$target" = StartupFuzz ]; then
+    # Files larger than the reader takes: a long note after the 23 lines,
+    # and one long line. No data file may make start-up take more than a
+    # few megabytes in one block. (DataFileFuzz hands its input to the line
+    # splitter directly, past the reader's size limit.)
+    { cat "$src/assets/easydata.dat"; head -c 200000 /dev/zero | tr '\0' 'x'; } >"$work/long-note.dat"
+    head -c 300000 /dev/zero | tr '\0' '1' >"$work/one-long-line.dat"
+    malloc_limit=16
   fi
-  rm -rf "$work"
+  echo "== $target for ${seconds}s"
+  log="$work.log"
+  if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=0 "./$target" -max_total_time="$seconds" \
+        -max_len="$max_len" -timeout=10 -rss_limit_mb=4096 -malloc_limit_mb="$malloc_limit" \
+        -print_final_stats=1 "$work" >"$log" 2>&1); then
+    status=1
+    # What went wrong, and where the input that shows it was put.
+    grep -E 'ERROR|fuzz: |runtime error|#[0-9]+ .* in velmora::' "$log" | head -n 20
+  fi
+  tail -n 12 "$log"
+  rm -rf "$work" "$log"
 done
 exit $status

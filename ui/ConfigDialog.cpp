@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSet>
 
+#include "game/DataPaths.h"
 #include "platform/PictureLoader.h"
 
 namespace velmora {
@@ -44,14 +44,14 @@ const char* const kSheetCaption = "切替";
 
 // The sprite sheets the game ships side by side in its data folder: the
 // plain one and the one that shows the computer's types.
-const std::array<const char*, 2> kShippedSheets{"dbgkoma.bmp", "dbgkoma-open.bmp"};
-
-// The folder part of a path as written, with its trailing slash ("" for a
-// bare name), so that a sibling keeps the same form.
-QString FolderPart(const QString& path) {
-  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-  return slash < 0 ? QString() : path.left(slash + 1);
-}
+struct ShippedSheet {
+  const char* name;
+  const char* what;
+};
+const std::array<ShippedSheet, 2> kShippedSheets{{
+    {"dbgkoma.bmp", "通常"},
+    {"dbgkoma-open.bmp", "敵のこまの種類を表示"},
+}};
 
 // The largest font, no larger than the usual dialog size, in which every
 // caption fits its control: the notice and the long data-file label are
@@ -144,12 +144,17 @@ bool ConfigDialog::IsPicture(const std::string& path) {
   return false;
 }
 
+std::string ConfigDialog::FileOf(const QString& path) const {
+  return ResolveDataPath(path.toStdString(), p_.DataFolders());
+}
+
 void ConfigDialog::cmdFind_Click(int index) {
   if (index < 0 || index > 3) return;
   QLineEdit* box = txtFile(index);
-  // The open dialog proposes the path in the box; for the sprite sheet that
-  // is the game's data folder, where both shipped sheets lie side by side.
-  p_.SetDialogFile(box->text().toStdString());
+  // The open dialog proposes the file the box names, found as start-up finds
+  // it, so that it opens in that file's folder: for a bare name the game's
+  // data folder, where the shipped files lie side by side.
+  p_.SetDialogFile(FileOf(box->text()));
   const std::string path = p_.ShowOpenDialog();
   if (path.empty()) return;
   if (index < 3 && !IsPicture(path)) return;
@@ -157,45 +162,33 @@ void ConfigDialog::cmdFind_Click(int index) {
 }
 
 QStringList ConfigDialog::ShippedSheets() const {
-  // Beside the sheet in the box first, then beside the sheet in use, then
-  // the game's data folders.
-  QStringList folders{FolderPart(txtFile_[0]->text()),
-                      FolderPart(QString::fromStdString(s_.KomaBmpPath))};
-#ifdef VELMORA_BUILD_DATA_DIR
-  folders << QStringLiteral(VELMORA_BUILD_DATA_DIR "/");
-#endif
-#ifdef VELMORA_INSTALL_DATA_DIR
-  folders << QStringLiteral(VELMORA_INSTALL_DATA_DIR "/");
-#endif
   QStringList found;
-  QSet<QString> seen;
-  for (const QString& folder : folders) {
-    for (const char* name : kShippedSheets) {
-      const QString path = folder + QString::fromUtf8(name);
-      const QFileInfo info(path);
-      if (!info.isFile()) continue;
-      const QString canonical = info.canonicalFilePath();
-      if (seen.contains(canonical)) continue;
-      seen.insert(canonical);
-      found << path;
-    }
+  for (const ShippedSheet& sheet : kShippedSheets) {
+    const QString name = QString::fromUtf8(sheet.name);
+    if (QFileInfo(QString::fromStdString(FileOf(name))).isFile()) found << name;
   }
   return found;
 }
 
 void ConfigDialog::PickSheet(const QString& path) {
-  if (path.isEmpty() || !IsPicture(path.toStdString())) return;
+  if (path.isEmpty() || !IsPicture(FileOf(path))) return;
   txtFile_[0]->setText(path);
 }
 
 void ConfigDialog::FillSheetMenu() {
   sheetMenu_->clear();
-  const QString current = QFileInfo(txtFile_[0]->text()).canonicalFilePath();
+  const auto canonical = [this](const QString& path) {
+    return QFileInfo(QString::fromStdString(FileOf(path))).canonicalFilePath();
+  };
+  const QString current = canonical(txtFile_[0]->text());
   const QStringList sheets = ShippedSheets();
-  for (const QString& sheet : sheets) {
-    QAction* a = sheetMenu_->addAction(QDir::toNativeSeparators(sheet));
+  for (const ShippedSheet& shipped : kShippedSheets) {
+    const QString sheet = QString::fromUtf8(shipped.name);
+    if (!sheets.contains(sheet)) continue;
+    QAction* a = sheetMenu_->addAction(
+        QStringLiteral("%1（%2）").arg(sheet, QString::fromUtf8(shipped.what)));
     a->setCheckable(true);
-    a->setChecked(!current.isEmpty() && QFileInfo(sheet).canonicalFilePath() == current);
+    a->setChecked(!current.isEmpty() && canonical(sheet) == current);
     connect(a, &QAction::triggered, this, [this, sheet] { PickSheet(sheet); });
   }
   if (sheets.isEmpty())

@@ -30,9 +30,10 @@ class ConfigDialog : public QDialog {
   void cmdFind_Click(int index);
 
   // The sprite sheets shipped with the game (the plain one and the one that
-  // shows the computer's types) that can be found, as the paths they would
-  // be written with. The first found beside the sheet in the box keeps the
-  // box's form (a bare name stays bare).
+  // shows the computer's types) that start-up finds under their bare names,
+  // in the current folder or a data folder of the game. They are offered
+  // and saved by those bare names, which go on naming the shipped files
+  // wherever the game is installed.
   QStringList ShippedSheets() const;
   // Puts one of the shipped sheets (or any sheet) into txtFile(0) after the
   // same picture test as browsing.
@@ -56,6 +57,8 @@ class ConfigDialog : public QDialog {
   void Form_Unload();
   // The picture test of indices 0 to 2; tells the player when it fails.
   bool IsPicture(const std::string& path);
+  // The file a path names, a bare name found as start-up finds it.
+  std::string FileOf(const QString& path) const;
   void FillSheetMenu();
 
   GameState& s_;

@@ -88,16 +88,16 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons but
   return box;
 }
 
-std::vector<std::string> GameDataFolders() {
-  // The folder beside the program comes first: an installed copy must use
-  // its installed files, not those of the build folder it was installed from.
-  QStringList candidates;
-  candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velmora");
-#ifdef VELMORA_BUILD_DATA_DIR
-  candidates << QStringLiteral(VELMORA_BUILD_DATA_DIR);
-#endif
-#ifdef VELMORA_INSTALL_DATA_DIR
-  candidates << QStringLiteral(VELMORA_INSTALL_DATA_DIR);
+std::vector<std::string> DataFoldersOf(const QString& programDir) {
+  // The installed files lie beside the program, wherever it was installed.
+  QStringList candidates{programDir + QStringLiteral("/" VELMORA_DATA_FROM_BIN)};
+#if defined(VELMORA_BUILD_DIR) && defined(VELMORA_BUILD_DATA_DIR)
+  // The build folder's copy serves only the program in the build folder: an
+  // installed copy whose own file is gone must fail, not quietly read the
+  // files of the build it came from.
+  const QString built = QFileInfo(QStringLiteral(VELMORA_BUILD_DIR)).canonicalFilePath();
+  if (!built.isEmpty() && QFileInfo(programDir).canonicalFilePath() == built)
+    candidates << QStringLiteral(VELMORA_BUILD_DATA_DIR);
 #endif
   std::vector<std::string> folders;
   QStringList seen;
@@ -108,6 +108,10 @@ std::vector<std::string> GameDataFolders() {
     folders.push_back(path.toStdString());
   }
   return folders;
+}
+
+std::vector<std::string> GameDataFolders() {
+  return DataFoldersOf(QCoreApplication::applicationDirPath());
 }
 
 Answer QtPlatform::MsgBox(const std::string& text, Buttons buttons, const std::string& title) {

@@ -40,9 +40,11 @@ inline const std::string kMsgSettingsNotUsable =
     "既定の設定を使い、設定は保存しません。\r\n";
 
 // Folders searched, after the current one, for the game's own files given by
-// a bare name: the installed one beside the program, the build's data folder,
-// and the installed one of the build.
+// a bare name: the installed one beside the program, and the build's data
+// folder only for the program that runs in the build folder.
 std::vector<std::string> GameDataFolders();
+// The same for a program in the given folder.
+std::vector<std::string> DataFoldersOf(const QString& programDir);
 
 class QtPlatform : public Platform {
  public:

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "game/DataPaths.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/ConfigDialog.h"
 
@@ -30,6 +31,25 @@ QApplication& App() {
 }
 
 std::string Key(const std::string& key) { return "Tenholt/Velmora/" + key; }
+
+// The fake with the game's data folders of an installed copy.
+class FolderPlatform : public testing::FakePlatform {
+ public:
+  std::vector<std::string> folders;
+  std::vector<std::string> DataFolders() const override { return folders; }
+};
+
+// The game finds bare names in the current folder first.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const QString& path) { ok_ = QDir::setCurrent(path); }
+  ~WorkingFolder() { QDir::setCurrent(before_); }
+  bool ok() const { return ok_; }
+
+ private:
+  QString before_ = QDir::currentPath();
+  bool ok_ = false;
+};
 
 class ConfigDialogTest : public ::testing::Test {
  protected:
@@ -67,7 +87,7 @@ class ConfigDialogTest : public ::testing::Test {
   QTemporaryDir tmp;
   std::string bmp, jpg, text;
   GameState s;
-  testing::FakePlatform p;
+  FolderPlatform p;
 };
 
 TEST_F(ConfigDialogTest, OpensWithThePathsInUseAndKeepsThemAfterSaving) {
@@ -214,48 +234,89 @@ TEST_F(ConfigDialogTest, WindowAndControlsStandWhereTheyBelong) {
   d.close();
 }
 
-TEST_F(ConfigDialogTest, ShippedSheetsAreOfferedBesideTheSheetInTheBox) {
-  const std::string plain = Write("dbgkoma.bmp", "BMP");
-  const std::string open = Write("dbgkoma-open.bmp", "BMP");
-  s.KomaBmpPath = plain;
-  ConfigDialog d(s, p, nullptr);
-  const QStringList sheets = d.ShippedSheets();
-  ASSERT_GE(sheets.size(), 2);
-  EXPECT_EQ(sheets[0].toStdString(), plain);
-  EXPECT_EQ(sheets[1].toStdString(), open);
+TEST_F(ConfigDialogTest, ShippedSheetsAreFoundWhereStartupFindsThem) {
+  // An installed copy run from an empty folder: its sheets lie in its data
+  // folder and nowhere else, whatever the build folder holds.
+  ASSERT_TRUE(QDir(tmp.path()).mkpath("share/velmora") && QDir(tmp.path()).mkpath("cwd"));
+  const QString installed = tmp.filePath("share/velmora");
+  WorkingFolder cwd(tmp.filePath("cwd"));
+  ASSERT_TRUE(cwd.ok());
+  for (const char* name : {"dbgkoma.bmp", "dbgkoma-open.bmp"})
+    Write(QStringLiteral("share/velmora/") + name, "BMP");
+  p.folders = {tmp.filePath("cwd").toStdString(), installed.toStdString()};
 
-  // The button's menu lists them, the sheet in the box checked.
+  ConfigDialog d(s, p, nullptr);  // the box holds the bare default name
+  EXPECT_EQ(d.ShippedSheets(), (QStringList{"dbgkoma.bmp", "dbgkoma-open.bmp"}));
   QMenu* menu = d.cmdSheet()->menu();
   ASSERT_NE(menu, nullptr);
   emit menu->aboutToShow();
   const QList<QAction*> actions = menu->actions();
-  ASSERT_GE(actions.size(), 2);
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_TRUE(actions[0]->text().startsWith("dbgkoma.bmp"));
+  EXPECT_TRUE(actions[1]->text().startsWith("dbgkoma-open.bmp"));
+  // The sheet in use is the installed plain one, found by its bare name.
   EXPECT_TRUE(actions[0]->isChecked());
   EXPECT_FALSE(actions[1]->isChecked());
+
   actions[1]->trigger();
-  EXPECT_EQ(Text(d, 0), open);
+  EXPECT_EQ(Text(d, 0), "dbgkoma-open.bmp");
   EXPECT_EQ(p.dialogFile, "SetKoma.pzt");  // picking needs no file dialog
   EXPECT_TRUE(p.boxes.empty());
   d.close();
-  EXPECT_EQ(p.settings[Key("BanBitmap")], open);
-  EXPECT_EQ(s.KomaBmpPath, plain);
+  // The setting is the bare name, which the next start finds in the same place.
+  EXPECT_EQ(p.settings[Key("BanBitmap")], "dbgkoma-open.bmp");
+  EXPECT_EQ(ResolveDataPath(p.settings[Key("BanBitmap")], p.folders),
+            installed.toStdString() + "/dbgkoma-open.bmp");
+  EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
+}
+
+TEST_F(ConfigDialogTest, NoSheetIsOfferedWhereStartupFindsNone) {
+  // Neither the current folder nor the data folders hold a sheet: nothing is
+  // offered, not even the build folder's copies.
+  ASSERT_TRUE(QDir(tmp.path()).mkpath("empty"));
+  WorkingFolder cwd(tmp.filePath("empty"));
+  ASSERT_TRUE(cwd.ok());
+  p.folders = {tmp.filePath("empty").toStdString()};
+  ConfigDialog d(s, p, nullptr);
+  EXPECT_TRUE(d.ShippedSheets().isEmpty());
+  QMenu* menu = d.cmdSheet()->menu();
+  emit menu->aboutToShow();
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_FALSE(menu->actions()[0]->isEnabled());
+  d.close();
 }
 
 TEST_F(ConfigDialogTest, ShippedSheetKeepsABareNameBare) {
   Write("dbgkoma.bmp", "BMP");
   Write("dbgkoma-open.bmp", "BMP");
-  // The game finds bare names in the current folder.
-  struct Cwd {
-    QString before = QDir::currentPath();
-    ~Cwd() { QDir::setCurrent(before); }
-  } cwd;
-  ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+  WorkingFolder cwd(tmp.path());
+  ASSERT_TRUE(cwd.ok());
   ConfigDialog d(s, p, nullptr);  // the box holds the bare default name
-  const QStringList sheets = d.ShippedSheets();
-  ASSERT_GE(sheets.size(), 2);
-  EXPECT_EQ(sheets[0], QStringLiteral("dbgkoma.bmp"));
-  EXPECT_EQ(sheets[1], QStringLiteral("dbgkoma-open.bmp"));
+  EXPECT_EQ(d.ShippedSheets(), (QStringList{"dbgkoma.bmp", "dbgkoma-open.bmp"}));
   d.close();
+}
+
+TEST_F(ConfigDialogTest, BrowseForABareNameOpensWhereTheFileWasFound) {
+  ASSERT_TRUE(QDir(tmp.path()).mkpath("share/velmora") && QDir(tmp.path()).mkpath("cwd"));
+  WorkingFolder cwd(tmp.filePath("cwd"));
+  ASSERT_TRUE(cwd.ok());
+  const QString installed = tmp.filePath("share/velmora");
+  Write("share/velmora/dbgkoma.bmp", "BMP");
+  Write("share/velmora/field.jpg", "JPG");
+  Write("share/velmora/sikou.bmp", "BMP");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(text), installed + "/easydata.dat"));
+  p.folders = {installed.toStdString()};
+  const char* names[] = {"dbgkoma.bmp", "field.jpg", "sikou.bmp", "easydata.dat"};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    ConfigDialog d(s, p, nullptr);
+    p.openPaths = {""};
+    d.cmdFind_Click(i);
+    // The dialog proposes the file start-up reads, so it opens in its folder.
+    EXPECT_EQ(p.dialogFile, installed.toStdString() + "/" + names[i]);
+    EXPECT_EQ(Text(d, i), names[i]);
+    d.close();
+  }
 }
 
 TEST_F(ConfigDialogTest, BrokenShippedSheetIsRefused) {
