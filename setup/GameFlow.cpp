@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "computer/Think.h"
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
@@ -58,6 +59,7 @@ void StartGame(GameState& s, Platform& p, int index) {
     p.MsgBox(kMsgCannotStart);
     return;
   }
+  RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
   p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   s.PlayerTurn = Flag(index == kMenuConnFirst);

@@ -1,5 +1,6 @@
 #include "setup/Placement.h"
 
+#include "computer/Think.h"
 #include "game/MoveGen.h"
 
 namespace velmora {
@@ -54,7 +55,10 @@ void PickStockKoma(GameState& s, Platform&) {
   MarkSetUpCells(s);
 }
 
-void EndPlacement(GameState&, Platform& p) {
+void EndPlacement(GameState& s, Platform& p) {
+  // What led here (a random placement, a file, a start to follow) may change
+  // the board under a computer that stopped in the middle of its turn.
+  RestartComputerTurn(s);
   p.ClearStock();
   p.SetStockVisible(false);
   p.SetMenuEnabled(MenuId::Conn, 0, true);
@@ -71,6 +75,7 @@ void ResetGame(GameState& s, Platform& p) {
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.Selected = False;
+  RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, 0, true);
   p.SetMenuEnabled(MenuId::Conn, 1, true);
   RefillStock(s);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/Think.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -38,6 +39,7 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     return true;
   }
   const Integer comFound = ApplyPlacement(s, values);
+  RestartComputerTurn(s);  // also when the computer is in the middle of its turn
   EndPlacement(s, p);
   if (comFound) {
     s.PlaceMode = False;
