@@ -54,7 +54,19 @@ void PlaceComFleet(GameState& s, Platform& p) {
   }
 }
 
+bool PlayerPieceOnBoard(const GameState& s) {
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y)
+      if (IsPlayerKoma(s, x, y)) return true;
+  return false;
+}
+
 void StartGame(GameState& s, Platform& p, int index) {
+  // A game without a piece of the player's could only be resigned.
+  if (!PlayerPieceOnBoard(s)) {
+    p.MsgBox(kMsgPlaceFirst);
+    return;
+  }
   if (!ComFleetFits(s)) {
     p.MsgBox(kMsgCannotStart);
     return;
