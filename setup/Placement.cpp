@@ -75,6 +75,12 @@ void ResetGame(GameState& s, Platform& p) {
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.Selected = False;
+  // The last game's source and last-move squares go with its board. The
+  // markers keep their check marks but forget their pieces: like a marker
+  // switched on before any move, they mark (0, 0), off the board.
+  s.SrcX = s.SrcY = 0;
+  s.LastX = s.LastY = 0;
+  for (int k = 1; k <= 3; ++k) s.MarkX[k] = s.MarkY[k] = 0;
   RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, 0, true);
   p.SetMenuEnabled(MenuId::Conn, 1, true);

@@ -187,13 +187,17 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   EXPECT_EQ(p.logHeight, 159);
   EXPECT_EQ(p.logText, "");
   EXPECT_EQ(p.writeBanCount, 0);
-  // Left as they were: the map, the last move, the markers and their checks.
-  EXPECT_EQ(s.MoveMap[3][3], 1);
-  EXPECT_EQ(s.LastX, 6);
+  // The squares of the last move go with the old board; a marker keeps its
+  // check mark but, like one switched on before any move, marks (0, 0).
+  EXPECT_EQ(s.SrcX, 0);
+  EXPECT_EQ(s.SrcY, 0);
+  EXPECT_EQ(s.LastX, 0);
+  EXPECT_EQ(s.LastY, 0);
+  EXPECT_EQ(s.MarkX[2], 0);
+  EXPECT_EQ(s.MarkY[2], 0);
   EXPECT_EQ(s.MarkOn[2], True);
-  EXPECT_EQ(s.MarkX[2], 6);
   EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
-  EXPECT_EQ(s.SrcX, 2);
+  EXPECT_EQ(s.MoveMap[3][3], 1);  // drawn only under a selection
 
   // The next clock tick stops the computer's timer.
   p.thinkTimer = true;
