@@ -24,7 +24,7 @@ Integer Draw(Platform& p, int n) {
 // The computer's fleet is the whole fleet, up to its first empty entry.
 int FleetSize(const GameState& s) {
   int n = 0;
-  while (n <= 30 && s.OkiKomaInit[n] != 0) ++n;
+  while (n <= kStockLastSlot && s.OkiKomaInit[n] != 0) ++n;
   return n;
 }
 
@@ -42,7 +42,7 @@ bool ComFleetFits(const GameState& s) {
 // Draws a free cell of rows 2..5 for each piece of the refilled stock and
 // empties the stock. ComFleetFits has made sure that every piece finds one.
 void PlaceComFleet(GameState& s, Platform& p) {
-  for (int i = 0; i <= s.OkiKomaLast && i <= 40; ++i) {
+  for (int i = 0; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
     if (s.OkiKomaList[i] == 0) break;
     do {
       s.RandX = Draw(p, 11);

@@ -10,14 +10,17 @@ constexpr int kCell = 40;          // stock and board cells are 40 x 40 pixels
 constexpr Long kStockColumns = 5;  // the stock box shows slots 0..34
 constexpr Long kStockRows = 7;
 
-// The stock slot under the stock cursor, or -1 outside the grid of the box.
-// Slots 31..34 lie inside the grid but never hold a piece.
+// The stock slot under the stock cursor, or -1 outside the grid of the box
+// and on its cells beyond the last slot, which are never read.
 Long CursorSlot(const GameState& s) {
   if (s.OkiX < 0 || s.OkiX >= kStockColumns || s.OkiY < 0 || s.OkiY >= kStockRows) return -1;
-  return s.OkiX * kStockRows + s.OkiY;
+  const Long slot = s.OkiX * kStockRows + s.OkiY;
+  return slot <= kStockLastSlot ? slot : -1;
 }
 
-Integer SlotContent(const GameState& s, Long slot) { return slot < 0 ? Integer{0} : s.OkiKomaList[slot]; }
+Integer SlotContent(const GameState& s, Long slot) {
+  return slot < 0 || slot > kStockLastSlot ? Integer{0} : s.OkiKomaList[slot];
+}
 
 }  // namespace
 
@@ -93,8 +96,8 @@ void ResetGame(GameState& s, Platform& p) {
 }
 
 void RefillStock(GameState& s) {
-  for (int i = 0; i <= 30; ++i) s.OkiKomaList[i] = s.OkiKomaInit[i];
-  s.OkiKomaLast = 30;
+  for (int i = 0; i <= kStockLastSlot; ++i) s.OkiKomaList[i] = s.OkiKomaInit[i];
+  s.OkiKomaLast = kStockLastSlot;
 }
 
 }  // namespace velmora

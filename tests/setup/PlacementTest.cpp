@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/GameFlow.h"
+#include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
 
 namespace velmora::testing {
@@ -94,6 +95,25 @@ TEST_F(PlacementTest, ClickOnAnEmptySlotKeepsTheSelection) {
     EXPECT_EQ(s.OkiY, slot % 7);
     EXPECT_EQ(p.writeWLCalls.back(), 0);
   }
+}
+
+// Should stock slots 31..34 hold pieces (a data file with a fleet above 30),
+// they are never shown under the cursor, picked or placed.
+TEST_F(PlacementTest, StockSlotsBeyondThirtyAreNeverPickedOrPlaced) {
+  for (int i = 0; i < 35; ++i) s.OkiKomaInit[i] = s.OkiKomaList[i] = 11;
+  for (int slot = 31; slot <= 34; ++slot) {
+    OkiKoma_MouseMove(s, p, 0, 0, SlotX(slot), SlotY(slot));
+    EXPECT_EQ(s.OkiX, -1) << slot;
+    OkiKoma_MouseDown(s, p, kLeftButton, 0, SlotX(slot), SlotY(slot));
+    EXPECT_FALSE(s.Selected) << slot;
+    EXPECT_EQ(p.writeWLCalls.back(), 0) << slot;
+    BanFR_MouseDown(s, p, kLeftButton, 0, 5 * 40 + 5, 8 * 40 + 5);
+  }
+  EXPECT_EQ(CountCodes(s, 1, 30), 0);
+  EXPECT_TRUE(p.boxes.empty());
+
+  MenuFile_Click(s, p, kMenuFileRandom);
+  EXPECT_EQ(CountCodes(s, 1, 30), 31);  // slots 0..30
 }
 
 TEST_F(PlacementTest, RightClickCancelsWithoutTouchingBoardOrStock) {
