@@ -11,6 +11,7 @@ bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
     CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.LoopA)];
     e.KomaX = 0;
     e.KomaY = 0;
+    e.Koma = 0;
     for (s.LoopB = 1; s.LoopB <= 30; ++s.LoopB) {
       e.AtkX[static_cast<std::size_t>(s.LoopB)] = 0;
       e.AtkY[static_cast<std::size_t>(s.LoopB)] = 0;
@@ -31,6 +32,7 @@ bool BuildCaptureTable(GameState& s, Platform& p, Trials&) {
         CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.CaptureCount)];
         e.KomaX = s.ThinkX;
         e.KomaY = s.ThinkY;
+        e.Koma = s.Ban[s.ThinkX][s.ThinkY];
         s.CurX = s.ThinkX;
         s.CurY = s.ThinkY;
         SelectKoma(s, p, True);

@@ -8,6 +8,7 @@
 namespace velmora {
 
 namespace {
+constexpr Long kFirstPhase = 9;  // clears the capture table
 constexpr Phase kPhases[] = {
     {9, ClearCaptureTable, 0},  {0, AircraftStrikes, 1},  {1, BuildCaptureTable, 2},
     {2, SafeCaptures, 3},       {3, EvenCaptures, 4},     {4, TransportCapture, 5},
@@ -31,7 +32,7 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
   for (const Phase& ph : kPhases) {
     if (ph.step != step) continue;
     if (ph.run(s, p, trials)) {
-      s.ThinkStep = 9;
+      s.ThinkStep = kFirstPhase;
       p.SetThinkTimerEnabled(false);
     } else {
       trials.Settle(s, p);
@@ -41,17 +42,13 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
   }
 }
 
+void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstPhase; }
+
 void tmrThink_Timer(GameState& s, Platform& p) {
   // A tick that arrives while a move (or its message box) is at work must
   // not start a second one.
   if (s.MoveInProgress != 0) return;
   if (s.ComTurn != True) return;
-  // A game abandoned in the middle of the computer's turn leaves the capture
-  // table of its board behind; the next game must not play from it.
-  if (s.ThinkGameCount != s.GameCount) {
-    s.ThinkGameCount = s.GameCount;
-    if (s.ThinkStep >= 2 && s.ThinkStep <= 4) s.ThinkStep = 9;
-  }
   FastTrials trials;
   RunThinkStep(s, p, trials);
 }

@@ -22,8 +22,7 @@ class MoveInProgressGuard {
   GameState& s_;
 };
 
-constexpr Long kStockLast = 40;
-bool InStock(Long i) { return i >= 0 && i <= kStockLast; }
+bool InStock(Long i) { return i >= 0 && i <= kStockLastSlot; }
 
 // Puts stock entry SrcY on the destination; the later entries move down by one.
 void PlaceFromStock(GameState& s, Platform& p) {

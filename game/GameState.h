@@ -26,6 +26,7 @@ using BoardArray = std::array<std::array<Long, 13>, 13>;
 struct CaptureRec {
   Long KomaX = 0;
   Long KomaY = 0;
+  Long Koma = 0;  // the code that stood on (KomaX, KomaY) when it was listed
   std::array<Long, 31> AtkX{};
   std::array<Long, 31> AtkY{};
 };
@@ -85,7 +86,6 @@ struct GameState {
   Long CaptureCount = 0;
   Long AtkCount = 0;
   BoardArray MoveMapSave{};
-  Long ThinkGameCount = 0;  // GameCount at the computer's last tick: tells a new game
 
   // Nonzero while ExecuteMove (or one of its message boxes) is at work:
   // timer ticks that arrive then must not run game code.

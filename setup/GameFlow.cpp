@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "computer/Think.h"
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
@@ -23,7 +24,7 @@ Integer Draw(Platform& p, int n) {
 // The computer's fleet is the whole fleet, up to its first empty entry.
 int FleetSize(const GameState& s) {
   int n = 0;
-  while (n <= 30 && s.OkiKomaInit[n] != 0) ++n;
+  while (n <= kStockLastSlot && s.OkiKomaInit[n] != 0) ++n;
   return n;
 }
 
@@ -41,7 +42,7 @@ bool ComFleetFits(const GameState& s) {
 // Draws a free cell of rows 2..5 for each piece of the refilled stock and
 // empties the stock. ComFleetFits has made sure that every piece finds one.
 void PlaceComFleet(GameState& s, Platform& p) {
-  for (int i = 0; i <= s.OkiKomaLast && i <= 40; ++i) {
+  for (int i = 0; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
     if (s.OkiKomaList[i] == 0) break;
     do {
       s.RandX = Draw(p, 11);
@@ -53,11 +54,24 @@ void PlaceComFleet(GameState& s, Platform& p) {
   }
 }
 
+bool PlayerPieceOnBoard(const GameState& s) {
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y)
+      if (IsPlayerKoma(s, x, y)) return true;
+  return false;
+}
+
 void StartGame(GameState& s, Platform& p, int index) {
+  // A game without a piece of the player's could only be resigned.
+  if (!PlayerPieceOnBoard(s)) {
+    p.MsgBox(kMsgPlaceFirst);
+    return;
+  }
   if (!ComFleetFits(s)) {
     p.MsgBox(kMsgCannotStart);
     return;
   }
+  RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
   p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   s.PlayerTurn = Flag(index == kMenuConnFirst);

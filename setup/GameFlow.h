@@ -13,6 +13,11 @@ inline constexpr const char* kMsgCannotStart =
     "\r\n(2～5行目の空きが足りないか、敵軍のこまが30を超えます)"
     "\r\nこま配置モードへ戻ってからやり直してください。";
 
+// A start with none of the player's pieces on the board is refused likewise.
+inline constexpr const char* kMsgPlaceFirst =
+    "自軍のこまが盤上にないため、ゲームを開始できません。"
+    "\r\n先にこまを配置してください。";
+
 // Menu indices of MenuConn.
 constexpr int kMenuConnFirst = 0;
 constexpr int kMenuConnSecond = 1;

@@ -1,5 +1,6 @@
 #include "setup/Placement.h"
 
+#include "computer/Think.h"
 #include "game/MoveGen.h"
 
 namespace velmora {
@@ -9,14 +10,17 @@ constexpr int kCell = 40;          // stock and board cells are 40 x 40 pixels
 constexpr Long kStockColumns = 5;  // the stock box shows slots 0..34
 constexpr Long kStockRows = 7;
 
-// The stock slot under the stock cursor, or -1 outside the grid of the box.
-// Slots 31..34 lie inside the grid but never hold a piece.
+// The stock slot under the stock cursor, or -1 outside the grid of the box
+// and on its cells beyond the last slot, which are never read.
 Long CursorSlot(const GameState& s) {
   if (s.OkiX < 0 || s.OkiX >= kStockColumns || s.OkiY < 0 || s.OkiY >= kStockRows) return -1;
-  return s.OkiX * kStockRows + s.OkiY;
+  const Long slot = s.OkiX * kStockRows + s.OkiY;
+  return slot <= kStockLastSlot ? slot : -1;
 }
 
-Integer SlotContent(const GameState& s, Long slot) { return slot < 0 ? Integer{0} : s.OkiKomaList[slot]; }
+Integer SlotContent(const GameState& s, Long slot) {
+  return slot < 0 || slot > kStockLastSlot ? Integer{0} : s.OkiKomaList[slot];
+}
 
 }  // namespace
 
@@ -54,7 +58,10 @@ void PickStockKoma(GameState& s, Platform&) {
   MarkSetUpCells(s);
 }
 
-void EndPlacement(GameState&, Platform& p) {
+void EndPlacement(GameState& s, Platform& p) {
+  // What led here (a random placement, a file, a start to follow) may change
+  // the board under a computer that stopped in the middle of its turn.
+  RestartComputerTurn(s);
   p.ClearStock();
   p.SetStockVisible(false);
   p.SetMenuEnabled(MenuId::Conn, 0, true);
@@ -71,6 +78,13 @@ void ResetGame(GameState& s, Platform& p) {
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.Selected = False;
+  // The last game's source and last-move squares go with its board. The
+  // markers keep their check marks but forget their pieces: like a marker
+  // switched on before any move, they mark (0, 0), off the board.
+  s.SrcX = s.SrcY = 0;
+  s.LastX = s.LastY = 0;
+  for (int k = 1; k <= 3; ++k) s.MarkX[k] = s.MarkY[k] = 0;
+  RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, 0, true);
   p.SetMenuEnabled(MenuId::Conn, 1, true);
   RefillStock(s);
@@ -82,8 +96,8 @@ void ResetGame(GameState& s, Platform& p) {
 }
 
 void RefillStock(GameState& s) {
-  for (int i = 0; i <= 30; ++i) s.OkiKomaList[i] = s.OkiKomaInit[i];
-  s.OkiKomaLast = 30;
+  for (int i = 0; i <= kStockLastSlot; ++i) s.OkiKomaList[i] = s.OkiKomaInit[i];
+  s.OkiKomaLast = kStockLastSlot;
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "computer/Think.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -38,6 +39,7 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     return true;
   }
   const Integer comFound = ApplyPlacement(s, values);
+  RestartComputerTurn(s);  // also when the computer is in the middle of its turn
   EndPlacement(s, p);
   if (comFound) {
     s.PlaceMode = False;
@@ -79,7 +81,7 @@ bool SavePlacement(GameState& s, Platform& p, FileError& error) {
 // moved up to the front so that the stock keeps no gaps.
 void RandomPlacement(GameState& s, Platform& p) {
   int i = 0;
-  for (; i <= s.OkiKomaLast && i <= 40; ++i) {
+  for (; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
     if (s.OkiKomaList[i] == 0) break;
     if (FreePlayerSetupCells(s) == 0) break;
     Integer c = 0, d = 0;
@@ -92,7 +94,8 @@ void RandomPlacement(GameState& s, Platform& p) {
   }
   if (i > 0) {
     int to = 0;
-    for (int from = i; from <= s.OkiKomaLast && from <= 40 && s.OkiKomaList[from] != 0; ++from) {
+    for (int from = i; from <= s.OkiKomaLast && from <= kStockLastSlot && s.OkiKomaList[from] != 0;
+         ++from) {
       s.OkiKomaList[to++] = s.OkiKomaList[from];
       s.OkiKomaList[from] = 0;
     }

@@ -35,6 +35,10 @@ class ComputerTest : public ::testing::Test {
     s.PlayerTurn = False;
     s.ComTurn = True;
     p.thinkTimer = true;
+    // A move that ends the game shows its result before the reset forgets
+    // the cells of the move.
+    atLastBox_.clear();
+    p.onMsgBox = [this] { atLastBox_ = MoveOf(s); };
   }
 
   void Put(Long x, Long y, Long code) { s.Ban[x][y] = code; }
@@ -59,15 +63,17 @@ class ComputerTest : public ::testing::Test {
     }
     return -1;
   }
-  // The move the computer executed, as "(sx,sy)->(dx,dy)".
-  std::string Played() const {
-    return "(" + std::to_string(s.SrcX) + "," + std::to_string(s.SrcY) + ")->(" +
-           std::to_string(s.LastX) + "," + std::to_string(s.LastY) + ")";
-  }
+  // The move the computer executed, as "(sx,sy)->(dx,dy)", also when it
+  // ended the game and the board is back in placement.
+  std::string Played() const { return s.PlaceMode ? atLastBox_ : MoveOf(s); }
   static std::string Move(Long sx, Long sy, Long dx, Long dy) {
     return "(" + std::to_string(sx) + "," + std::to_string(sy) + ")->(" + std::to_string(dx) +
            "," + std::to_string(dy) + ")";
   }
+
+ private:
+  static std::string MoveOf(const GameState& g) { return Move(g.SrcX, g.SrcY, g.LastX, g.LastY); }
+  std::string atLastBox_;
 };
 
 }  // namespace velmora::testing

@@ -63,27 +63,48 @@ TEST_F(ThinkDriver, TickDoesNothingOffTurnDuringAMoveOrAtAnUnknownStep) {
   }
 }
 
-// A game given up in the middle of the computer's turn must not hand the
-// next game a capture table of the old board.
-TEST_F(ThinkDriver, NewGameDoesNotResumeTheCapturesOfTheOldBoard) {
-  for (Long step : {2, 3, 4, 5, 0, 1, 8}) {
-    SCOPED_TRACE(step);
-    s.GameCount = s.ThinkGameCount + 1;
-    s.ThinkStep = step;
-    // An entry of the old board, pointing at a cell the new board left empty.
-    s.CaptureList[1].KomaX = 3;
-    s.CaptureList[1].KomaY = 3;
-    s.CaptureList[1].AtkX[1] = 3;
-    s.CaptureList[1].AtkY[1] = 4;
-    Put(6, 3, Com(11));
-    tmrThink_Timer(s, p);
-    const bool tableStep = step >= 2 && step <= 4;
-    if (tableStep) {
-      EXPECT_EQ(s.ThinkStep, 0);  // phase 9 ran: the table is cleared
-      EXPECT_EQ(s.CaptureList[1].KomaX, 0);
+// The capture phases play from the table of the board phase 1 read. Should
+// the board have changed since, an entry is played only while its piece still
+// stands on its cell and its target is still the player's and in reach.
+TEST_F(ThinkDriver, CapturesAreNotPlayedFromAnOutdatedTable) {
+  struct Case {
+    const char* what;
+    Long cell, target, blocker;  // on (5, 7), (5, 9) and (5, 8) when the phase runs
+    bool plays;
+  };
+  const Case cases[] = {
+      {"the board as listed", Com(6), 14, 0, true},
+      {"the player's own piece on the cell", 6, 14, 0, false},
+      {"another computer piece on the cell", Com(7), 14, 0, false},
+      {"the cell empty", 0, 14, 0, false},
+      {"the target gone", Com(6), 0, 0, false},
+      {"the target the computer's", Com(6), Com(14), 0, false},
+      {"the target out of reach", Com(6), 14, Com(11), false},
+  };
+  for (Long phase : {2, 3, 4}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", phase " + std::to_string(phase));
+      Fresh();
+      // Listed from a computer cruiser on (5, 7) that takes a transport on (5, 9).
+      s.CaptureList[1].KomaX = 5;
+      s.CaptureList[1].KomaY = 7;
+      s.CaptureList[1].Koma = Com(6);
+      s.CaptureList[1].AtkX[1] = 5;
+      s.CaptureList[1].AtkY[1] = 9;
+      Put(5, 7, c.cell);
+      Put(5, 9, c.target);
+      Put(5, 8, c.blocker);
+      Put(1, 11, 11);  // the player keeps a piece that reaches nothing
+      const BoardArray before = s.Ban;
+      EXPECT_EQ(RunPhase(phase), c.plays);
+      if (c.plays) {
+        EXPECT_EQ(Played(), Move(5, 7, 5, 9));
+        EXPECT_EQ(s.MovedKoma, Com(6));
+      } else {
+        EXPECT_EQ(s.Ban, before);
+        EXPECT_EQ(s.ThinkStep, phase + 1);
+      }
     }
-    EXPECT_EQ(s.ThinkGameCount, s.GameCount);
-    EXPECT_TRUE(p.thinkTimer);
   }
 }
 

@@ -69,6 +69,8 @@ class TrialsOracle : public ComputerTest {
   // Runs the phase once with each kind of trials from the same position and
   // the same random source and reports what differs.
   std::string Compare(Long step) {
+    // A move is told by the timer it switches off: it must be on going in.
+    if (!p.thinkTimer) return "the timer is off before the phase\n";
     GameState plainState = s, fastState = s;
     FakePlatform plainPlatform = p, fastPlatform = p;
     LiteralTrials plain;
@@ -93,17 +95,26 @@ TEST_F(TrialsOracle, FastTrialsLeaveTheGameAsThePlainOnes) {
     Fresh();
     RandomBoard(s, p, rng);
     const std::uint32_t seed = rng();
-    for (Long step : {0, 5}) {
+    auto freshPlatform = [&] {
       p = FakePlatform{};
       p.thinkTimer = true;
       p.SetMenuChecked(MenuId::Help, 5, (seed & 1) != 0);
       for (std::uint32_t i = 0; i < (seed >> 28); ++i) p.Rnd();  // vary the draws
+    };
+    for (Long step : {0, 5}) {
+      freshPlatform();
       ASSERT_EQ(Compare(step), "") << "board " << board << " phase " << step;
     }
+    // Phases 2 and 3 play from the capture table of phase 1; phase 0, which
+    // comes between in a turn, could move and is left out.
+    freshPlatform();
+    FastTrials builder;
     s.ThinkStep = 9;
-    FastTrials none;
-    RunThinkStep(s, p, none);
-    RunThinkStep(s, p, none);  // phase 1 builds the table
+    RunThinkStep(s, p, builder);  // phase 9 clears the table
+    s.ThinkStep = 1;
+    RunThinkStep(s, p, builder);
+    ASSERT_EQ(s.ThinkStep, 2);
+    ASSERT_TRUE(p.thinkTimer);
     for (Long step : {2, 3}) ASSERT_EQ(Compare(step), "") << "board " << board << " phase " << step;
   }
   // The boards must really exercise the moves of every compared phase.

@@ -70,11 +70,13 @@ TEST_F(GameFlowTest, StartAsFirstPlayer) {
 }
 
 TEST_F(GameFlowTest, StartAsSecondPlayerHandsTheTurnToTheComputer) {
+  s.Ban[6][9] = 8;
+  const BoardArray before = s.Ban;
   MenuConn_Click(s, p, kMenuConnSecond);
   EXPECT_EQ(s.PlayerTurn, False);
   EXPECT_EQ(s.ComTurn, True);
   EXPECT_EQ(s.PlaceMode, False);
-  ExpectComputerFleet(s, BoardArray{});
+  ExpectComputerFleet(s, before);
   tmrMain_Timer(s, p);
   EXPECT_TRUE(p.thinkTimer);
   EXPECT_EQ(p.writeBanCount, 0);  // the clock does not redraw while the computer thinks
@@ -117,17 +119,22 @@ TEST_F(GameFlowTest, StartFillsExactlyTheFreeCellsThatRemain) {
       }
 }
 
-TEST_F(GameFlowTest, StartThatCannotPlaceTheComputersFleetIsRefused) {
+// A start that the game could not be played from changes nothing.
+TEST_F(GameFlowTest, StartThatCannotBePlayedIsRefused) {
   struct Case {
     const char* what;
     int playerInRows2To5;   // from a loaded file
     int computerOnBoard;    // left from a game, in rows 7..10
+    bool playerAtHome;      // a piece of the player's on (6, 11)
+    const char* box;
   };
   const Case cases[] = {
-      {"13 of 42 cells taken", 13, 0},
-      {"rows 2..5 full", 42, 0},
-      {"a second fleet", 0, 30},
-      {"one piece too many", 0, 1},
+      {"13 of 42 cells taken", 13, 0, true, kMsgCannotStart},
+      {"rows 2..5 full", 42, 0, true, kMsgCannotStart},
+      {"a second fleet", 0, 30, true, kMsgCannotStart},
+      {"one piece too many", 0, 1, true, kMsgCannotStart},
+      {"an empty board", 0, 0, false, kMsgPlaceFirst},
+      {"only the computer's pieces", 0, 10, false, kMsgPlaceFirst},
   };
   for (const Case& c : cases) {
     MakeFleet(s);
@@ -140,8 +147,10 @@ TEST_F(GameFlowTest, StartThatCannotPlaceTheComputersFleetIsRefused) {
     for (int y = 7; y <= 10; ++y)
       for (int x = 1; x <= 11; ++x)
         if (n < c.computerOnBoard) s.Ban[x][y] = 25, ++n;
+    if (c.playerAtHome) s.Ban[6][11] = 8;
     s.Selected = True;
     s.OkiKomaList[3] = 0;
+    s.ThinkStep = 3;
     const GameState before = s;
     p.boxes.clear();
     p.randomsDrawn = 0;
@@ -151,7 +160,7 @@ TEST_F(GameFlowTest, StartThatCannotPlaceTheComputersFleetIsRefused) {
     MenuConn_Click(s, p, kMenuConnSecond);
 
     ASSERT_EQ(p.boxes.size(), 1u) << c.what;
-    EXPECT_EQ(p.boxes[0].text, kMsgCannotStart);
+    EXPECT_EQ(p.boxes[0].text, c.box) << c.what;
     EXPECT_EQ(p.boxes[0].title, "Velmora");
     EXPECT_EQ(p.randomsDrawn, 0);
     EXPECT_EQ(s.Ban, before.Ban) << c.what;
@@ -160,6 +169,7 @@ TEST_F(GameFlowTest, StartThatCannotPlaceTheComputersFleetIsRefused) {
     EXPECT_EQ(s.PlayerTurn, True);
     EXPECT_EQ(s.ComTurn, False);
     EXPECT_EQ(s.Selected, True);
+    EXPECT_EQ(s.ThinkStep, 3);
     EXPECT_TRUE(p.MenuEnabled(MenuId::Conn, 0));
     EXPECT_TRUE(p.MenuEnabled(MenuId::Conn, 1));
   }
@@ -173,6 +183,7 @@ TEST_F(GameFlowTest, StartCommandsFollowTheStateOfPlacement) {
     return a;
   };
   EXPECT_FALSE(enabled());  // as the window starts
+  s.Ban[6][9] = 8;
   MenuFile_Click(s, p, kMenuFileEnd);
   EXPECT_TRUE(enabled());
   MenuConn_Click(s, p, kMenuConnFirst);
@@ -188,7 +199,8 @@ TEST_F(GameFlowTest, StartCommandsFollowTheStateOfPlacement) {
   EXPECT_FALSE(enabled());
   EXPECT_EQ(s.PlaceMode, False);
   ResetGame(s, p);
-  p.savePaths.push_back(path);  // now an empty board
+  s.Ban[6][9] = 8;
+  p.savePaths.push_back(path);  // now only the player's piece
   MenuFile_Click(s, p, kMenuFileSave);
   MenuConn_Click(s, p, kMenuConnFirst);
   p.openPaths.push_back(path);

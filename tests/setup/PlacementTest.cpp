@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/GameFlow.h"
+#include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
 
 namespace velmora::testing {
@@ -94,6 +95,25 @@ TEST_F(PlacementTest, ClickOnAnEmptySlotKeepsTheSelection) {
     EXPECT_EQ(s.OkiY, slot % 7);
     EXPECT_EQ(p.writeWLCalls.back(), 0);
   }
+}
+
+// Should stock slots 31..34 hold pieces (a data file with a fleet above 30),
+// they are never shown under the cursor, picked or placed.
+TEST_F(PlacementTest, StockSlotsBeyondThirtyAreNeverPickedOrPlaced) {
+  for (int i = 0; i < 35; ++i) s.OkiKomaInit[i] = s.OkiKomaList[i] = 11;
+  for (int slot = 31; slot <= 34; ++slot) {
+    OkiKoma_MouseMove(s, p, 0, 0, SlotX(slot), SlotY(slot));
+    EXPECT_EQ(s.OkiX, -1) << slot;
+    OkiKoma_MouseDown(s, p, kLeftButton, 0, SlotX(slot), SlotY(slot));
+    EXPECT_FALSE(s.Selected) << slot;
+    EXPECT_EQ(p.writeWLCalls.back(), 0) << slot;
+    BanFR_MouseDown(s, p, kLeftButton, 0, 5 * 40 + 5, 8 * 40 + 5);
+  }
+  EXPECT_EQ(CountCodes(s, 1, 30), 0);
+  EXPECT_TRUE(p.boxes.empty());
+
+  MenuFile_Click(s, p, kMenuFileRandom);
+  EXPECT_EQ(CountCodes(s, 1, 30), 31);  // slots 0..30
 }
 
 TEST_F(PlacementTest, RightClickCancelsWithoutTouchingBoardOrStock) {
@@ -187,13 +207,17 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   EXPECT_EQ(p.logHeight, 159);
   EXPECT_EQ(p.logText, "");
   EXPECT_EQ(p.writeBanCount, 0);
-  // Left as they were: the map, the last move, the markers and their checks.
-  EXPECT_EQ(s.MoveMap[3][3], 1);
-  EXPECT_EQ(s.LastX, 6);
+  // The squares of the last move go with the old board; a marker keeps its
+  // check mark but, like one switched on before any move, marks (0, 0).
+  EXPECT_EQ(s.SrcX, 0);
+  EXPECT_EQ(s.SrcY, 0);
+  EXPECT_EQ(s.LastX, 0);
+  EXPECT_EQ(s.LastY, 0);
+  EXPECT_EQ(s.MarkX[2], 0);
+  EXPECT_EQ(s.MarkY[2], 0);
   EXPECT_EQ(s.MarkOn[2], True);
-  EXPECT_EQ(s.MarkX[2], 6);
   EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
-  EXPECT_EQ(s.SrcX, 2);
+  EXPECT_EQ(s.MoveMap[3][3], 1);  // drawn only under a selection
 
   // The next clock tick stops the computer's timer.
   p.thinkTimer = true;
