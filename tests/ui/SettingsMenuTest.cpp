@@ -174,10 +174,15 @@ class HandlerOrder : public ::testing::Test {
   }
   // Lets the think timer fall due without letting it run.
   static void LetATickFallDue() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
-  static void Pump(int ms) {
+  template <class Done>
+  static bool PumpUntil(Done done, int ms) {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done()) {
+      if (clock.elapsed() >= ms) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
   }
   void Click(MenuId menu, int index) {
     inClick = true;
@@ -195,8 +200,10 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
   Click(MenuId::Help, 4);
   EXPECT_EQ(ticksInsideClick, 0);
   EXPECT_EQ(win.State().ThinkStep, 9);
-  Pump(30);
-  EXPECT_NE(win.State().ThinkStep, 9) << "the tick runs once the click has returned";
+  // The phases cycle back to 9 after eight ticks, so watch for the first one
+  // rather than look after a fixed time.
+  EXPECT_TRUE(PumpUntil([&] { return win.State().ThinkStep != 9; }, 2000))
+      << "the tick runs once the click has returned";
 
   // The new window shows the table from its first paint on.
   auto* table = qobject_cast<ResultTableWindow*>(win.ResultTable().Window());
@@ -228,8 +235,7 @@ TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
                                    });
                                  }));
   EXPECT_EQ(stepWhileOpen, 9);
-  Pump(30);
-  EXPECT_NE(win.State().ThinkStep, 9);
+  EXPECT_TRUE(PumpUntil([&] { return win.State().ThinkStep != 9; }, 2000));
 }
 
 }  // namespace
