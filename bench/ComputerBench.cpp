@@ -9,7 +9,7 @@
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
 #include "game/Startup.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 #include "tests/computer/LiteralTrials.h"

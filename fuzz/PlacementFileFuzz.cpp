@@ -17,7 +17,7 @@
 #include "fuzz/TempFile.h"
 #include "game/Startup.h"
 #include "platform/Files.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementFile.h"
 #include "setup/PlacementMenu.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora::files {
 

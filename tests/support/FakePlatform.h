@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/MenuTable.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora::testing {
 

@@ -8,7 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/MenuTable.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 
