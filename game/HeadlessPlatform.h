@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/Files.h"
-#include "platform/MenuTable.h"
+#include "game/MenuTable.h"
 #include "game/Platform.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/MenuTable.h"
+#include "game/MenuTable.h"
 #include "game/Platform.h"
 
 namespace velmora::testing {
