@@ -16,7 +16,7 @@
 #include "computer/Think.h"
 #include "fuzz/TempFile.h"
 #include "game/Startup.h"
-#include "platform/Files.h"
+#include "game/Files.h"
 #include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementFile.h"

@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/Files.h"
+#include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
 
