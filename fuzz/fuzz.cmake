@@ -8,7 +8,13 @@ file(GLOB VELMORA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*Fuzz.
 foreach(src ${VELMORA_FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   add_executable(${name} ${src})
-  target_link_libraries(${name} PRIVATE velmora-core velmora-platform)
+  # Only the pictures need Qt; the other targets play the core alone.
+  if(name STREQUAL "PictureFuzz")
+    target_link_libraries(${name} PRIVATE velmora-platform)
+  else()
+    target_link_libraries(${name} PRIVATE velmora-core)
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  endif()
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   # The shipped data file gives the fleet that loading checks against.
   target_compile_definitions(${name} PRIVATE VELMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

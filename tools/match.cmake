@@ -2,7 +2,7 @@
 # opponents, on the game's own core library.
 add_library(velmora-matchplay STATIC ${CMAKE_SOURCE_DIR}/tools/match/MatchPlay.cpp)
 target_include_directories(velmora-matchplay PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(velmora-matchplay PUBLIC velmora-core velmora-platform)
+target_link_libraries(velmora-matchplay PUBLIC velmora-core)
 target_compile_options(velmora-matchplay PRIVATE ${VELMORA_WARNINGS})
 
 add_executable(velmora-match ${CMAKE_SOURCE_DIR}/tools/match/MatchMain.cpp)
