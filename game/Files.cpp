@@ -159,7 +159,7 @@ int WriteAllAndClose(int fd, const std::vector<std::uint8_t>& bytes) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (e == 0 && ::fsync(fd) != 0 && errno != EINVAL) e = errno;
+  if (e == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) e = errno;
   if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
   return e;
 }
