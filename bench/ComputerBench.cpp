@@ -9,7 +9,7 @@
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
 #include "game/Startup.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 #include "tests/computer/LiteralTrials.h"
@@ -92,7 +92,7 @@ GameState Packed(Long range) {
 
 template <typename TrialsT>
 void Tick(benchmark::State& state, GameState (*board)(Long), Long step, bool cycle) {
-  const GameState start = board(state.range(0));
+  const GameState start = board(static_cast<Long>(state.range(0)));
   CyclePlatform p(cycle ? std::vector<float>{0.0f, 0.99f, 0.5f, 0.0f, 0.0f, 0.5f}
                         : std::vector<float>{});
   p.SetThinkTimerEnabled(true);
@@ -189,7 +189,7 @@ BENCHMARK(BM_WholeTurn_GameStart)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicr
 // A whole turn on the crowded aircraft board, where no phase finds a move
 // until the random advance: a full cycle of every phase's heaviest search.
 void BM_WholeTurn_Crowded(benchmark::State& state) {
-  const GameState start = Aircraft(state.range(0));
+  const GameState start = Aircraft(static_cast<Long>(state.range(0)));
   HeadlessPlatform p(5);
   long ticks = 0;
   for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/MoveGen.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "tests/game/ReachOracle.h"
 
 namespace velmora {

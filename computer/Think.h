@@ -1,7 +1,7 @@
 #pragma once
 // The computer player: one phase of its step machine per tick of tmrThink.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 // executed the computer's move.
 #include "computer/Trials.h"
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/Startup.h"
-#include "platform/Files.h"
+#include "game/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> lines;

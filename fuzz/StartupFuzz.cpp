@@ -15,7 +15,7 @@
 #include "fuzz/TempFile.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 

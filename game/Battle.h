@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

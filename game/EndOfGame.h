@@ -1,7 +1,7 @@
 #pragma once
 // The end of a game by its rules, tested after every board move of a game.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

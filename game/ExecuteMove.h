@@ -1,7 +1,7 @@
 #pragma once
 // Carrying out a move or a stock placement, the markers and the end of a game.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

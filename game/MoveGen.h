@@ -1,7 +1,7 @@
 #pragma once
 // Reachable cells: the selection of a piece and its MoveMap.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

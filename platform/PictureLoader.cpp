@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Files.h"
+#include "game/Files.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The turn clock, the board's mouse and the game menu.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

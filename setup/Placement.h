@@ -1,7 +1,7 @@
 #pragma once
 // The stock of unplaced pieces, picking from it, ending and resetting placement.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

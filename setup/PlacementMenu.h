@@ -1,7 +1,7 @@
 #pragma once
 // The placement menu: load, save, random placement, end and reset.
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

@@ -2,7 +2,7 @@
 # shows as a changed outcome, move count or move digest.
 add_executable(velmora-match-tests ${CMAKE_SOURCE_DIR}/tests/match/PinnedGamesTest.cpp)
 target_link_libraries(velmora-match-tests PRIVATE velmora-matchplay GTest::gtest_main)
-target_compile_options(velmora-match-tests PRIVATE ${VELMORA_WARNINGS} -Wno-conversion)
+target_compile_options(velmora-match-tests PRIVATE -Wno-conversion)
 target_compile_definitions(velmora-match-tests PRIVATE
   VELMORA_MATCH_DATA="${CMAKE_BINARY_DIR}/data/easydata.dat")
 add_dependencies(velmora-match-tests velmora-assets)

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/PictureLoader.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ResultTableWindow.h"
 

@@ -2,4 +2,3 @@
 #   QT_QPA_PLATFORM=offscreen build/velmora-artgen assets
 add_executable(velmora-artgen ${CMAKE_CURRENT_LIST_DIR}/artgen.cpp)
 target_link_libraries(velmora-artgen PRIVATE Qt6::Gui)
-target_compile_options(velmora-artgen PRIVATE ${VELMORA_WARNINGS})

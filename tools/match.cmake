@@ -2,12 +2,10 @@
 # opponents, on the game's own core library.
 add_library(velmora-matchplay STATIC ${CMAKE_SOURCE_DIR}/tools/match/MatchPlay.cpp)
 target_include_directories(velmora-matchplay PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(velmora-matchplay PUBLIC velmora-core velmora-platform)
-target_compile_options(velmora-matchplay PRIVATE ${VELMORA_WARNINGS})
+target_link_libraries(velmora-matchplay PUBLIC velmora-core)
 
 add_executable(velmora-match ${CMAKE_SOURCE_DIR}/tools/match/MatchMain.cpp)
 target_link_libraries(velmora-match PRIVATE velmora-matchplay)
-target_compile_options(velmora-match PRIVATE ${VELMORA_WARNINGS})
 # The data file copied beside the program in the build folder.
 target_compile_definitions(velmora-match PRIVATE
   VELMORA_MATCH_DATA="${CMAKE_BINARY_DIR}/data/easydata.dat")

@@ -2,4 +2,3 @@
 # files, to look at the board drawing without playing.
 add_executable(velmora-render-preview ${CMAKE_CURRENT_LIST_DIR}/RenderPreview.cpp)
 target_link_libraries(velmora-render-preview PRIVATE velmora-ui)
-target_compile_options(velmora-render-preview PRIVATE ${VELMORA_WARNINGS})

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 #include "platform/Surface.h"
 
 class QLabel;

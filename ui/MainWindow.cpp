@@ -14,7 +14,7 @@
 
 #include "computer/Think.h"
 #include "game/Startup.h"
-#include "platform/MenuTable.h"
+#include "game/MenuTable.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 #include "ui/BoardRenderer.h"
 #include "ui/QtPlatform.h"
 #include "ui/SettingsMenu.h"

@@ -17,7 +17,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/Files.h"
+#include "game/Files.h"
 #include "platform/PictureLoader.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 #include "ui/BoardRenderer.h"
 #include "ui/FileDialogs.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "game/GameState.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 #include "ui/ResultTable.h"
 
 class QCloseEvent;

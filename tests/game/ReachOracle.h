@@ -6,7 +6,7 @@
 #include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/SafeType.h"
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora::oracle {
 

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "game/Startup.h"
-#include "platform/Files.h"
+#include "game/Files.h"
 
 namespace velmora {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/DataPaths.h"
 #include "game/Startup.h"
-#include "platform/Files.h"
+#include "game/Files.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {

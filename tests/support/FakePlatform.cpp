@@ -1,6 +1,6 @@
 #include "tests/support/FakePlatform.h"
 
-#include "platform/Files.h"
+#include "game/Files.h"
 
 namespace velmora::testing {
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/MenuTable.h"
-#include "platform/Platform.h"
+#include "game/MenuTable.h"
+#include "game/Platform.h"
 
 namespace velmora::testing {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <set>
 
-#include "platform/MenuTable.h"
+#include "game/MenuTable.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"

@@ -9,7 +9,7 @@
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "game/Startup.h"
-#include "platform/HeadlessPlatform.h"
+#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 

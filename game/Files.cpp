@@ -1,15 +1,14 @@
-#include "platform/Files.h"
+#include "game/Files.h"
 
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <random>
 
 namespace velmora::files {
 namespace {
@@ -54,13 +53,17 @@ FileError Failed(Access access, const Trouble& trouble, const std::string& path)
 
 FileError EmptyPath() { return {kPathFileAccessError, "パス名またはファイル名が無効です: (空)"}; }
 
+namespace fs = std::filesystem;
+
 bool FolderExists(const std::string& path) {
-  return QFileInfo(QString::fromStdString(path)).absoluteDir().exists();
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return !ec && fs::is_directory(absolute.parent_path(), ec);
 }
 
 // What an errno of the system means for the player; for the rest the
-// system's own words, or Qt's when there is no errno.
-Trouble FromErrno(int e, const std::string& path, const std::string& qtWords = {}) {
+// system's own words.
+Trouble FromErrno(int e, const std::string& path) {
   switch (e) {
     case ENOENT:
       return FolderExists(path) ? kMissing : kNoFolder;
@@ -76,7 +79,7 @@ Trouble FromErrno(int e, const std::string& path, const std::string& qtWords = {
     case EDQUOT:
       return kDiskFull;
     default:
-      return {57, "デバイス I/O エラーです: " + (e != 0 ? std::string(std::strerror(e)) : qtWords)};
+      return {57, "デバイス I/O エラーです: " + std::string(std::strerror(e))};
   }
 }
 
@@ -105,6 +108,60 @@ std::size_t LineEnd(const std::string& text, std::size_t start, std::size_t& nex
   while (after < text.size() && text[after] == '\r') ++after;
   next = after < text.size() && text[after] == '\n' ? after + 1 : end + 1;
   return end;
+}
+
+// The file a path names, past any links (a dangling link names the file
+// it would lead to).
+std::string FinalTarget(const std::string& path) {
+  fs::path p = path;
+  std::error_code ec;
+  for (int depth = 0; depth < 40 && fs::is_symlink(p, ec); ++depth) {
+    const fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p.string();
+}
+
+// A new file beside `target` for the content that replaces it: with the
+// old file's permissions, or those of any new file (the umask's) when there
+// is none. -1 with errno set when none can be made.
+int OpenTemporaryBeside(const std::string& target, const mode_t* oldMode, std::string& name) {
+  static std::minstd_rand names(std::random_device{}());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target + ".velmora-" + std::to_string(names() % 1000000);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC,
+                          oldMode ? 0600 : 0666);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0 || !oldMode || ::fchmod(fd, *oldMode) == 0) return fd;
+    const int e = errno;
+    ::close(fd);
+    ::unlink(name.c_str());
+    errno = e;
+    return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes every byte, makes sure it reached the disk and closes the file:
+// 0, or the errno of the first failure (a full disk may show only at the
+// sync or the close).
+int WriteAllAndClose(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  int e = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      e = n < 0 ? errno : EIO;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (e == 0 && ::fdatasync(fd) != 0 && errno != EINVAL) e = errno;
+  if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+  return e;
 }
 
 }  // namespace
@@ -237,41 +294,38 @@ bool WriteBinaryFile(const std::string& path, const std::vector<std::uint8_t>& b
     error = Failed(Access::Write, NotARegularFile(st), path);
     return false;
   }
-  QSaveFile file(QString::fromStdString(path));
-  // A writable file in a folder where the player may not create files (so
-  // no temporary file beside it) is overwritten in place.
-  file.setDirectWriteFallback(true);
-  errno = 0;  // Qt does not always fail in a system call
-  if (!file.open(QIODevice::WriteOnly)) {
-    const int e = errno;
-    Trouble trouble = FromErrno(e, path, file.errorString().toStdString());
-    if (!FolderExists(path))
-      trouble = kNoFolder;
-    else if (exists && ::access(path.c_str(), W_OK) != 0)
-      trouble = kDenied;
+  const auto fail = [&](int e) {
+    Trouble trouble = FromErrno(e, path);
+    if (!FolderExists(path)) trouble = kNoFolder;
     error = Failed(Access::Write, trouble, path);
     return false;
-  }
-  // QSaveFile buffers what is written: a full disk shows only when the
-  // buffer is flushed, and commit() would put the short temporary file in
-  // place of the old one. So flush and check first; on any failure the
-  // temporary file is thrown away and the old file stays as it was.
-  const auto size = static_cast<qint64>(bytes.size());
-  errno = 0;
-  const bool written = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size &&
-                       file.flush() && file.error() == QFileDevice::NoError;
-  const int writeErrno = errno;
-  if (!written) {
-    error =
-        Failed(Access::Write, FromErrno(writeErrno, path, file.errorString().toStdString()), path);
-    file.cancelWriting();
-    return false;
-  }
-  errno = 0;
-  if (!file.commit()) {
+  };
+  // A file the player may not write stays as it is, even where the folder
+  // would let a new file replace it.
+  if (exists && ::access(path.c_str(), W_OK) != 0) return fail(EACCES);
+
+  // A link is followed: the file it names gets the new content, the link stays.
+  const std::string target = FinalTarget(path);
+  const mode_t oldMode = st.st_mode & 07777;
+  std::string temporary;
+  int fd = OpenTemporaryBeside(target, exists ? &oldMode : nullptr, temporary);
+  if (fd < 0) {
     const int e = errno;
-    error = Failed(Access::Write, FromErrno(e, path, file.errorString().toStdString()), path);
-    return false;
+    // A writable file in a folder where the player may not create files (so
+    // no temporary file beside it) is overwritten in place.
+    if (e != EACCES) return fail(e);
+    fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return fail(errno);
+    const int written = WriteAllAndClose(fd, bytes);
+    return written == 0 || fail(written);
+  }
+  // On any failure the temporary file is thrown away and the old file stays
+  // as it was.
+  int e = WriteAllAndClose(fd, bytes);
+  if (e == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) e = errno;
+  if (e != 0) {
+    ::unlink(temporary.c_str());
+    return fail(e);
   }
   return true;
 }

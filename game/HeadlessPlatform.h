@@ -6,9 +6,9 @@
 #include <random>
 #include <utility>
 
-#include "platform/Files.h"
-#include "platform/MenuTable.h"
-#include "platform/Platform.h"
+#include "game/Files.h"
+#include "game/MenuTable.h"
+#include "game/Platform.h"
 
 namespace velmora {
 

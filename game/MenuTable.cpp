@@ -1,4 +1,4 @@
-#include "platform/MenuTable.h"
+#include "game/MenuTable.h"
 
 namespace velmora {
 

@@ -1,5 +1,6 @@
 #pragma once
-// File services of the platform, shared by the Qt window and the test fake.
+// The game's files on the standard library and the system's own calls,
+// shared by the Qt window, the headless platform and the test fake.
 //
 // No operation here ever opens a folder, a FIFO or a device as a file: a
 // FIFO would block the game until some other program writes to it, and a
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora::files {
 

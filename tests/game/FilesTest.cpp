@@ -19,7 +19,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/Files.h"
+#include "game/Files.h"
 #include "tests/support/FifoGuard.h"
 
 namespace velmora {
@@ -219,6 +219,34 @@ TEST_F(FilesTest, ASaveInAFolderClosedToNewFilesWritesThePlacementFileInPlace) {
   EXPECT_EQ(r.at("new-saved"), "0");
   EXPECT_TRUE(Contains(r.at("new-error"), "70 書き込みできません")) << r.at("new-error");
   EXPECT_FALSE(fs::exists(folder / "new.pzt"));
+}
+
+// --- saves that succeed ---
+
+// A save replaces the content only: the old file's permissions stay, a new
+// file gets the umask's, a link to the placement file stays a link (the file
+// it names is written), and no temporary file is left beside it.
+TEST_F(FilesTest, ASaveReplacesTheContentAndKeepsPermissionsAndLinks) {
+  const fs::path old = dir_ / "SetKoma.pzt", fresh = dir_ / "新しい配置.pzt";
+  const fs::path link = dir_ / "link.pzt";
+  ASSERT_TRUE(WriteAll(old, kOldFile));
+  fs::permissions(old, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink(old.filename(), link);
+  const mode_t mask = ::umask(022);
+  FileError e;
+  EXPECT_TRUE(files::WriteBinaryFile(link.string(), kNewFile, e)) << e.description;
+  EXPECT_TRUE(files::WriteBinaryFile(fresh.string(), kNewFile, e)) << e.description;
+  ::umask(mask);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadAll(old), kNewFile);
+  EXPECT_EQ(ReadAll(fresh), kNewFile);
+  EXPECT_EQ(fs::status(old).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+  EXPECT_EQ(entries, 3);
 }
 
 // --- paths that are no regular files ---

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Platform.h"
+#include "game/Platform.h"
 
 namespace velmora {
 
