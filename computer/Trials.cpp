@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-namespace {
-constexpr int Cell(Long x, Long y) { return static_cast<int>(x) * 13 + static_cast<int>(y); }
-}  // namespace
-
 Long TrialBattle(GameState& s, Long attacker, Long defender) {
   const Long keepDefender = s.Ban[0][0], keepAttacker = s.Ban[0][1];
   s.Ban[0][0] = defender;
@@ -24,48 +20,6 @@ void Trials::Select(GameState& s, Platform& p, Integer forCom) {
   SelectKoma(s, p, forCom);
 }
 
-// The same walk as the move generator's: a cell is entered when the terrain
-// lets the mover onto it from a cell reached with range left; only empty sea
-// and submarines (anything, for aircraft) let the path go on. Breadth first,
-// each cell is expanded once with the most range it can have left.
-void PlayerEnters(const GameState& s, bool islandOpen, Long x, Long y,
-                  std::array<std::uint8_t, 13 * 13>& enters) {
-  enters.fill(0);
-  const Long code = s.Ban[x][y];
-  const bool flyer = code == 12 || code == 13;
-  const bool transport = code == 14;
-  const Long range = s.KomaMove[static_cast<std::size_t>(KomaType(code))];
-  if (range <= 0) return;
-
-  std::array<std::int8_t, 13 * 13> left;
-  left.fill(-1);
-  std::array<std::uint8_t, 13 * 13> queue;
-  int head = 0, tail = 0;
-  left[Cell(x, y)] = static_cast<std::int8_t>(range > 100 ? 100 : range);
-  queue[tail++] = static_cast<std::uint8_t>(Cell(x, y));
-  constexpr int kStep[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  while (head < tail) {
-    const int c = queue[head++];
-    const int r = left[c];
-    if (r <= 0) continue;
-    const Long cx = c / 13, cy = c % 13;
-    for (const auto& d : kStep) {
-      const Long nx = cx + d[0], ny = cy + d[1];
-      if (!InBan(nx, ny)) continue;
-      const bool home = (ny != 1 && ny != 11) || transport;
-      const bool island = ny != 6 || nx == 4 || nx == 8 || islandOpen;
-      if (!((home && island) || flyer)) continue;
-      const int n = Cell(nx, ny);
-      enters[n] = 1;
-      const Long there = s.Ban[nx][ny];
-      if ((flyer || KomaType(there) == 10 || there == 0) && left[n] < r - 1) {
-        left[n] = static_cast<std::int8_t>(r - 1);
-        queue[tail++] = static_cast<std::uint8_t>(n);
-      }
-    }
-  }
-}
-
 // Built from the board as it stands outside the trial.
 void FastTrials::Build(GameState& s, const Platform& p, Long tx, Long ty, Long kept) {
   const Long trial = s.Ban[tx][ty];
@@ -79,7 +33,7 @@ void FastTrials::Build(GameState& s, const Platform& p, Long tx, Long ty, Long k
         q.x = x;
         q.y = y;
         q.code = s.Ban[x][y];
-        PlayerEnters(s, islandOpen, x, y, q.enters);
+        q.enters = Reach(s, x, y, islandOpen, false, ReachKeeps::Enters);
       }
   s.Ban[tx][ty] = trial;
   built_ = true;
@@ -89,14 +43,14 @@ Integer FastTrials::Scan(GameState& s, Platform& p, Long tx, Long ty, Long kept,
   // Within a phase the board differs from the built one only by the trial on
   // (tx, ty), since every trial is undone before the next: one build serves.
   if (!built_) Build(s, p, tx, ty, kept);
-  const int t = Cell(tx, ty);
+  const reach::Bits target = InBan(tx, ty) ? reach::Cell(tx, ty) : 0;
   Integer n = 0;
   for (int i = 0; i < count_; ++i) {
     const Piece& q = pieces_[static_cast<std::size_t>(i)];
     if (q.x == tx && q.y == ty) continue;  // taken off the cell by the trial
     if (how == Count::Reach && (q.y < 4 || q.y > 10)) continue;
     pending_ = {true, tx, ty, s.Ban[tx][ty], q.x, q.y};
-    if (!q.enters[t]) continue;
+    if (!(q.enters & target)) continue;
     switch (how) {
       case Count::Answer:
         if (TrialBattle(s, q.code, s.Ban[tx][ty]) != s.Ban[tx][ty]) ++n;

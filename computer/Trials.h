@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/GameState.h"
+#include "game/ReachBits.h"
 #include "game/Platform.h"
 
 namespace velmora {
@@ -63,7 +64,8 @@ class FastTrials : public Trials {
 
   struct Piece {
     Long x, y, code;
-    std::array<std::uint8_t, 13 * 13> enters;  // 1 where a path arrives
+    // Where a path of the piece arrives, whatever stands there (ReachKeeps::Enters).
+    reach::Bits enters;
   };
   std::array<Piece, 121> pieces_{};
   int count_ = 0;
@@ -76,10 +78,5 @@ class FastTrials : public Trials {
     Long tx = 0, ty = 0, trialCode = 0, x = 0, y = 0;
   } pending_;
 };
-
-// The cells a player piece standing at (x, y) can enter this move, whatever
-// stands on them (its own pieces too): the terrain and the path decide.
-void PlayerEnters(const GameState& s, bool islandOpen, Long x, Long y,
-                  std::array<std::uint8_t, 13 * 13>& enters);
 
 }  // namespace velmora

@@ -5,7 +5,6 @@
 // unchanged. A file the load refuses is no placement file, and saving over
 // it is refused unless it is empty. A loaded game position is then played on
 // for one turn of the computer player.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +14,7 @@
 
 #include "computer/Think.h"
 #include "fuzz/TempFile.h"
+#include "game/CheckBoard.h"
 #include "game/Startup.h"
 #include "game/Files.h"
 #include "game/HeadlessPlatform.h"
@@ -66,26 +66,10 @@ const GameState& StartedGame() {
   return started;
 }
 
-void CheckBoard(const GameState& s) {
-  std::array<Long, 16> player{}, com{};
-  for (int x = 0; x <= 12; ++x)
-    for (int y = 0; y <= 12; ++y) {
-      const Long c = s.Ban[x][y];
-      const bool border = x == 0 || y == 0 || x == 12 || y == 12;
-      if (border) {
-        if (c != 0) Fault("a border cell holds a piece");
-        continue;
-      }
-      if (c >= 1 && c <= 14)
-        ++player[c];
-      else if (c >= 17 && c <= 30)
-        ++com[c - 16];
-      else if (c != 0)
-        Fault("a sea cell holds no board code");
-    }
-  for (int t = 1; t <= 14; ++t)
-    if (player[t] > s.KomaCount[t] || com[t] > s.KomaCount[t])
-      Fault("more pieces of a type than the fleet has");
+// The board is sound (game/CheckBoard.h).
+void CheckSound(const GameState& s) {
+  const std::string fault = CheckBoard(s);
+  if (!fault.empty()) Fault(fault.c_str());
 }
 
 }  // namespace
@@ -118,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (p.boxesShown != 0) Fault("a 484-byte file was refused");
-  CheckBoard(s);
+  CheckSound(s);
 
   // What is loaded saves to disk and loads back as it is.
   p.savePath = saved.Path();
@@ -137,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.ComTurn = True;
     tmrMain_Timer(s, p);
     for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
-    CheckBoard(s);
+    CheckSound(s);
   }
   return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "computer/Think.h"
 #include "fuzz/TempFile.h"
+#include "game/CheckBoard.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
 #include "game/HeadlessPlatform.h"
@@ -77,28 +78,10 @@ void CheckStarted(const GameState& s) {
   }
 }
 
-// Only board codes on the sea, nothing on the border, and no more pieces of
-// a type than the fleet has on either side.
-void CheckBoard(const GameState& s) {
-  std::array<long, 16> player{}, com{};
-  for (int x = 0; x <= 12; ++x)
-    for (int y = 0; y <= 12; ++y) {
-      const Long c = s.Ban[x][y];
-      if (x == 0 || y == 0 || x == 12 || y == 12) {
-        // (0, 0) and (0, 1) are the scratch cells of trial battles.
-        if (c != 0 && !(x == 0 && y <= 1)) Fault("a border cell holds a piece");
-        continue;
-      }
-      if (c >= 1 && c <= 14)
-        ++player[c];
-      else if (c >= 17 && c <= 30)
-        ++com[c - 16];
-      else if (c != 0)
-        Fault("a sea cell holds no board code");
-    }
-  for (int t = 1; t <= 14; ++t)
-    if (player[t] > s.KomaCount[t] || com[t] > s.KomaCount[t])
-      Fault("more pieces of a type than the fleet has");
+// The board is sound (game/CheckBoard.h).
+void CheckSound(const GameState& s) {
+  const std::string fault = CheckBoard(s);
+  if (!fault.empty()) Fault(fault.c_str());
 }
 
 }  // namespace
@@ -126,13 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The fleet at random on the player's rows, and one turn of the computer,
   // which moves first. A start the game refuses changes nothing.
   MenuFile_Click(s, p, kMenuFileRandom);
-  CheckBoard(s);
+  CheckSound(s);
   MenuConn_Click(s, p, kMenuConnSecond);
-  CheckBoard(s);
+  CheckSound(s);
   if (s.ComTurn == True) {
     tmrMain_Timer(s, p);
     for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
-    CheckBoard(s);
+    CheckSound(s);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/ExecuteMove.h"
 
 #include "game/Battle.h"
+#include "game/CheckBoard.h"
 #include "game/EndOfGame.h"
 #include "setup/Placement.h"
 
@@ -58,6 +59,7 @@ void UpdateMarkers(GameState& s, Platform& p) {
 
 void ExecuteMove(GameState& s, Platform& p) {
   MoveInProgressGuard guard(s);
+  const MoveKeepsBoardSound boardCheck(s);  // debug builds only
 
   if (!InBan(s.CurX, s.CurY) || s.MoveMap[s.CurX][s.CurY] <= 0) {
     // The selection stays; the computer's attempt is refused silently.

@@ -24,22 +24,27 @@ constexpr Bits OpenCells(bool transport, bool island) {
 constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
                               {OpenCells(true, false), OpenCells(true, true)}};
 
-// Every cell a mover on (x, y) reaches in at most `range` steps, its own
-// pieces left out: a breadth-first flood over the whole sea at once. A cell
-// is reachable in k steps exactly when a chain of k enterable cells leads to
-// it whose inner cells let the mover pass, which is what a search of every
-// path of at most `range` steps finds; the flood meets each cell once, at its
-// shortest distance, so its cost no longer grows with 4 to the power of the
-// range.
+// The flood behind Reach: every cell a path of at most `range` steps from
+// (x, y) arrives on, and the mover's own pieces. A breadth-first flood over
+// the whole sea at once: a cell is reachable in k steps exactly when a chain
+// of k enterable cells leads to it whose inner cells let the mover pass,
+// which is what a search of every path of at most `range` steps finds; the
+// flood meets each cell once, at its shortest distance, so its cost no
+// longer grows with 4 to the power of the range.
 //
 // With forCom the board is read as if the sides were exchanged (player codes
 // + 16, computer codes - 16): the computer's pieces 17..31 are then the
 // mover's own, and a cell lets it pass when it is empty, holds a submarine of
 // either side (the remainder 10 survives the exchange) or holds 16, which the
 // exchange would turn into 0.
-Bits Reach(const GameState& s, Long x, Long y, Long range, bool flyer, bool transport,
-           bool island, bool forCom) {
-  if (range <= 0 || x < 0 || x > 12 || y < 0 || y > 12) return 0;
+struct Flooded {
+  Bits reached = 0;
+  Bits own = 0;
+};
+
+Flooded Flood(const GameState& s, Long x, Long y, Long range, bool flyer, bool transport,
+              bool island, bool forCom) {
+  if (range <= 0) return {};
 
   const Long ownLow = forCom ? 17 : 1;
   Bits own = 0, pass = 0;
@@ -70,7 +75,7 @@ Bits Reach(const GameState& s, Long x, Long y, Long range, bool flyer, bool tran
     seen |= fresh;
     frontier = fresh & pass;
   }
-  return reached & ~own;
+  return {reached, own};
 }
 
 unsigned ColumnOf(Bits marks, Long x) {
@@ -90,22 +95,15 @@ Long ExchangedCode(Long code) {
   return code;
 }
 
-void ExchangeSides(GameState& s) {
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) {
-      if (IsPlayerKoma(s, x, y))
-        s.Ban[x][y] += 16;
-      else if (IsComKoma(s, x, y))
-        s.Ban[x][y] -= 16;
-    }
-}
-
-void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer transport,
-                bool island, Integer forCom) {
-  const Bits marks = Reach(s, x, y, range, flyer != 0, transport != 0, island, forCom != 0);
-  for (Long cx = 1; cx <= 11; ++cx)
-    for (Long cy = 1; cy <= 11; ++cy)
-      if ((ColumnOf(marks, cx) >> (cy - 1)) & 1u) s.MoveMap[cx][cy] = 1;
+Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps) {
+  // The mover's code as it reads with the sides exchanged (the exchange
+  // leaves the border alone), so that it is the piece's type for either side.
+  if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
+  const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
+  const bool flyer = c == 12 || c == 13;
+  const bool transport = c == 14;
+  const Flooded f = Flood(s, x, y, s.KomaMove[SafeType(c)], flyer, transport, island, forCom);
+  return keeps == ReachKeeps::Moves ? f.reached & ~f.own : f.reached;
 }
 
 void MarkSetUpCells(GameState& s) {
@@ -135,16 +133,11 @@ void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   s.SrcY = cy;
   s.Selected = True;
 
-  // The computer's pieces move by the player's rules: the search reads the
+  // The computer's pieces move by the player's rules: the walk reads the
   // board as if the sides were exchanged, so the computer's own pieces block
   // and the player's become targets, and the board itself is never touched.
-  const Long here = s.Ban[cx][cy];
-  const Long c = forCom && InBan(cx, cy) ? ExchangedCode(here) : here;
-  const bool flyer = c == 12 || c == 13;
-  const bool transport = c == 14;
   const bool island = p.MenuChecked(MenuId::Help, 5);
-  const Bits marks =
-      Reach(s, cx, cy, s.KomaMove[SafeType(c)], flyer, transport, island, forCom != 0);
+  const Bits marks = Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves);
   // Clearing the map and marking the reach in one pass over the sea.
 #pragma GCC unroll 11
   for (Long x = 1; x <= 11; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));

@@ -1,24 +1,32 @@
 #pragma once
-// Reachable cells: the selection of a piece and its MoveMap.
+// Reachable cells: the one reach walk of the game, the selection of a piece
+// and its MoveMap.
 #include "game/GameState.h"
+#include "game/ReachBits.h"
 #include "game/Platform.h"
 
 namespace velmora {
 
 void ClearMoveMap(GameState& s);
-// Exchanges the sides of every sea cell (player codes +16, computer -16).
-void ExchangeSides(GameState& s);
-// The code that a sea cell holding `code` shows while the sides are exchanged.
+// The code that a sea cell holding `code` shows while the sides are exchanged
+// (player codes + 16, computer codes - 16).
 Long ExchangedCode(Long code);
 
-// Marks in MoveMap (adding to the marks already there) every cell that the
-// mover standing on (x, y) may move to in at most `range` steps: a cell whose
-// terrain it may enter and that holds no piece of its own side, reached through
-// cells that it may enter and that are empty or hold a submarine (any cell for
-// an aircraft). forCom = True reads the board with the sides exchanged, so a
-// computer piece moves by the player's rules without the board being touched.
-void SpreadMove(GameState& s, Long x, Long y, Long range, Integer flyer, Integer transport,
-                bool island, Integer forCom);
+// What a reach walk keeps of the cells its paths arrive on.
+enum class ReachKeeps {
+  Moves,   // the cells the mover may move to: its own pieces left out
+  Enters,  // every cell a path arrives on, whatever stands there
+};
+
+// The reach of the mover standing on (x, y) in at most its range of steps
+// (KomaMove of its type), as bits of the sea (game/ReachBits.h): a path goes
+// through cells whose terrain the mover may enter and that are empty or hold
+// a submarine (any cell for an aircraft), and arrives on any cell whose
+// terrain it may enter. forCom reads the board as if the sides were
+// exchanged, so a computer piece moves by the player's rules without the
+// board being touched.
+reach::Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom,
+                  ReachKeeps keeps);
 
 // Marks the free set-up cells of rows 7..10, except those in front of the
 // channels: where a piece taken up during placement may be put.

@@ -32,6 +32,9 @@ class ExecuteMoveTest : public ::testing::Test {
     s.KomaName[8] = "駆逐艦";
     s.KomaName[14] = "輸送船";
     s.QuoteChar = "\"";
+    // A fleet big enough for every board and stock below: debug builds
+    // check that a move keeps the board within it.
+    s.KomaCount.fill(9);
   }
 
   void Put(std::initializer_list<Piece> pieces) {

@@ -1,5 +1,6 @@
 // Reach of a selected piece: terrain, blocking, both sides, placement mode,
-// and the flood against the literal depth-first search.
+// and the flood against the literal depth-first search, for the cells a piece
+// may move to and for the cells its paths arrive on.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "game/MoveGen.h"
+#include "game/SafeType.h"
 #include "tests/game/ReachOracle.h"
 #include "tests/support/FakePlatform.h"
 
@@ -210,6 +212,26 @@ TEST(SelectKoma, PlacementMarksFreeSetUpCells) {
   }
 }
 
+// Reach with ReachKeeps::Enters, as cells.
+Cells Entered(const GameState& s, Long x, Long y, bool island, bool forCom) {
+  const reach::Bits bits = Reach(s, x, y, island, forCom, ReachKeeps::Enters);
+  Cells out;
+  for (Long cx = 1; cx <= 11; ++cx)
+    for (Long cy = 1; cy <= 11; ++cy)
+      if (bits & reach::Cell(cx, cy)) out.insert({cx, cy});
+  return out;
+}
+
+// The literal search from (x, y), marking the mover's own pieces as well.
+Cells LiterallyEntered(GameState s, Long x, Long y, bool island, bool forCom) {
+  if (forCom) oracle::ExchangeSides(s);
+  oracle::ClearMap(s);
+  const Long c = s.Ban[x][y];
+  oracle::SpreadMove(s, island, x, y, oracle::RangeOf(s, c), Flag(c == 12 || c == 13),
+                     Flag(c == 14), true);
+  return Marked(s);
+}
+
 // Random boards of both sides with submarines, aircraft, transports and a few
 // codes that are no piece at all; every type, both sides, ranges 0..9 and the
 // island both ways. The flood and the literal search must agree everywhere.
@@ -251,17 +273,11 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
         << "case " << i << ": type " << type << " forCom " << forCom << " range " << range
         << " island " << island << " at (" << x << "," << y << ")";
 
-    // SpreadMove on its own adds to the marks already there.
-    if (i % 7 == 0) {
-      GameState a = s, b = s;
-      for (Long mx = 1; mx <= 11; ++mx) a.MoveMap[mx][rng() % 11 + 1] = 1;
-      b.MoveMap = a.MoveMap;
-      const Integer flyer = Flag(type == 12 || type == 13), transport = Flag(type == 14);
-      SpreadMove(a, x, y, range, flyer, transport, island, Flag(forCom));
-      if (forCom) ExchangeSides(b);
-      oracle::SpreadMove(b, island, x, y, range, flyer, transport);
-      ASSERT_EQ(Show(Marked(a)), Show(Marked(b))) << "case " << i << " adding marks";
-    }
+    // The walk that keeps every cell a path arrives on (the trials' question)
+    // against the literal search that marks the mover's own pieces too.
+    ASSERT_EQ(Show(Entered(s, x, y, island, forCom)),
+              Show(LiterallyEntered(s, x, y, island, forCom)))
+        << "case " << i << " entered cells";
 
     // The same board from a cell that is not the mover's (forCom reads any cell).
     if (forCom) {
@@ -271,6 +287,9 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
       SelectKoma(a, p, True);
       oracle::SelectKoma(b, p, True);
       ASSERT_EQ(Show(Marked(a)), Show(Marked(b))) << "case " << i << " from any cell";
+      ASSERT_EQ(Show(Entered(s, a.CurX, a.CurY, island, true)),
+                Show(LiterallyEntered(s, a.CurX, a.CurY, island, true)))
+          << "case " << i << " entered from any cell";
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "computer/Think.h"
 #include "game/Battle.h"
+#include "game/CheckBoard.h"
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "game/Startup.h"
@@ -119,21 +120,6 @@ const char* Name(Outcome o) {
     case Outcome::Capped: return "capped";
   }
   return "?";
-}
-
-std::string CheckBoard(const GameState& s) {
-  for (int x = 0; x <= 12; ++x)
-    for (int y = 0; y <= 12; ++y) {
-      const Long c = s.Ban[x][y];
-      const bool border = x == 0 || y == 0 || x == 12 || y == 12;
-      if (border && c != 0)
-        return "border cell (" + std::to_string(x) + "," + std::to_string(y) + ") holds " +
-               std::to_string(c);
-      if (!border && !(c == 0 || (c >= 1 && c <= 14) || (c >= 17 && c <= 30)))
-        return "cell (" + std::to_string(x) + "," + std::to_string(y) + ") holds code " +
-               std::to_string(c);
-    }
-  return {};
 }
 
 Match::Match(const std::string& dataPath) : dataPath_(dataPath) {

@@ -49,10 +49,6 @@ struct Rules {
   bool check = false;  // invariants after every tick and move
 };
 
-// The consistency of a board: every sea cell holds a board code, the border
-// (with the two scratch cells of the trials) holds nothing. Empty when sound.
-std::string CheckBoard(const GameState& s);
-
 class Match {
  public:
   // Runs start-up once on the given data file; games start from that state.
