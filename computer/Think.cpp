@@ -33,7 +33,7 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
     if (ph.step != step) continue;
     if (ph.run(s, p, trials)) {
       s.ThinkStep = kFirstPhase;
-      p.SetThinkTimerEnabled(false);
+      s.ThinkTimerOn = false;
     } else {
       trials.Settle(s, p);
       s.ThinkStep = ph.next;

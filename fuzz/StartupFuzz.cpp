@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckBoard(s);
   if (s.ComTurn == True) {
     tmrMain_Timer(s, p);
-    for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
+    for (int tick = 0; tick < 200 && s.ThinkTimerOn; ++tick) tmrThink_Timer(s, p);
     CheckBoard(s);
   }
   return 0;

@@ -37,7 +37,7 @@ void PlaceFromStock(GameState& s, Platform& p) {
 
 // A marker follows its piece: it moves with a mover that arrives, stays on a
 // defender that holds and goes off with a piece that is lost.
-void UpdateMarkers(GameState& s, Platform& p) {
+void UpdateMarkers(GameState& s) {
   const Long arrived = s.Ban[s.LastX][s.LastY];
   for (int k = 1; k <= 3; ++k) {
     if (!s.MarkOn[k]) continue;
@@ -50,7 +50,6 @@ void UpdateMarkers(GameState& s, Platform& p) {
         s.MarkY[k] = s.LastY;
       }
     }
-    p.SetMenuChecked(MenuId::Conn, k + 2, s.MarkOn[k] != 0);
   }
 }
 
@@ -77,9 +76,9 @@ void ExecuteMove(GameState& s, Platform& p) {
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
 
-  UpdateMarkers(s, p);
+  UpdateMarkers(s);
   // The final position is on screen before any end-of-game box.
-  p.WriteBan();
+  p.WriteBan(s);
 
   if (!s.PlaceMode && TestEndOfGame(s, p)) return;
 

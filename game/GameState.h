@@ -1,7 +1,10 @@
 #pragma once
 // The one shared state of a game of Velmora. Every handler of the game, the
 // placement and the computer player reads and writes it through a reference;
-// a test builds any position by filling a fresh GameState.
+// a test builds any position by filling a fresh GameState. Everything that
+// decides a game or is shown of it lives here (the options, the markers, the
+// battle log, whether the computer's clock should run): a copy is a copy of
+// the game, and the window's menus, log box and timers only mirror it.
 
 #include <array>
 #include <cstdint>
@@ -60,7 +63,7 @@ struct GameState {
   Long LastX = 0, LastY = 0;  // destination of the last executed move
   std::array<Long, 4> MarkX{};     // markers 1..3 (0 unused)
   std::array<Long, 4> MarkY{};
-  std::array<Integer, 4> MarkOn{};
+  std::array<Integer, 4> MarkOn{};  // the game menu's check marks show them
 
   Integer MovedKoma = 0;
   Integer MoveSumPlayer = 0;
@@ -70,6 +73,15 @@ struct GameState {
   // --- battle message parts (UTF-8) ---
   std::string LogSea, MsgHead, MsgLine, MsgTail;
   std::string QuoteChar;
+  // The battle log that the log box shows, newest entry first; lines end in CR LF.
+  std::string LogText;
+
+  // --- the four options of the settings menu, which show as its check marks;
+  // not saved, so every start begins with these ---
+  bool BattleBox = false;       // every battle is also reported in a message box
+  bool LogColumn = true;        // the window shows its right column (log and stock)
+  bool ResultTableOn = false;   // the result-table window is up and kept drawn
+  bool IslandIgnored = false;   // move generation treats the middle row as open sea
 
   // --- settings in use since start-up ---
   std::array<std::string, 4> SettingKey{};
@@ -80,6 +92,9 @@ struct GameState {
   Integer LoopA = 0, LoopB = 0, FillPos = 0;
 
   // --- the computer player's own state ---
+  // The computer's 1 ms clock should tick: set by the turn clock during the
+  // computer's turn, cleared once it has moved. The window's timer follows it.
+  bool ThinkTimerOn = false;
   Long ThinkStep = 0;
   Long ThinkX = 0, ThinkY = 0;
   std::array<CaptureRec, 31> CaptureList{};  // entries 1..30

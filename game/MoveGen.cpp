@@ -117,7 +117,7 @@ void MarkSetUpCells(GameState& s) {
   s.MoveMap[8][7] = 0;
 }
 
-void SelectKoma(GameState& s, Platform& p, Integer forCom) {
+void SelectKoma(GameState& s, Platform&, Integer forCom) {
   const Long cx = s.CurX, cy = s.CurY;
   if (cx < 0 || cx > 12 || cy < 0 || cy > 12) return;
 
@@ -142,7 +142,7 @@ void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   const Long c = forCom && InBan(cx, cy) ? ExchangedCode(here) : here;
   const bool flyer = c == 12 || c == 13;
   const bool transport = c == 14;
-  const bool island = p.MenuChecked(MenuId::Help, 5);
+  const bool island = s.IslandIgnored;
   const Bits marks =
       Reach(s, cx, cy, s.KomaMove[SafeType(c)], flyer, transport, island, forCom != 0);
   // Clearing the map and marking the reach in one pass over the sea.

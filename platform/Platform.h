@@ -1,8 +1,10 @@
 #pragma once
 // Everything the game needs of its windowing platform. The game, the
 // placement and the computer player reach the screen, message boxes, menus,
-// timers, files, dialogs and random numbers only through this interface; the
-// Qt window implements it, and tests use a scripted fake.
+// files, dialogs and random numbers only through this interface; the Qt
+// window implements it, and tests use a scripted fake. What is part of the
+// game (the options and markers that the menus check, the battle log, whether
+// the computer's clock should run) lives in GameState, which the window mirrors.
 //
 // All text is UTF-8.
 
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace velmora {
+
+struct GameState;
 
 enum class Buttons { OK, YesNo };  // YesNo comes with the question icon
 enum class Answer { OK, Yes, No };
@@ -45,28 +49,19 @@ class Platform {
   virtual Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                         const std::string& title = {}) = 0;
 
-  // Menu items by menu and index.
-  virtual bool MenuChecked(MenuId menu, int index) const = 0;
-  virtual void SetMenuChecked(MenuId menu, int index, bool checked) = 0;
-  virtual bool MenuEnabled(MenuId menu, int index) const = 0;
+  // Enables or disables a menu item, by menu and index.
   virtual void SetMenuEnabled(MenuId menu, int index, bool enabled) = 0;
 
-  // The computer player's 1 ms timer tmrThink.
-  virtual void SetThinkTimerEnabled(bool enabled) = 0;
-  virtual bool ThinkTimerEnabled() const = 0;
-
-  // The battle log txtMsg.
-  virtual std::string LogText() const = 0;
-  virtual void SetLogText(const std::string& text) = 0;
+  // The height of the log box txtMsg (its text is GameState::LogText).
   virtual void SetLogHeight(int pixels) = 0;
 
   // The stock box OkiKoma.
   virtual void SetStockVisible(bool visible) = 0;
   virtual void ClearStock() = 0;
 
-  // The two redraw operations of the windows.
-  virtual void WriteBan() = 0;
-  virtual void WriteWL(std::int32_t currentKoma) = 0;
+  // The two redraw operations of the windows, from the state they show.
+  virtual void WriteBan(const GameState& s) = 0;
+  virtual void WriteWL(const GameState& s, std::int32_t currentKoma) = 0;
 
   // Closes the main window, which ends the program.
   virtual void CloseMainWindow() = 0;

@@ -85,7 +85,7 @@ TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
     EXPECT_EQ(t.PlayerTurn, before.PlayerTurn);
     EXPECT_EQ(t.ComTurn, before.ComTurn);
     EXPECT_EQ(q.writeBanCount, 0);
-    EXPECT_EQ(q.logText, "");
+    EXPECT_EQ(t.LogText, "");
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   EXPECT_EQ(s.PlayerTurn, True);
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(p.writeBanCount, 0) << "the redraw timer shows a placement";
-  EXPECT_EQ(p.logText, "") << "a placement is no battle";
+  EXPECT_EQ(s.LogText, "") << "a placement is no battle";
 }
 
 TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
@@ -165,7 +165,7 @@ TEST_F(ExecuteMoveTest, MovesAlternateTheTurn) {
   EXPECT_EQ(s.MovedKoma, 22);
   EXPECT_EQ(s.PlayerTurn, True);
   EXPECT_EQ(s.ComTurn, False);
-  EXPECT_EQ(p.logText,
+  EXPECT_EQ(s.LogText,
             "海域(5,4)へ敵軍が進軍\r\n敵艦船が移動+--------------------+\r\n"
             "海域(5,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
   EXPECT_TRUE(p.boxes.empty());
@@ -182,7 +182,7 @@ TEST_F(ExecuteMoveTest, MovingAPlacedPieceKeepsPlacementAndSkipsTheEndTest) {
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(s.Selected, False);
   EXPECT_TRUE(p.boxes.empty());
-  EXPECT_EQ(p.logText, "海域(6,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
+  EXPECT_EQ(s.LogText, "海域(6,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
 }
 
 TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
@@ -211,7 +211,6 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
       s.MarkX[k] = at[k][0];
       s.MarkY[k] = at[k][1];
       s.MarkOn[k] = True;
-      q.SetMenuChecked(MenuId::Conn, k + 2, true);
     }
     s.CurX = 5;
     s.CurY = 9;
@@ -221,16 +220,13 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
     ExecuteMove(s, q);
 
     EXPECT_EQ(s.MarkOn[1], Flag(c.moverKeeps));
-    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 3), c.moverKeeps);
     if (c.moverKeeps) {
       EXPECT_EQ(s.MarkX[1], 5);
       EXPECT_EQ(s.MarkY[1], 8);
     }
     EXPECT_EQ(s.MarkOn[2], Flag(c.defenderKeeps));
-    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 4), c.defenderKeeps);
     EXPECT_EQ(s.MarkOn[3], True);
     EXPECT_EQ(s.MarkX[3], 2);
-    EXPECT_TRUE(q.MenuChecked(MenuId::Conn, 5));
   }
 }
 
@@ -239,12 +235,10 @@ TEST_F(ExecuteMoveTest, AMarkerThatIsOffIsLeftAlone) {
   s.MarkX[2] = 5;
   s.MarkY[2] = 9;
   s.MarkOn[2] = False;
-  p.SetMenuChecked(MenuId::Conn, 4, true);
   Move(5, 9, 5, 8);
   EXPECT_EQ(s.MarkOn[2], False);
   EXPECT_EQ(s.MarkX[2], 5);
   EXPECT_EQ(s.MarkY[2], 9);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
 }
 
 struct EndCase {
@@ -320,7 +314,7 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
 }
 
 TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
-  p.SetMenuChecked(MenuId::Help, 2, true);
+  s.BattleBox = true;
   // The player's transport lands: a battle box, then the end-of-game box.
   Put({{6, 2, 14}, {5, 9, 8}, {2, 3, 20}});
   std::vector<int> during;
@@ -344,16 +338,16 @@ TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
 }
 
 TEST_F(ExecuteMoveTest, ATickDuringABattleBoxDoesNothing) {
-  p.SetMenuChecked(MenuId::Help, 2, true);
+  s.BattleBox = true;
   Put({{5, 9, 8}, {5, 8, 22}, {2, 3, 20}});
-  p.thinkTimer = true;  // as the tick must leave it
+  s.ThinkTimerOn = true;  // as the tick must leave it
   int redraws = -1;
   bool think = false;
   p.onMsgBox = [&] {
     const int before = p.writeBanCount;
     tmrMain_Timer(s, p);
     redraws = p.writeBanCount - before;
-    think = p.thinkTimer;
+    think = s.ThinkTimerOn;
   };
   Move(5, 9, 5, 8);
   ASSERT_EQ(p.boxes.size(), 1u);

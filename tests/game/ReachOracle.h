@@ -35,7 +35,7 @@ inline void SpreadMove(GameState& s, bool island, Long x, Long y, Long range, In
 
 // SelectKoma with the literal search. The island option is read once, as the
 // game does (it cannot change during a selection).
-inline void SelectKoma(GameState& s, Platform& p, Integer forCom) {
+inline void SelectKoma(GameState& s, Platform&, Integer forCom) {
   const Long cx = s.CurX, cy = s.CurY;
   if (s.PlaceMode) {
     if (!IsPlayerKoma(s, cx, cy)) return;
@@ -58,7 +58,7 @@ inline void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   const Long c = s.Ban[cx][cy];
   const Integer flyer = Flag(c == 12 || c == 13);
   const Integer transport = Flag(c == 14);
-  SpreadMove(s, p.MenuChecked(MenuId::Help, 5), cx, cy, s.KomaMove[SafeType(c)], flyer,
+  SpreadMove(s, s.IslandIgnored, cx, cy, s.KomaMove[SafeType(c)], flyer,
              transport);
   if (forCom) ExchangeSides(s);
 }

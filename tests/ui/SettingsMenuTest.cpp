@@ -33,8 +33,8 @@ class SettingsMenu : public ::testing::Test {
   RecordingWindow w;
 };
 
-// Every toggle of items 2..5 re-applies width and table from items 3 and 4.
-TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
+// Every toggle of items 2..5 re-applies width and table from options 3 and 4.
+TEST_F(SettingsMenu, EachToggleInvertsItsOptionAndReappliesWidthAndTable) {
   struct Step {
     int index;
     bool nowChecked;
@@ -51,7 +51,7 @@ TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
   };
   for (const Step& step : steps) {
     MenuHelp_Click(s, p, w, step.index);
-    EXPECT_EQ(p.MenuChecked(MenuId::Help, step.index), step.nowChecked) << step.index;
+    EXPECT_EQ(*OptionOf(s, step.index), step.nowChecked) << step.index;
     ASSERT_FALSE(w.widths.empty());
     EXPECT_EQ(w.widths.back(), step.width) << step.index;
     EXPECT_EQ(w.tables.back(), step.table) << step.index;
@@ -84,7 +84,8 @@ TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
   EXPECT_EQ(w.configShown, 1);
   EXPECT_TRUE(w.widths.empty());
   EXPECT_TRUE(p.boxes.empty());
-  EXPECT_TRUE(p.MenuChecked(MenuId::Help, 3));
+  EXPECT_TRUE(s.LogColumn);
+  EXPECT_FALSE(s.BattleBox || s.ResultTableOn || s.IslandIgnored);
 }
 
 // The real window: the log option decides how much of it shows.
@@ -160,6 +161,7 @@ class HandlerOrder : public ::testing::Test {
     ASSERT_TRUE(win.Start());
     win.show();
     win.State().ComTurn = True;
+    win.State().ThinkTimerOn = true;
     win.State().ThinkStep = 9;
     QObject::connect(&win.ThinkTimer(), &QTimer::timeout, &win, [this] {
       if (inClick) ++ticksInsideClick;
@@ -168,8 +170,9 @@ class HandlerOrder : public ::testing::Test {
   }
   void TearDown() override {
     win.State().ComTurn = False;
+    win.State().ThinkTimerOn = false;
     win.ThinkTimer().stop();
-    win.Platform().SetMenuChecked(MenuId::Help, 4, false);
+    win.State().ResultTableOn = false;
     win.close();
   }
   // Lets the think timer fall due without letting it run.

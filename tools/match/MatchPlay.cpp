@@ -29,18 +29,14 @@ class MatchPlatform : public HeadlessPlatform {
     if (key == "KomaData") return dataPath_;
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
-  void Follow(const GameState& s, MoveDigest& digest) {
-    state_ = &s;
-    digest_ = &digest;
-  }
-  void WriteBan() override {
-    if (!state_ || state_->PlaceMode || state_->ComTurn != True) return;
-    digest_->Add(state_->SrcX, state_->SrcY, state_->LastX, state_->LastY);
+  void Follow(MoveDigest& digest) { digest_ = &digest; }
+  void WriteBan(const GameState& s) override {
+    if (!digest_ || s.PlaceMode || s.ComTurn != True) return;
+    digest_->Add(s.SrcX, s.SrcY, s.LastX, s.LastY);
   }
 
  private:
   std::string dataPath_;
-  const GameState* state_ = nullptr;
   MoveDigest* digest_ = nullptr;
 };
 
@@ -149,13 +145,13 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
 
   GameState s = loaded_;
   MatchPlatform p(dataPath_, seed);
-  p.SetMenuChecked(MenuId::Help, 2, false);  // no battle boxes: nobody reads them
+  s.BattleBox = false;  // no battle boxes: nobody reads them
   std::mt19937 choose(seed * 2654435761U + 12345U);
 
   MoveDigest digest;
   MenuFile_Click(s, p, 7);  // the player's fleet at random
   MenuConn_Click(s, p, r.computerFirst ? 1 : 0);
-  p.Follow(s, digest);
+  p.Follow(digest);
 
   auto fault = [&](const std::string& what) {
     if (r.fault.empty())
@@ -177,12 +173,12 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
       if (r.computerMoves >= rules.moveCap) break;
       tmrMain_Timer(s, p);
       int ticks = 0;
-      while (p.ThinkTimerEnabled() && ticks < kMaxTicksPerTurn) {
+      while (s.ThinkTimerOn && ticks < kMaxTicksPerTurn) {
         BoardArray before{};
         if (rules.check) before = s.Ban;
         tmrThink_Timer(s, p);
         ++ticks;
-        if (rules.check && p.ThinkTimerEnabled()) {
+        if (rules.check && s.ThinkTimerOn) {
           // A tick that does not move leaves the board as it found it.
           if (s.Ban != before) fault("a think tick without a move changed the board");
           if (s.ThinkStep != 9 && s.ThinkStep != 0 && s.ThinkStep != 1 && s.ThinkStep != 2 &&
@@ -190,7 +186,7 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
             fault("ThinkStep " + std::to_string(s.ThinkStep));
         }
       }
-      if (p.ThinkTimerEnabled()) {
+      if (s.ThinkTimerOn) {
         r.end = "computer stuck";
         break;
       }
