@@ -20,6 +20,13 @@ constexpr Integer True = -1;
 constexpr Integer False = 0;
 constexpr Integer Flag(bool b) { return b ? True : False; }
 
+// The stock has slots 0..30; the box shows 35 cells, and the four beyond the
+// last slot never hold a piece, whatever the fleet.
+constexpr int kStockLastSlot = 30;
+
+// The computer player's first phase, which clears its capture table.
+constexpr Long kFirstThinkStep = 9;
+
 // Board: x = column, y = row, both 0..12; the sea is 1..11 x 1..11 and the
 // border is there so that move generation can look at it and reject it.
 using BoardArray = std::array<std::array<Long, 13>, 13>;
@@ -113,6 +120,11 @@ inline Integer IsPlayerKoma(const GameState& s, Long x, Long y) {
   return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < 16);
 }
 inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y < 12); }
+
+// The board has been replaced or set anew (a file loaded, a reset, the end
+// of placement, a game start): the computer's next turn begins at its first
+// phase and reads the board afresh, never a capture table of the board before.
+inline void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstThinkStep; }
 
 // Type of a board code (code Mod 16; VB's Mod keeps the sign of the dividend).
 inline Long KomaType(Long code) { return code % 16; }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "computer/Think.h"
-#include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -93,6 +91,13 @@ void SwitchMarker(GameState& s, int index) {
 
 }  // namespace
 
+MoveReport PlayMove(GameState& s, Platform& p) {
+  MoveReport r = ExecuteMove(s, p);
+  if (r.what == MoveResult::PlacementFinished) EndPlacement(s, p);
+  if (r.what == MoveResult::GameOver) ResetGame(s, p);
+  return r;
+}
+
 void tmrMain_Timer(GameState& s, Platform& p) {
   // A tick that arrives while a move (or one of its boxes) is at work must
   // neither redraw a half-done move nor let the computer start another.
@@ -114,7 +119,7 @@ void BanFR_MouseDown(GameState& s, Platform& p, int button, int, int x, int y) {
     s.CurY = y / kCell + 1;
     if (button == kLeftButton) {
       if (s.Selected) {
-        ExecuteMove(s, p);
+        PlayMove(s, p);
         p.WriteWL(s, 0);
       } else {
         SelectKoma(s, p, False);

@@ -1,6 +1,5 @@
 #include "setup/Placement.h"
 
-#include "computer/Think.h"
 #include "game/MoveGen.h"
 
 namespace velmora {

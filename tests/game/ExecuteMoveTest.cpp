@@ -38,7 +38,8 @@ class ExecuteMoveTest : public ::testing::Test {
     for (const Piece& q : pieces) s.Ban[q.x][q.y] = q.code;
   }
 
-  // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy).
+  // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy)
+  // as the game plays it, with what follows the move.
   void Move(Long sx, Long sy, Long dx, Long dy) {
     s.CurX = sx;
     s.CurY = sy;
@@ -46,7 +47,7 @@ class ExecuteMoveTest : public ::testing::Test {
     ASSERT_EQ(s.Selected, True);
     s.CurX = dx;
     s.CurY = dy;
-    ExecuteMove(s, p);
+    PlayMove(s, p);
   }
 };
 
@@ -72,7 +73,7 @@ TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
     t.CurX = 6;
     t.CurY = 8;
     const GameState before = t;
-    ExecuteMove(t, q);
+    EXPECT_EQ(ExecuteMove(t, q).what, MoveResult::Refused);
     if (c.box) {
       ASSERT_EQ(q.boxes.size(), 1u);
       EXPECT_EQ(q.boxes[0].text, *c.box);
@@ -99,7 +100,7 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   s.MoveMap[3][8] = 1;
   s.CurX = 3;
   s.CurY = 8;
-  ExecuteMove(s, p);
+  EXPECT_EQ(ExecuteMove(s, p).what, MoveResult::Placed);
   EXPECT_EQ(s.Ban[3][8], 4);
   const std::vector<Integer> left(s.OkiKomaList.begin(), s.OkiKomaList.begin() + 11);
   EXPECT_EQ(left, (std::vector<Integer>{1, 2, 3, 5, 6, 7, 8, 9, 10, 0, 0}));
@@ -124,7 +125,13 @@ TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
     t.MoveMap[6][9] = 1;
     t.CurX = 6;
     t.CurY = 9;
-    ExecuteMove(t, q);
+    // The move reports the end of placement; PlayMove ends it.
+    GameState alone = t;
+    testing::FakePlatform r;
+    EXPECT_EQ(ExecuteMove(alone, r).what,
+              last == 1 ? MoveResult::PlacementFinished : MoveResult::Placed);
+    EXPECT_TRUE(r.stockVisible);
+    EXPECT_EQ(PlayMove(t, q).what, last == 1 ? MoveResult::PlacementFinished : MoveResult::Placed);
     EXPECT_EQ(t.OkiKomaLast, last - 1);
     EXPECT_EQ(q.stockVisible, last != 1) << "the stock goes when placement ends";
     EXPECT_EQ(q.MenuEnabled(MenuId::Help, 5), last != 1);
@@ -286,24 +293,42 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     s.ComTurn = Flag(!c.playersMove);
     for (const Piece& b : c.board) s.Ban[b.x][b.y] = b.code;
     int redrawsBeforeBox = -1;
-    q.onMsgBox = [&] { redrawsBeforeBox = q.writeBanCount; };
+    BoardArray atBox{};
+    q.onMsgBox = [&] {
+      redrawsBeforeBox = q.writeBanCount;
+      atBox = s.Ban;
+    };
     s.CurX = c.sx;
     s.CurY = c.sy;
     SelectKoma(s, q, Flag(!c.playersMove));
     s.CurX = c.dx;
     s.CurY = c.dy;
-    ExecuteMove(s, q);
+    // The move alone reports the end and leaves the final position; the
+    // reset is the caller's.
+    GameState alone = s;
+    testing::FakePlatform r;
+    const MoveReport report = ExecuteMove(alone, r);
+    const MoveReport played = PlayMove(s, q);
     if (!c.text) {
+      EXPECT_EQ(played.what, MoveResult::Moved);
       EXPECT_TRUE(q.boxes.empty());
       EXPECT_EQ(s.PlayerTurn, Flag(!c.playersMove)) << "the turn passes";
       continue;
     }
+    EXPECT_EQ(report.what, MoveResult::GameOver);
+    EXPECT_EQ(report.endText, c.text);
+    EXPECT_EQ(report.endTitle, c.title);
+    EXPECT_EQ(alone.PlaceMode, False);
+    EXPECT_EQ(alone.GameCount, 0);
+    EXPECT_EQ(alone.Ban, atBox) << "the final position stays";
+    EXPECT_EQ(played.what, MoveResult::GameOver);
     ASSERT_EQ(q.boxes.size(), 1u);
     EXPECT_EQ(q.boxes[0].text, c.text);
     EXPECT_EQ(q.boxes[0].title, c.title);
     EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
-    // ResetGame has run instead of the turn change: placement, the player first.
+    // ResetGame has run after the box instead of the turn change: placement,
+    // the player first.
     EXPECT_EQ(s.PlaceMode, True);
     EXPECT_EQ(s.PlayerTurn, True);
     EXPECT_EQ(s.ComTurn, False);

@@ -6,7 +6,6 @@
 
 #include "computer/Think.h"
 #include "game/Battle.h"
-#include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "game/Startup.h"
 #include "platform/HeadlessPlatform.h"
@@ -213,7 +212,7 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
       SelectKoma(s, p, False);
       s.CurX = m.dx;
       s.CurY = m.dy;
-      ExecuteMove(s, p);
+      PlayMove(s, p);
       digest.Add(m.sx, m.sy, m.dx, m.dy);
       if (rules.check && !s.PlaceMode && s.PlayerTurn == True) fault("the player's move was refused");
       ++r.playerMoves;
