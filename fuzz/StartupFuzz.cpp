@@ -34,10 +34,6 @@ class StartPlatform : public HeadlessPlatform {
     auto it = settings.find(key);
     return it == settings.end() ? def : it->second;
   }
-  void SaveSetting(const std::string&, const std::string&, const std::string& key,
-                   const std::string& value) override {
-    settings[key] = value;
-  }
   void DeleteSetting(const std::string&, const std::string&, const std::string& key) override {
     settings.erase(key);
   }

@@ -41,8 +41,6 @@ class HeadlessPlatform : public Platform {
                          const std::string& def) override {
     return def;
   }
-  void SaveSetting(const std::string&, const std::string&, const std::string&,
-                   const std::string&) override {}
   void DeleteSetting(const std::string&, const std::string&, const std::string&) override {}
   bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
                      FileError& e) override {
@@ -59,18 +57,15 @@ class HeadlessPlatform : public Platform {
                        FileError& e) override {
     return files::WriteBinaryFile(path, b, e);
   }
-  void InitFileDialog() override { dialog_.clear(); }
-  void SetDialogFile(const std::string& n) override { dialog_ = n; }
-  std::string GetDialogFile() const override { return dialog_; }
+  void InitFileDialog() override {}
+  void SetDialogFile(const std::string&) override {}
   std::string ShowOpenDialog() override { return {}; }
   std::string ShowSaveDialog() override { return {}; }
   void Randomize() override {}
   float Rnd() override { return static_cast<float>(rng_() >> 8) / 16777216.0f; }
-  void EndProgram() override {}
 
  private:
   std::mt19937 rng_;
-  std::string dialog_;
 };
 
 }  // namespace velmora

@@ -70,11 +70,11 @@ class Platform {
   // returns false and says why (missing file, no picture, too small).
   virtual bool LoadPicture(Picture which, const std::string& path, std::string& why) = 0;
 
-  // Per-user settings store, by application, section and key.
+  // Per-user settings store, by application, section and key. The game reads
+  // its settings and deletes them when start-up fails; only the settings
+  // dialog writes them.
   virtual std::string GetSetting(const std::string& app, const std::string& section,
                                  const std::string& key, const std::string& def) = 0;
-  virtual void SaveSetting(const std::string& app, const std::string& section,
-                           const std::string& key, const std::string& value) = 0;
   virtual void DeleteSetting(const std::string& app, const std::string& section,
                              const std::string& key) = 0;
 
@@ -96,16 +96,12 @@ class Platform {
   // The open/save dialogs over one record that remembers the last file name.
   virtual void InitFileDialog() = 0;
   virtual void SetDialogFile(const std::string& name) = 0;
-  virtual std::string GetDialogFile() const = 0;
   virtual std::string ShowOpenDialog() = 0;  // empty when cancelled
   virtual std::string ShowSaveDialog() = 0;  // empty when cancelled
 
   // Random numbers uniform in [0, 1), single precision like the original's.
   virtual void Randomize() = 0;  // seed from the clock
   virtual float Rnd() = 0;
-
-  // Ends the program at once (start-up that cannot recover).
-  virtual void EndProgram() = 0;
 
   // Folders beside the program that hold the game's own files, best first
   // (the installed one beside the program, the build's data folder). Start-up

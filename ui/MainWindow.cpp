@@ -112,8 +112,6 @@ MainWindow::MainWindow() {
   parts.board = board_;
   parts.stock = stock_;
   parts.log = log_;
-  parts.mainTimer = &tmrMain_;
-  parts.thinkTimer = &tmrThink_;
   parts.actions = actions_;
   resultTable_ = std::make_unique<ResultTableController>(this);
   // The player closed the table window: its option goes off.
@@ -191,7 +189,7 @@ void MainWindow::Dispatch(MenuId menu, int index) {
 }
 
 bool MainWindow::Start() {
-  if (!FormLoad(state_, platform_) || platform_.ProgramEnded()) {
+  if (!FormLoad(state_, platform_)) {
     closing_ = true;
     tmrMain_.stop();
     tmrThink_.stop();
@@ -272,7 +270,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
-void MainWindow::ShowConfigDialog() { velmora::ShowConfigDialog(state_, platform_, this); }
+void MainWindow::ShowConfigDialog() {
+  velmora::ShowConfigDialog(state_, platform_, platform_, this);
+}
 
 void MainWindow::SetOuterWidthTwips(int twips) {
   client_->setFixedSize(twips / kTwipsPerPixel - kFramePixels, kClientHeight);

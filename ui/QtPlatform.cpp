@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -277,14 +276,6 @@ void QtPlatform::Randomize() {
 float QtPlatform::Rnd() {
   // 24 random bits: every float in [0, 1) that this gives is exact, and 1 never comes.
   return static_cast<float>(rng_() >> 8) / 16777216.0f;
-}
-
-void QtPlatform::EndProgram() {
-  ended_ = true;
-  if (parts_.thinkTimer) parts_.thinkTimer->stop();
-  if (parts_.mainTimer) parts_.mainTimer->stop();
-  if (parts_.window) parts_.window->close();
-  QCoreApplication::exit(1);
 }
 
 }  // namespace velmora

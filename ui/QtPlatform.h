@@ -13,12 +13,12 @@
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "ui/BoardRenderer.h"
+#include "ui/ConfigStore.h"
 #include "ui/FileDialogs.h"
 
 class QAction;
 class QMessageBox;
 class QPlainTextEdit;
-class QTimer;
 class QWidget;
 
 namespace velmora {
@@ -49,7 +49,7 @@ std::vector<std::string> GameDataFolders();
 // The same for a program in the given folder.
 std::vector<std::string> DataFoldersOf(const QString& programDir);
 
-class QtPlatform : public Platform {
+class QtPlatform : public Platform, public ConfigStore {
  public:
   // The parts of the main window the platform works on. Any may be null (a
   // test may build the platform alone); then its operations do nothing.
@@ -59,8 +59,6 @@ class QtPlatform : public Platform {
     SurfaceView* board = nullptr;
     SurfaceView* stock = nullptr;
     QPlainTextEdit* log = nullptr;
-    QTimer* mainTimer = nullptr;
-    QTimer* thinkTimer = nullptr;
     ResultTableController* resultTable = nullptr;
     std::map<std::pair<MenuId, int>, QAction*> actions;
     // Runs before a box or dialog turns the event loop: the window then shows
@@ -104,10 +102,7 @@ class QtPlatform : public Platform {
   std::string ShowSaveDialog() override;
   void Randomize() override;
   float Rnd() override;
-  void EndProgram() override;
   std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
-
-  bool ProgramEnded() const { return ended_; }
 
  private:
   QAction* ActionOf(MenuId menu, int index) const;
@@ -118,7 +113,6 @@ class QtPlatform : public Platform {
   Parts parts_;
   FileDialogRecord dialog_;
   std::mt19937 rng_{1};
-  bool ended_ = false;
   bool settingsWarned_ = false;  // the player hears of a broken settings file once
 };
 

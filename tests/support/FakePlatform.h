@@ -39,7 +39,6 @@ class FakePlatform : public Platform {
   std::vector<std::int32_t> writeWLCalls;
   std::vector<std::tuple<Picture, std::string>> loadedPictures;
   bool mainWindowClosed = false;
-  bool programEnded = false;
   int logHeight = 159;
   bool stockVisible = true;
   int stockClears = 0;
@@ -61,8 +60,6 @@ class FakePlatform : public Platform {
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
   std::string GetSetting(const std::string& app, const std::string& section,
                          const std::string& key, const std::string& def) override;
-  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                   const std::string& value) override;
   void DeleteSetting(const std::string& app, const std::string& section,
                      const std::string& key) override;
   bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
@@ -74,16 +71,18 @@ class FakePlatform : public Platform {
                        FileError& error) override;
   void InitFileDialog() override { dialogFile.clear(); }
   void SetDialogFile(const std::string& name) override { dialogFile = name; }
-  std::string GetDialogFile() const override { return dialogFile; }
   std::string ShowOpenDialog() override;
   std::string ShowSaveDialog() override;
   void Randomize() override {}
   float Rnd() override;
-  void EndProgram() override { programEnded = true; }
 
-  // Menu table access for tests: whether an item is enabled (false for an
-  // item that does not exist).
+  // For tests (the game itself never calls these): whether a menu item is
+  // enabled (false for an item that does not exist), writing a setting, and
+  // the dialog record's file name.
   bool MenuEnabled(MenuId menu, int index) const;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value);
+  std::string GetDialogFile() const { return dialogFile; }
   struct Item {
     std::string caption;
     bool enabled;
