@@ -17,8 +17,9 @@ namespace velmora::match {
 namespace {
 
 // The headless platform with the data file's path as the KomaData setting.
-// It also takes down the computer's moves: ExecuteMove redraws the board
-// once it has moved, before any end of the game resets the board.
+// It also takes down the computer's moves and the last position of the game:
+// ExecuteMove redraws the board once a piece has moved, before any end of
+// the game resets it.
 class MatchPlatform : public HeadlessPlatform {
  public:
   MatchPlatform(std::string dataPath, std::uint32_t seed)
