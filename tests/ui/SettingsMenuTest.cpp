@@ -164,7 +164,9 @@ class HandlerOrder : public ::testing::Test {
     win.State().ThinkTimerOn = true;
     win.State().ThinkStep = 9;
     QObject::connect(&win.ThinkTimer(), &QTimer::timeout, &win, [this] {
+      // Connected after the window's own handler: sees the phase the tick left.
       if (inClick) ++ticksInsideClick;
+      else if (win.State().ThinkStep != 9) phaseRan = true;
     });
     win.ThinkTimer().start();
   }
@@ -191,6 +193,7 @@ class HandlerOrder : public ::testing::Test {
   MainWindow win;
   bool inClick = false;
   int ticksInsideClick = 0;
+  bool phaseRan = false;  // a tick outside a click moved the computer on
 };
 
 TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
@@ -199,7 +202,8 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
   EXPECT_EQ(ticksInsideClick, 0);
   EXPECT_EQ(win.State().ThinkStep, 9);
   Pump(30);
-  EXPECT_NE(win.State().ThinkStep, 9) << "the tick runs once the click has returned";
+  // (ThinkStep itself may be back at 9 by now: the phases run round.)
+  EXPECT_TRUE(phaseRan) << "the tick runs once the click has returned";
 
   // The new window shows the table from its first paint on.
   auto* table = qobject_cast<ResultTableWindow*>(win.ResultTable().Window());
@@ -231,8 +235,9 @@ TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
                                    });
                                  }));
   EXPECT_EQ(stepWhileOpen, 9);
+  phaseRan = false;
   Pump(30);
-  EXPECT_NE(win.State().ThinkStep, 9);
+  EXPECT_TRUE(phaseRan);
 }
 
 }  // namespace
