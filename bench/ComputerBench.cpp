@@ -95,7 +95,6 @@ void Tick(benchmark::State& state, GameState (*board)(Long), Long step, bool cyc
   const GameState start = board(static_cast<Long>(state.range(0)));
   CyclePlatform p(cycle ? std::vector<float>{0.0f, 0.99f, 0.5f, 0.0f, 0.0f, 0.5f}
                         : std::vector<float>{});
-  p.SetThinkTimerEnabled(true);
   // Phases 2 and 3 read the table that phase 1 builds.
   GameState built = start;
   {
@@ -109,10 +108,11 @@ void Tick(benchmark::State& state, GameState (*board)(Long), Long step, bool cyc
   for (auto _ : state) {
     GameState s = from;
     s.ThinkStep = step;
+    s.ThinkTimerOn = true;
     TrialsT trials;
     RunThinkStep(s, p, trials);
     benchmark::DoNotOptimize(s.ThinkStep);
-    if (!p.ThinkTimerEnabled()) state.SkipWithError("the phase moved");
+    if (!s.ThinkTimerOn) state.SkipWithError("the phase moved");
   }
 }
 
@@ -175,8 +175,8 @@ void BM_WholeTurn_GameStart(benchmark::State& state) {
   for (auto _ : state) {
     GameState s = loaded;
     s.ThinkStep = 9;
-    p.SetThinkTimerEnabled(true);
-    while (p.ThinkTimerEnabled() && s.ComTurn == True) {
+    s.ThinkTimerOn = true;
+    while (s.ThinkTimerOn && s.ComTurn == True) {
       tmrThink_Timer(s, p);
       ++ticks;
     }
@@ -195,8 +195,8 @@ void BM_WholeTurn_Crowded(benchmark::State& state) {
   for (auto _ : state) {
     GameState s = start;
     s.ThinkStep = 9;
-    p.SetThinkTimerEnabled(true);
-    for (int i = 0; i < 400 && p.ThinkTimerEnabled(); ++i) {
+    s.ThinkTimerOn = true;
+    for (int i = 0; i < 400 && s.ThinkTimerOn; ++i) {
       tmrThink_Timer(s, p);
       ++ticks;
     }

@@ -3,12 +3,11 @@
 #include <iterator>
 
 #include "computer/ThinkPhases.h"
-#include "game/ExecuteMove.h"
+#include "setup/GameFlow.h"
 
 namespace velmora {
 
 namespace {
-constexpr Long kFirstPhase = 9;  // clears the capture table
 constexpr Phase kPhases[] = {
     {9, ClearCaptureTable, 0},  {0, AircraftStrikes, 1},  {1, BuildCaptureTable, 2},
     {2, SafeCaptures, 3},       {3, EvenCaptures, 4},     {4, TransportCapture, 5},
@@ -24,7 +23,7 @@ const Phase* PhaseTable(int& count) {
 void PlayTo(GameState& s, Platform& p, Long x, Long y) {
   s.CurX = x;
   s.CurY = y;
-  ExecuteMove(s, p);
+  PlayMove(s, p);
 }
 
 void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
@@ -32,8 +31,8 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
   for (const Phase& ph : kPhases) {
     if (ph.step != step) continue;
     if (ph.run(s, p, trials)) {
-      s.ThinkStep = kFirstPhase;
-      p.SetThinkTimerEnabled(false);
+      s.ThinkStep = kFirstThinkStep;
+      s.ThinkTimerOn = false;
     } else {
       trials.Settle(s, p);
       s.ThinkStep = ph.next;
@@ -41,8 +40,6 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
     return;
   }
 }
-
-void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstPhase; }
 
 void tmrThink_Timer(GameState& s, Platform& p) {
   // A tick that arrives while a move (or its message box) is at work must

@@ -21,10 +21,10 @@ void Trials::Select(GameState& s, Platform& p, Integer forCom) {
 }
 
 // Built from the board as it stands outside the trial.
-void FastTrials::Build(GameState& s, const Platform& p, Long tx, Long ty, Long kept) {
+void FastTrials::Build(GameState& s, const Platform&, Long tx, Long ty, Long kept) {
   const Long trial = s.Ban[tx][ty];
   s.Ban[tx][ty] = kept;
-  const bool islandOpen = p.MenuChecked(MenuId::Help, 5);
+  const bool islandOpen = s.IslandIgnored;
   count_ = 0;
   for (Long y = 1; y <= 11; ++y)
     for (Long x = 1; x <= 11; ++x)

@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   GameState s = StartedGame();
   LoadPlatform p;
   p.path = file.Path();
-  p.SetMenuChecked(MenuId::Help, 2, false);
+  s.BattleBox = false;
   MenuFile_Click(s, p, kMenuFileLoad);
   if (size != kPlacementFileSize) {
     if (p.boxesShown != 1 || p.lastBoxText != kMsgCannotRead)
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.PlayerTurn = False;
     s.ComTurn = True;
     tmrMain_Timer(s, p);
-    for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
+    for (int tick = 0; tick < 200 && s.ThinkTimerOn; ++tick) tmrThink_Timer(s, p);
     CheckSound(s);
   }
   return 0;

@@ -35,10 +35,6 @@ class StartPlatform : public HeadlessPlatform {
     auto it = settings.find(key);
     return it == settings.end() ? def : it->second;
   }
-  void SaveSetting(const std::string&, const std::string&, const std::string& key,
-                   const std::string& value) override {
-    settings[key] = value;
-  }
   void DeleteSetting(const std::string&, const std::string&, const std::string& key) override {
     settings.erase(key);
   }
@@ -114,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSound(s);
   if (s.ComTurn == True) {
     tmrMain_Timer(s, p);
-    for (int tick = 0; tick < 200 && p.ThinkTimerEnabled(); ++tick) tmrThink_Timer(s, p);
+    for (int tick = 0; tick < 200 && s.ThinkTimerOn; ++tick) tmrThink_Timer(s, p);
     CheckSound(s);
   }
   return 0;

@@ -54,6 +54,8 @@ std::size_t FittingBytes(const std::string& text, std::size_t limit) {
 // the newest entries that fit, cut after an entry's closing separator, or
 // after a line when not even the newest entry fits whole.
 void KeepNewestEntries(std::string& log) {
+  // A character takes at least one byte: a log of no more bytes fits as it is.
+  if (log.size() <= kBattleLogLimit) return;
   const std::size_t fits = FittingBytes(log, kBattleLogLimit);
   if (fits == log.size()) return;
   const std::string entryEnd = std::string(kSeparator) + kCrLf;
@@ -141,13 +143,12 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   });
   Step([&] { s.LogSea = "海域(" + std::to_string(dx) + "," + std::to_string(dy) + ")"; });
   Step([&] {
-    if (p.MenuChecked(MenuId::Help, 2)) p.MsgBox(s.LogSea + s.MsgTail + kCrLf + s.MsgHead);
+    if (s.BattleBox) p.MsgBox(s.LogSea + s.MsgTail + kCrLf + s.MsgHead);
   });
   // The newest entry stands on top of the log.
   Step([&] {
-    std::string log = s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf + p.LogText();
-    KeepNewestEntries(log);
-    p.SetLogText(log);
+    s.LogText.insert(0, s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf);
+    KeepNewestEntries(s.LogText);
   });
 
   s.Ban[sx][sy] = 0;

@@ -13,8 +13,9 @@ constexpr std::size_t kBattleLogLimit = 65536;
 
 // Silent trial: returns the code that would stand on (dx, dy); empties (sx, sy).
 Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy);
-// An executed battle: reports it (message box when chosen, battle log, the
-// newest entry on top) and returns the code to put on (dx, dy); empties (sx, sy).
+// An executed battle: reports it (a message box with the BattleBox option,
+// the newest entry on top of LogText) and returns the code to put on
+// (dx, dy); empties (sx, sy).
 Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy);
 
 }  // namespace velmora

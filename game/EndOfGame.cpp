@@ -3,11 +3,10 @@
 #include <string>
 
 #include "game/SafeType.h"
-#include "setup/Placement.h"
 
 namespace velmora {
 
-bool TestEndOfGame(GameState& s, Platform& p) {
+std::optional<GameEnd> TestEndOfGame(GameState& s) {
   Long sumPlayer = 0, sumCom = 0;
   bool draw = true;
   // Row by row; a side still holds the game open with any piece that can move
@@ -48,11 +47,9 @@ bool TestEndOfGame(GameState& s, Platform& p) {
     text = "自軍本土に上陸されてしまいました...";
     title = "あなたの負けです";
   } else {
-    return false;
+    return std::nullopt;
   }
-  p.MsgBox(text, Buttons::OK, title);
-  ResetGame(s, p);
-  return true;
+  return GameEnd{text, title};
 }
 
 }  // namespace velmora

@@ -1,9 +1,11 @@
 #include "game/ExecuteMove.h"
 
+#include <optional>
+#include <utility>
+
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
 #include "game/EndOfGame.h"
-#include "setup/Placement.h"
 
 namespace velmora {
 
@@ -26,19 +28,20 @@ class MoveInProgressGuard {
 bool InStock(Long i) { return i >= 0 && i <= kStockLastSlot; }
 
 // Puts stock entry SrcY on the destination; the later entries move down by one.
-void PlaceFromStock(GameState& s, Platform& p) {
+// True when that was the last piece of the stock.
+bool PlaceFromStock(GameState& s) {
   const Long slot = s.SrcY;
-  if (!InStock(slot) || !InStock(s.OkiKomaLast)) return;
+  if (!InStock(slot) || !InStock(s.OkiKomaLast)) return false;
   s.Ban[s.CurX][s.CurY] = s.OkiKomaList[slot];
   for (Long i = slot; i <= s.OkiKomaLast - 1; ++i) s.OkiKomaList[i] = s.OkiKomaList[i + 1];
   s.OkiKomaList[s.OkiKomaLast] = 0;
   --s.OkiKomaLast;
-  if (s.OkiKomaLast == 0) EndPlacement(s, p);
+  return s.OkiKomaLast == 0;
 }
 
 // A marker follows its piece: it moves with a mover that arrives, stays on a
 // defender that holds and goes off with a piece that is lost.
-void UpdateMarkers(GameState& s, Platform& p) {
+void UpdateMarkers(GameState& s) {
   const Long arrived = s.Ban[s.LastX][s.LastY];
   for (int k = 1; k <= 3; ++k) {
     if (!s.MarkOn[k]) continue;
@@ -51,27 +54,26 @@ void UpdateMarkers(GameState& s, Platform& p) {
         s.MarkY[k] = s.LastY;
       }
     }
-    p.SetMenuChecked(MenuId::Conn, k + 2, s.MarkOn[k] != 0);
   }
 }
 
 }  // namespace
 
-void ExecuteMove(GameState& s, Platform& p) {
+MoveReport ExecuteMove(GameState& s, Platform& p) {
   MoveInProgressGuard guard(s);
   const MoveKeepsBoardSound boardCheck(s);  // debug builds only
 
   if (!InBan(s.CurX, s.CurY) || s.MoveMap[s.CurX][s.CurY] <= 0) {
     // The selection stays; the computer's attempt is refused silently.
     if (s.PlayerTurn) p.MsgBox(s.PlaceMode ? "配置できません" : "移動できません");
-    return;
+    return {MoveResult::Refused, {}, {}};
   }
 
   if (s.SrcX == 0) {
     // The redraw timer shows a placement; the turn stays where it is.
-    PlaceFromStock(s, p);
+    const bool last = PlaceFromStock(s);
     s.Selected = False;
-    return;
+    return {last ? MoveResult::PlacementFinished : MoveResult::Placed, {}, {}};
   }
 
   s.LastX = s.CurX;
@@ -79,15 +81,23 @@ void ExecuteMove(GameState& s, Platform& p) {
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
 
-  UpdateMarkers(s, p);
+  UpdateMarkers(s);
   // The final position is on screen before any end-of-game box.
-  p.WriteBan();
+  p.WriteBan(s);
 
-  if (!s.PlaceMode && TestEndOfGame(s, p)) return;
+  if (!s.PlaceMode) {
+    if (std::optional<GameEnd> end = TestEndOfGame(s)) {
+      // The box is shown while the move is still at work, over the final
+      // position; the reset that follows is the caller's.
+      p.MsgBox(end->text, Buttons::OK, end->title);
+      return {MoveResult::GameOver, std::move(end->text), std::move(end->title)};
+    }
+  }
 
   s.PlayerTurn = s.PlaceMode | static_cast<Integer>(~s.PlayerTurn);
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.Selected = False;
+  return {MoveResult::Moved, {}, {}};
 }
 
 }  // namespace velmora

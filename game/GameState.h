@@ -1,7 +1,10 @@
 #pragma once
 // The one shared state of a game of Velmora. Every handler of the game, the
 // placement and the computer player reads and writes it through a reference;
-// a test builds any position by filling a fresh GameState.
+// a test builds any position by filling a fresh GameState. Everything that
+// decides a game or is shown of it lives here (the options, the markers, the
+// battle log, whether the computer's clock should run): a copy is a copy of
+// the game, and the window's menus, log box and timers only mirror it.
 
 #include <array>
 #include <cstdint>
@@ -16,6 +19,13 @@ using Long = std::int32_t;     // 32-bit, cells and board codes
 constexpr Integer True = -1;
 constexpr Integer False = 0;
 constexpr Integer Flag(bool b) { return b ? True : False; }
+
+// The stock has slots 0..30; the box shows 35 cells, and the four beyond the
+// last slot never hold a piece, whatever the fleet.
+constexpr int kStockLastSlot = 30;
+
+// The computer player's first phase, which clears its capture table.
+constexpr Long kFirstThinkStep = 9;
 
 // Board: x = column, y = row, both 0..12; the sea is 1..11 x 1..11 and the
 // border is there so that move generation can look at it and reject it.
@@ -60,7 +70,7 @@ struct GameState {
   Long LastX = 0, LastY = 0;  // destination of the last executed move
   std::array<Long, 4> MarkX{};     // markers 1..3 (0 unused)
   std::array<Long, 4> MarkY{};
-  std::array<Integer, 4> MarkOn{};
+  std::array<Integer, 4> MarkOn{};  // the game menu's check marks show them
 
   Integer MovedKoma = 0;
   Integer MoveSumPlayer = 0;
@@ -70,6 +80,15 @@ struct GameState {
   // --- battle message parts (UTF-8) ---
   std::string LogSea, MsgHead, MsgLine, MsgTail;
   std::string QuoteChar;
+  // The battle log that the log box shows, newest entry first; lines end in CR LF.
+  std::string LogText;
+
+  // --- the four options of the settings menu, which show as its check marks;
+  // not saved, so every start begins with these ---
+  bool BattleBox = false;       // every battle is also reported in a message box
+  bool LogColumn = true;        // the window shows its right column (log and stock)
+  bool ResultTableOn = false;   // the result-table window is up and kept drawn
+  bool IslandIgnored = false;   // move generation treats the middle row as open sea
 
   // --- settings in use since start-up ---
   std::array<std::string, 4> SettingKey{};
@@ -80,6 +99,9 @@ struct GameState {
   Integer LoopA = 0, LoopB = 0, FillPos = 0;
 
   // --- the computer player's own state ---
+  // The computer's 1 ms clock should tick: set by the turn clock during the
+  // computer's turn, cleared once it has moved. The window's timer follows it.
+  bool ThinkTimerOn = false;
   Long ThinkStep = 0;
   Long ThinkX = 0, ThinkY = 0;
   std::array<CaptureRec, 31> CaptureList{};  // entries 1..30
@@ -98,6 +120,11 @@ inline Integer IsPlayerKoma(const GameState& s, Long x, Long y) {
   return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < 16);
 }
 inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y < 12); }
+
+// The board has been replaced or set anew (a file loaded, a reset, the end
+// of placement, a game start): the computer's next turn begins at its first
+// phase and reads the board afresh, never a capture table of the board before.
+inline void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstThinkStep; }
 
 // Type of a board code (code Mod 16; VB's Mod keeps the sign of the dividend).
 inline Long KomaType(Long code) { return code % 16; }

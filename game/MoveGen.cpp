@@ -115,7 +115,7 @@ void MarkSetUpCells(GameState& s) {
   s.MoveMap[8][7] = 0;
 }
 
-void SelectKoma(GameState& s, Platform& p, Integer forCom) {
+void SelectKoma(GameState& s, Platform&, Integer forCom) {
   const Long cx = s.CurX, cy = s.CurY;
   if (cx < 0 || cx > 12 || cy < 0 || cy > 12) return;
 
@@ -136,7 +136,7 @@ void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   // The computer's pieces move by the player's rules: the walk reads the
   // board as if the sides were exchanged, so the computer's own pieces block
   // and the player's become targets, and the board itself is never touched.
-  const bool island = p.MenuChecked(MenuId::Help, 5);
+  const bool island = s.IslandIgnored;
   const Bits marks = Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves);
   // Clearing the map and marking the reach in one pass over the sea.
 #pragma GCC unroll 11

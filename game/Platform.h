@@ -1,8 +1,10 @@
 #pragma once
 // Everything the game needs of its windowing platform. The game, the
 // placement and the computer player reach the screen, message boxes, menus,
-// timers, files, dialogs and random numbers only through this interface; the
-// Qt window implements it, and tests use a scripted fake.
+// files, dialogs and random numbers only through this interface; the Qt
+// window implements it, and tests use a scripted fake. What is part of the
+// game (the options and markers that the menus check, the battle log, whether
+// the computer's clock should run) lives in GameState, which the window mirrors.
 //
 // All text is UTF-8.
 
@@ -11,6 +13,8 @@
 #include <vector>
 
 namespace velmora {
+
+struct GameState;
 
 enum class Buttons { OK, YesNo };  // YesNo comes with the question icon
 enum class Answer { OK, Yes, No };
@@ -45,28 +49,19 @@ class Platform {
   virtual Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                         const std::string& title = {}) = 0;
 
-  // Menu items by menu and index.
-  virtual bool MenuChecked(MenuId menu, int index) const = 0;
-  virtual void SetMenuChecked(MenuId menu, int index, bool checked) = 0;
-  virtual bool MenuEnabled(MenuId menu, int index) const = 0;
+  // Enables or disables a menu item, by menu and index.
   virtual void SetMenuEnabled(MenuId menu, int index, bool enabled) = 0;
 
-  // The computer player's 1 ms timer tmrThink.
-  virtual void SetThinkTimerEnabled(bool enabled) = 0;
-  virtual bool ThinkTimerEnabled() const = 0;
-
-  // The battle log txtMsg.
-  virtual std::string LogText() const = 0;
-  virtual void SetLogText(const std::string& text) = 0;
+  // The height of the log box txtMsg (its text is GameState::LogText).
   virtual void SetLogHeight(int pixels) = 0;
 
   // The stock box OkiKoma.
   virtual void SetStockVisible(bool visible) = 0;
   virtual void ClearStock() = 0;
 
-  // The two redraw operations of the windows.
-  virtual void WriteBan() = 0;
-  virtual void WriteWL(std::int32_t currentKoma) = 0;
+  // The two redraw operations of the windows, from the state they show.
+  virtual void WriteBan(const GameState& s) = 0;
+  virtual void WriteWL(const GameState& s, std::int32_t currentKoma) = 0;
 
   // Closes the main window, which ends the program.
   virtual void CloseMainWindow() = 0;
@@ -75,11 +70,11 @@ class Platform {
   // returns false and says why (missing file, no picture, too small).
   virtual bool LoadPicture(Picture which, const std::string& path, std::string& why) = 0;
 
-  // Per-user settings store, by application, section and key.
+  // Per-user settings store, by application, section and key. The game reads
+  // its settings and deletes them when start-up fails; only the settings
+  // dialog writes them.
   virtual std::string GetSetting(const std::string& app, const std::string& section,
                                  const std::string& key, const std::string& def) = 0;
-  virtual void SaveSetting(const std::string& app, const std::string& section,
-                           const std::string& key, const std::string& value) = 0;
   virtual void DeleteSetting(const std::string& app, const std::string& section,
                              const std::string& key) = 0;
 
@@ -101,16 +96,12 @@ class Platform {
   // The open/save dialogs over one record that remembers the last file name.
   virtual void InitFileDialog() = 0;
   virtual void SetDialogFile(const std::string& name) = 0;
-  virtual std::string GetDialogFile() const = 0;
   virtual std::string ShowOpenDialog() = 0;  // empty when cancelled
   virtual std::string ShowSaveDialog() = 0;  // empty when cancelled
 
   // Random numbers uniform in [0, 1), single precision like the original's.
   virtual void Randomize() = 0;  // seed from the clock
   virtual float Rnd() = 0;
-
-  // Ends the program at once (start-up that cannot recover).
-  virtual void EndProgram() = 0;
 
   // Folders beside the program that hold the game's own files, best first
   // (the installed one beside the program, the build's data folder). Start-up

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "computer/Think.h"
-#include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -84,22 +82,28 @@ void StartGame(GameState& s, Platform& p, int index) {
 
 // Switching a marker on pins it to the destination of the latest move;
 // from then on ExecuteMove carries it along with that piece.
-void SwitchMarker(GameState& s, Platform& p, int index) {
+void SwitchMarker(GameState& s, int index) {
   const int k = index - 2;
-  p.SetMenuChecked(MenuId::Conn, index, !p.MenuChecked(MenuId::Conn, index));
+  s.MarkOn[k] = Flag(!s.MarkOn[k]);
   s.MarkX[k] = s.LastX;
   s.MarkY[k] = s.LastY;
-  for (int j = 1; j <= 3; ++j) s.MarkOn[j] = Flag(p.MenuChecked(MenuId::Conn, j + 2));
 }
 
 }  // namespace
+
+MoveReport PlayMove(GameState& s, Platform& p) {
+  MoveReport r = ExecuteMove(s, p);
+  if (r.what == MoveResult::PlacementFinished) EndPlacement(s, p);
+  if (r.what == MoveResult::GameOver) ResetGame(s, p);
+  return r;
+}
 
 void tmrMain_Timer(GameState& s, Platform& p) {
   // A tick that arrives while a move (or one of its boxes) is at work must
   // neither redraw a half-done move nor let the computer start another.
   if (s.MoveInProgress != 0) return;
-  if (!s.ComTurn) p.WriteBan();
-  p.SetThinkTimerEnabled(s.ComTurn != 0);
+  if (!s.ComTurn) p.WriteBan(s);
+  s.ThinkTimerOn = s.ComTurn != 0;
 }
 
 void BanFR_MouseMove(GameState& s, Platform&, int, int, int x, int y) {
@@ -115,18 +119,18 @@ void BanFR_MouseDown(GameState& s, Platform& p, int button, int, int x, int y) {
     s.CurY = y / kCell + 1;
     if (button == kLeftButton) {
       if (s.Selected) {
-        ExecuteMove(s, p);
-        p.WriteWL(0);
+        PlayMove(s, p);
+        p.WriteWL(s, 0);
       } else {
         SelectKoma(s, p, False);
-        p.WriteWL(s.Ban[s.CurX][s.CurY]);
+        p.WriteWL(s, s.Ban[s.CurX][s.CurY]);
       }
     } else if (button == kRightButton) {
       s.Selected = False;
-      p.WriteWL(0);
+      p.WriteWL(s, 0);
     }
   }
-  p.WriteBan();
+  p.WriteBan(s);
 }
 
 void MenuConn_Click(GameState& s, Platform& p, int index) {
@@ -135,7 +139,7 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
     case kMenuConnSecond: StartGame(s, p, index); break;
     case kMenuConnMark1:
     case kMenuConnMark1 + 1:
-    case kMenuConnMark3: SwitchMarker(s, p, index); break;
+    case kMenuConnMark3: SwitchMarker(s, index); break;
     case kMenuConnResign:
       if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);
       break;

@@ -1,5 +1,6 @@
 #pragma once
 // The turn clock, the board's mouse and the game menu.
+#include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 
@@ -28,6 +29,12 @@ constexpr int kMenuConnQuit = 9;
 
 // The most pieces the computer player keeps track of.
 constexpr int kMaxComPieces = 30;
+
+// Executes the selected move (ExecuteMove) and what follows from it: the last
+// stock piece placed ends the placement, and a game over, once its box has
+// been shown, resets to a new placement. The board click and the computer
+// play their moves through here.
+MoveReport PlayMove(GameState& s, Platform& p);
 
 void tmrMain_Timer(GameState& s, Platform& p);
 void BanFR_MouseMove(GameState& s, Platform& p, int button, int shift, int x, int y);

@@ -1,6 +1,5 @@
 #include "setup/Placement.h"
 
-#include "computer/Think.h"
 #include "game/MoveGen.h"
 
 namespace velmora {
@@ -41,10 +40,10 @@ void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int, int x, int y)
   s.OkiY = y / kCell;
   if (button == kLeftButton) {
     PickStockKoma(s, p);
-    p.WriteWL(SlotContent(s, CursorSlot(s)));
+    p.WriteWL(s, SlotContent(s, CursorSlot(s)));
   } else if (button == kRightButton) {
     s.Selected = False;
-    p.WriteWL(0);
+    p.WriteWL(s, 0);
   }
 }
 
@@ -90,7 +89,7 @@ void ResetGame(GameState& s, Platform& p) {
   RefillStock(s);
   p.SetStockVisible(true);
   p.SetLogHeight(kLogHeightShort);
-  p.SetLogText("");
+  s.LogText.clear();
   p.SetMenuEnabled(MenuId::Help, 5, true);
   ++s.GameCount;
 }

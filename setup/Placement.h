@@ -5,10 +5,6 @@
 
 namespace velmora {
 
-// The stock has slots 0..30; the box shows 35 cells, and the four beyond the
-// last slot never hold a piece, whatever the fleet.
-constexpr int kStockLastSlot = 30;
-
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "computer/Think.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 

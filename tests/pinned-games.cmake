@@ -7,3 +7,4 @@ target_compile_definitions(velmora-match-tests PRIVATE
   VELMORA_MATCH_DATA="${CMAKE_BINARY_DIR}/data/easydata.dat")
 add_dependencies(velmora-match-tests velmora-assets)
 gtest_discover_tests(velmora-match-tests PROPERTIES TIMEOUT 60 LABELS unit DISCOVERY_TIMEOUT 60)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/GameCopyTest.cpp)

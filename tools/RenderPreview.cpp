@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/PictureLoader.h"
-#include "game/HeadlessPlatform.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ResultTableWindow.h"
 
@@ -186,12 +185,11 @@ int main(int argc, char** argv) {
     r.KomaName[i] = std::string(kShortNames[i]) + "　：";
     for (int j = 1; j <= 14; ++j) r.Kekka[i][j] = static_cast<Integer>(i < j ? 2 : i > j ? 1 : 0);
   }
-  HeadlessPlatform fake;
-  fake.SetMenuChecked(MenuId::Help, 4, true);
+  r.ResultTableOn = true;
   QWidget owner;
-  ResultTableController wl(r, fake, &owner);
-  wl.SetVisible(true);
-  wl.WriteWL(8);
+  ResultTableController wl(&owner);
+  wl.SetVisible(r, true);
+  wl.WriteWL(r, 8);
   auto* window = qobject_cast<ResultTableWindow*>(wl.Window());
   ok = window && Save(window->Image(), out.filePath(QStringLiteral("result-table.png"))) && ok;
   return ok ? 0 : 1;

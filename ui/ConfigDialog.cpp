@@ -71,8 +71,8 @@ QFont FittingFont(QFont font) {
 
 }  // namespace
 
-ConfigDialog::ConfigDialog(GameState& s, Platform& p, QWidget* parent)
-    : QDialog(parent), s_(s), p_(p) {
+ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidget* parent)
+    : QDialog(parent), s_(s), p_(p), store_(store) {
   setWindowTitle(QStringLiteral("設定"));
   // A fixed tool window whose close box is the only way out: no minimise or
   // maximise button, and no entry of its own in the taskbar.
@@ -134,7 +134,7 @@ void ConfigDialog::Form_Load() {
   const std::array<const std::string*, 4> inUse{&s_.KomaBmpPath, &s_.FieldBmpPath,
                                                  &s_.ThinkBmpPath, &s_.DataPath};
   for (std::size_t i = 0; i < 4; ++i) txtFile_[i]->setText(QString::fromStdString(*inUse[i]));
-  savedDlgFile_ = p_.GetDialogFile();
+  savedDlgFile_ = store_.GetDialogFile();
 }
 
 bool ConfigDialog::IsPicture(const std::string& path) {
@@ -198,7 +198,7 @@ void ConfigDialog::FillSheetMenu() {
 void ConfigDialog::Form_Unload() {
   // Every path is saved as shown, changed or not.
   for (std::size_t i = 0; i < 4; ++i)
-    p_.SaveSetting("Tenholt", kAppTitle, s_.SettingKey[i], txtFile_[i]->text().toStdString());
+    store_.SaveSetting("Tenholt", kAppTitle, s_.SettingKey[i], txtFile_[i]->text().toStdString());
   // The placement-file dialogs go on proposing the name they proposed before.
   p_.SetDialogFile(savedDlgFile_);
 }
@@ -221,8 +221,8 @@ void ConfigDialog::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
-void ShowConfigDialog(GameState& s, Platform& p, QWidget* parent) {
-  ConfigDialog dialog(s, p, parent);
+void ShowConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidget* parent) {
+  ConfigDialog dialog(s, p, store, parent);
   dialog.exec();
 }
 

@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "platform/Surface.h"
+#include "ui/ConfigStore.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +24,7 @@ class ConfigDialog : public QDialog {
   Q_OBJECT
  public:
   // Builds the window and runs Form_Load.
-  ConfigDialog(GameState& s, Platform& p, QWidget* parent = nullptr);
+  ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidget* parent = nullptr);
 
   // The browse button "参照" of line index (0 sprite sheet, 1 field picture,
   // 2 thinking banner, 3 piece data file).
@@ -63,6 +64,7 @@ class ConfigDialog : public QDialog {
 
   GameState& s_;
   Platform& p_;
+  ConfigStore& store_;
   std::string savedDlgFile_;
   bool unloaded_ = false;
   Surface imgLoad_{201, 201};  // receives the test loads, never shown
@@ -76,6 +78,6 @@ class ConfigDialog : public QDialog {
 };
 
 // Shows the dialog modally and returns when the player has closed it.
-void ShowConfigDialog(GameState& s, Platform& p, QWidget* parent);
+void ShowConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidget* parent);
 
 }  // namespace velmora

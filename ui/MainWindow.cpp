@@ -44,6 +44,16 @@ class Raised {
 
 }  // namespace
 
+template <typename Handler>
+void MainWindow::RunHandler(Handler&& handler) {
+  if (!HandlerMayRun()) return;
+  {
+    Raised busy(inHandler_);
+    handler();
+  }
+  ShowState();
+}
+
 MainWindow::MainWindow() {
   setWindowTitle(QStringLiteral("Velmora：Player vs Computer"));
   // A fixed single frame with a close box only.
@@ -65,14 +75,10 @@ MainWindow::MainWindow() {
   board_ = new SurfaceView(440, 440, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
-    if (!HandlerMayRun()) return;
-    Raised busy(inHandler_);
-    BanFR_MouseDown(state_, platform_, button, shift, x, y);
+    RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
   });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
-    if (!HandlerMayRun()) return;
-    Raised busy(inHandler_);
-    BanFR_MouseMove(state_, platform_, button, shift, x, y);
+    RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
   });
 
   log_ = new QPlainTextEdit(client_);
@@ -84,14 +90,10 @@ MainWindow::MainWindow() {
   stock_ = new SurfaceView(188, 280, client_);
   stock_->move(kRightColumnX, kStockY);
   stock_->SetMouseDown([this](int button, int shift, int x, int y) {
-    if (!HandlerMayRun()) return;
-    Raised busy(inHandler_);
-    OkiKoma_MouseDown(state_, platform_, button, shift, x, y);
+    RunHandler([&] { OkiKoma_MouseDown(state_, platform_, button, shift, x, y); });
   });
   stock_->SetMouseMove([this](int button, int shift, int x, int y) {
-    if (!HandlerMayRun()) return;
-    Raised busy(inHandler_);
-    OkiKoma_MouseMove(state_, platform_, button, shift, x, y);
+    RunHandler([&] { OkiKoma_MouseMove(state_, platform_, button, shift, x, y); });
   });
 
   BuildMenus();
@@ -106,16 +108,19 @@ MainWindow::MainWindow() {
 
   QtPlatform::Parts parts;
   parts.window = this;
-  parts.state = &state_;
   parts.surfaces = &surfaces_;
   parts.board = board_;
   parts.stock = stock_;
   parts.log = log_;
-  parts.mainTimer = &tmrMain_;
-  parts.thinkTimer = &tmrThink_;
   parts.actions = actions_;
-  resultTable_ = std::make_unique<ResultTableController>(state_, platform_, this);
+  resultTable_ = std::make_unique<ResultTableController>(this);
+  // The player closed the table window: its option goes off.
+  resultTable_->onClosed = [this] {
+    state_.ResultTableOn = false;
+    ShowState();
+  };
   parts.resultTable = resultTable_.get();
+  parts.beforeModal = [this] { ShowState(); };
   platform_.Attach(std::move(parts));
 }
 
@@ -143,8 +148,8 @@ void MainWindow::BuildMenus() {
       const MenuId id = def.id;
       const int index = item.index;
       connect(action, &QAction::triggered, this, [this, action, id, index] {
-        // Qt has just flipped a checked item's mark; the handlers decide
-        // about marks themselves, so put it back first.
+        // Qt has just flipped a checked item's mark; the marks show the
+        // state, which only the handler changes, so put it back first.
         if (action->isCheckable()) action->setChecked(!action->isChecked());
         Dispatch(id, index);
       });
@@ -168,28 +173,29 @@ void MainWindow::TriggerMenu(MenuId menu, int index) {
 }
 
 void MainWindow::Dispatch(MenuId menu, int index) {
-  if (!HandlerMayRun()) return;
-  Raised busy(inHandler_);
-  switch (menu) {
-    case MenuId::File:
-      MenuFile_Click(state_, platform_, index);
-      break;
-    case MenuId::Conn:
-      MenuConn_Click(state_, platform_, index);
-      break;
-    case MenuId::Help:
-      MenuHelp_Click(state_, platform_, *this, index);
-      break;
-  }
+  RunHandler([&] {
+    switch (menu) {
+      case MenuId::File:
+        MenuFile_Click(state_, platform_, index);
+        break;
+      case MenuId::Conn:
+        MenuConn_Click(state_, platform_, index);
+        break;
+      case MenuId::Help:
+        MenuHelp_Click(state_, platform_, *this, index);
+        break;
+    }
+  });
 }
 
 bool MainWindow::Start() {
-  if (!FormLoad(state_, platform_) || platform_.ProgramEnded()) {
+  if (!FormLoad(state_, platform_)) {
     closing_ = true;
     tmrMain_.stop();
     tmrThink_.stop();
     return false;
   }
+  ShowState();
   adjustSize();
   CentreOnScreen();
   // The turn clock runs from here to the end; not earlier, so that no tick
@@ -214,16 +220,43 @@ bool MainWindow::HandlerMayRun() const {
   return !closing_ && !inHandler_ && state_.MoveInProgress == 0;
 }
 
+namespace {
+// An item shows a check mark only while checked: Qt's checkable actions
+// would flip themselves on a click, and the marks show the state alone.
+void ShowMark(QAction* a, bool checked) {
+  if (!a || (a->isCheckable() && a->isChecked()) == checked) return;
+  a->setCheckable(checked);
+  a->setChecked(checked);
+}
+}  // namespace
+
+void MainWindow::ShowState() {
+  if (closing_) return;
+  for (const MenuItemDef& item : MenuOf(MenuId::Help).items)
+    if (const bool* option = OptionOf(state_, item.index))
+      ShowMark(Action(MenuId::Help, item.index), *option);
+  for (int k = 1; k <= 3; ++k)
+    ShowMark(Action(MenuId::Conn, kMenuConnMark1 + k - 1), state_.MarkOn[k] != 0);
+  if (state_.LogText != shownLog_) {
+    shownLog_ = state_.LogText;
+    log_->setPlainText(DisplayText(shownLog_));
+  }
+  // The computer's clock runs exactly while the state asks for it; a timer
+  // already running keeps its interval.
+  if (state_.ThinkTimerOn != tmrThink_.isActive()) {
+    if (state_.ThinkTimerOn)
+      tmrThink_.start();
+    else
+      tmrThink_.stop();
+  }
+}
+
 void MainWindow::OnMainTimer() {
-  if (!HandlerMayRun()) return;
-  Raised busy(inHandler_);
-  tmrMain_Timer(state_, platform_);
+  RunHandler([&] { tmrMain_Timer(state_, platform_); });
 }
 
 void MainWindow::OnThinkTimer() {
-  if (!HandlerMayRun()) return;
-  Raised busy(inHandler_);
-  tmrThink_Timer(state_, platform_);
+  RunHandler([&] { tmrThink_Timer(state_, platform_); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -237,13 +270,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
-void MainWindow::ShowConfigDialog() { velmora::ShowConfigDialog(state_, platform_, this); }
+void MainWindow::ShowConfigDialog() {
+  velmora::ShowConfigDialog(state_, platform_, platform_, this);
+}
 
 void MainWindow::SetOuterWidthTwips(int twips) {
   client_->setFixedSize(twips / kTwipsPerPixel - kFramePixels, kClientHeight);
   adjustSize();
 }
 
-void MainWindow::SetResultTableVisible(bool visible) { resultTable_->SetVisible(visible); }
+void MainWindow::SetResultTableVisible(bool visible) {
+  resultTable_->SetVisible(state_, visible);
+}
 
 }  // namespace velmora

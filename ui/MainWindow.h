@@ -1,11 +1,13 @@
 #pragma once
 // frmMain: the board, the battle log, the stock, the two timers and the
 // three menus. The window holds the one GameState and hands it to every
-// handler; its widgets only report what the player did.
+// handler; its widgets only report what the player did, and after each
+// handler (and before any box a handler opens) they show the state again.
 #include <QMainWindow>
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "game/GameState.h"
@@ -48,6 +50,11 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QMenu* Menu(MenuId menu) const;
   void TriggerMenu(MenuId menu, int index);
 
+  // Brings what the window shows of the game in line with the state: the
+  // check marks of the options and markers, the log box, the think timer.
+  // Runs after every handler and before any box or dialog a handler opens.
+  void ShowState();
+
   QWidget* Client() const { return client_; }
   SurfaceView* Board() const { return board_; }  // BanFR
   SurfaceView* Stock() const { return stock_; }  // OkiKoma
@@ -63,6 +70,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
+  // Runs a handler of the game, one at a time, and shows the state it left.
+  template <typename Handler>
+  void RunHandler(Handler&& handler);
   void OnMainTimer();
   void OnThinkTimer();
 
@@ -81,6 +91,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;
   std::map<MenuId, QMenu*> menus_;
+  std::string shownLog_;  // the log text the log box shows
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
   bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -24,14 +23,6 @@
 
 namespace velmora {
 namespace {
-
-// The game's texts break lines with CR LF; Qt's widgets want LF alone.
-QString DisplayText(const std::string& text) {
-  QString s = QString::fromStdString(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return s;
-}
 
 // The per-user store of an application: <config folder>/<app>/<app>.ini,
 // where Qt keeps the ini settings of an application of that name. Only this
@@ -66,6 +57,13 @@ class Store {
 };
 
 }  // namespace
+
+QString DisplayText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
 
 QString MessageBoxTitle(const std::string& title) {
   return QString::fromStdString(title.empty() ? std::string(kAppTitle) : title);
@@ -114,7 +112,12 @@ std::vector<std::string> GameDataFolders() {
   return DataFoldersOf(QCoreApplication::applicationDirPath());
 }
 
+void QtPlatform::BeforeModal() const {
+  if (parts_.beforeModal) parts_.beforeModal();
+}
+
 Answer QtPlatform::MsgBox(const std::string& text, Buttons buttons, const std::string& title) {
+  BeforeModal();
   auto box = MakeMessageBox(text, buttons, title, parts_.window);
   box->exec();
   if (buttons == Buttons::OK) return Answer::OK;
@@ -126,50 +129,8 @@ QAction* QtPlatform::ActionOf(MenuId menu, int index) const {
   return it == parts_.actions.end() ? nullptr : it->second;
 }
 
-// An item shows a check mark only while checked: Qt's checkable actions
-// would flip themselves on a click, and the handlers flip the marks.
-bool QtPlatform::MenuChecked(MenuId menu, int index) const {
-  const QAction* a = ActionOf(menu, index);
-  return a && a->isCheckable() && a->isChecked();
-}
-
-void QtPlatform::SetMenuChecked(MenuId menu, int index, bool checked) {
-  QAction* a = ActionOf(menu, index);
-  if (!a) return;
-  if (checked) {
-    a->setCheckable(true);
-    a->setChecked(true);
-  } else {
-    a->setChecked(false);
-    a->setCheckable(false);
-  }
-}
-
-bool QtPlatform::MenuEnabled(MenuId menu, int index) const {
-  const QAction* a = ActionOf(menu, index);
-  return a && a->isEnabled();
-}
-
 void QtPlatform::SetMenuEnabled(MenuId menu, int index, bool enabled) {
   if (QAction* a = ActionOf(menu, index)) a->setEnabled(enabled);
-}
-
-void QtPlatform::SetThinkTimerEnabled(bool enabled) {
-  if (!parts_.thinkTimer || ended_) return;
-  if (enabled == parts_.thinkTimer->isActive()) return;  // keep the running interval
-  if (enabled)
-    parts_.thinkTimer->start();
-  else
-    parts_.thinkTimer->stop();
-}
-
-bool QtPlatform::ThinkTimerEnabled() const {
-  return parts_.thinkTimer && parts_.thinkTimer->isActive();
-}
-
-void QtPlatform::SetLogText(const std::string& text) {
-  logText_ = text;
-  if (parts_.log) parts_.log->setPlainText(DisplayText(text));
 }
 
 void QtPlatform::SetLogHeight(int pixels) {
@@ -186,15 +147,25 @@ void QtPlatform::ClearStock() {
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
 }
 
-void QtPlatform::WriteBan() {
-  if (!parts_.state || !parts_.surfaces) return;
-  velmora::WriteBan(*parts_.state, *parts_.surfaces);
+void QtPlatform::WriteBan(const GameState& s) {
+  if (!parts_.surfaces) return;
+  velmora::WriteBan(s, *parts_.surfaces);
   if (parts_.board) parts_.board->Show(parts_.surfaces->BanFR);
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
 }
 
-void QtPlatform::WriteWL(std::int32_t currentKoma) {
-  if (parts_.resultTable) parts_.resultTable->WriteWL(currentKoma);
+void QtPlatform::WriteWL(const GameState& s, std::int32_t currentKoma) {
+  if (parts_.resultTable) parts_.resultTable->WriteWL(s, currentKoma);
+}
+
+std::string QtPlatform::ShowOpenDialog() {
+  BeforeModal();
+  return dialog_.ShowOpenDialog();
+}
+
+std::string QtPlatform::ShowSaveDialog() {
+  BeforeModal();
+  return dialog_.ShowSaveDialog();
 }
 
 void QtPlatform::CloseMainWindow() {
@@ -305,14 +276,6 @@ void QtPlatform::Randomize() {
 float QtPlatform::Rnd() {
   // 24 random bits: every float in [0, 1) that this gives is exact, and 1 never comes.
   return static_cast<float>(rng_() >> 8) / 16777216.0f;
-}
-
-void QtPlatform::EndProgram() {
-  ended_ = true;
-  if (parts_.thinkTimer) parts_.thinkTimer->stop();
-  if (parts_.mainTimer) parts_.mainTimer->stop();
-  if (parts_.window) parts_.window->close();
-  QCoreApplication::exit(1);
 }
 
 }  // namespace velmora

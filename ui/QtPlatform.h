@@ -1,8 +1,9 @@
 #pragma once
 // The platform of the game on Qt: message boxes, the main window's menus,
-// timer, log, stock and redraws, picture loading, the settings store, files,
-// the file dialogs and the random source.
+// log box height, stock and redraws, picture loading, the settings store,
+// files, the file dialogs and the random source.
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -12,12 +13,12 @@
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "ui/BoardRenderer.h"
+#include "ui/ConfigStore.h"
 #include "ui/FileDialogs.h"
 
 class QAction;
 class QMessageBox;
 class QPlainTextEdit;
-class QTimer;
 class QWidget;
 
 namespace velmora {
@@ -25,6 +26,8 @@ namespace velmora {
 class ResultTableController;
 class SurfaceView;
 
+// The game's texts break lines with CR LF; Qt's widgets want LF alone.
+QString DisplayText(const std::string& text);
 // The title a message box shows: the application title when none was given.
 QString MessageBoxTitle(const std::string& title);
 // A box ready to run: text, buttons, icon, title. Line breaks may be CR LF.
@@ -46,21 +49,21 @@ std::vector<std::string> GameDataFolders();
 // The same for a program in the given folder.
 std::vector<std::string> DataFoldersOf(const QString& programDir);
 
-class QtPlatform : public Platform {
+class QtPlatform : public Platform, public ConfigStore {
  public:
   // The parts of the main window the platform works on. Any may be null (a
   // test may build the platform alone); then its operations do nothing.
   struct Parts {
     QWidget* window = nullptr;
-    GameState* state = nullptr;
     BoardSurfaces* surfaces = nullptr;
     SurfaceView* board = nullptr;
     SurfaceView* stock = nullptr;
     QPlainTextEdit* log = nullptr;
-    QTimer* mainTimer = nullptr;
-    QTimer* thinkTimer = nullptr;
     ResultTableController* resultTable = nullptr;
     std::map<std::pair<MenuId, int>, QAction*> actions;
+    // Runs before a box or dialog turns the event loop: the window then shows
+    // the state as it stands (the log of the move before its end box).
+    std::function<void()> beforeModal;
   };
 
   QtPlatform() = default;
@@ -71,19 +74,12 @@ class QtPlatform : public Platform {
 
   Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                 const std::string& title = {}) override;
-  bool MenuChecked(MenuId menu, int index) const override;
-  void SetMenuChecked(MenuId menu, int index, bool checked) override;
-  bool MenuEnabled(MenuId menu, int index) const override;
   void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
-  void SetThinkTimerEnabled(bool enabled) override;
-  bool ThinkTimerEnabled() const override;
-  std::string LogText() const override { return logText_; }
-  void SetLogText(const std::string& text) override;
   void SetLogHeight(int pixels) override;
   void SetStockVisible(bool visible) override;
   void ClearStock() override;
-  void WriteBan() override;
-  void WriteWL(std::int32_t currentKoma) override;
+  void WriteBan(const GameState& s) override;
+  void WriteWL(const GameState& s, std::int32_t currentKoma) override;
   void CloseMainWindow() override;
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
@@ -102,25 +98,21 @@ class QtPlatform : public Platform {
   void InitFileDialog() override { dialog_.InitFileDialog(parts_.window); }
   void SetDialogFile(const std::string& name) override { dialog_.SetDialogFile(name); }
   std::string GetDialogFile() const override { return dialog_.GetDialogFile(); }
-  std::string ShowOpenDialog() override { return dialog_.ShowOpenDialog(); }
-  std::string ShowSaveDialog() override { return dialog_.ShowSaveDialog(); }
+  std::string ShowOpenDialog() override;
+  std::string ShowSaveDialog() override;
   void Randomize() override;
   float Rnd() override;
-  void EndProgram() override;
   std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
-
-  bool ProgramEnded() const { return ended_; }
 
  private:
   QAction* ActionOf(MenuId menu, int index) const;
+  void BeforeModal() const;
   // The settings file of an application, once it is safe to open.
   bool SettingsFileReady(const std::string& app, QString& file);
 
   Parts parts_;
   FileDialogRecord dialog_;
-  std::string logText_;  // exactly as set, so that appending to it keeps CR LF
   std::mt19937 rng_{1};
-  bool ended_ = false;
   bool settingsWarned_ = false;  // the player hears of a broken settings file once
 };
 

@@ -82,32 +82,31 @@ void ResultTableWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-ResultTableController::ResultTableController(const GameState& s, Platform& p, QWidget* mainWindow)
-    : s_(s), p_(p), mainWindow_(mainWindow) {}
+ResultTableController::ResultTableController(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
 ResultTableController::~ResultTableController() {
   // The window calls back into this object when closed; it goes first.
   delete window_.data();
 }
 
-void ResultTableController::WriteWL(std::int32_t currentKoma) {
-  if (!p_.MenuChecked(MenuId::Help, 4)) return;
+void ResultTableController::WriteWL(const GameState& s, std::int32_t currentKoma) {
+  if (!s.ResultTableOn) return;
   if (currentKoma == lastWLKoma_) return;
   // With the option on the window is normally up already; if it is not,
   // asking for the table brings it up first.
   if (!window_) {
-    Form_Load();
+    Form_Load(s);
     if (!window_ || currentKoma == lastWLKoma_) return;
   }
-  window_->PrintTable(BuildResultTable(s_, currentKoma));
+  window_->PrintTable(BuildResultTable(s, currentKoma));
   ++drawCount_;
   lastWLKoma_ = currentKoma;
 }
 
-void ResultTableController::SetVisible(bool visible) {
+void ResultTableController::SetVisible(const GameState& s, bool visible) {
   if (visible) {
     if (!window_) {
-      Form_Load();
+      Form_Load(s);
     } else {
       window_->show();
     }
@@ -118,7 +117,7 @@ void ResultTableController::SetVisible(bool visible) {
 
 QWidget* ResultTableController::Window() const { return window_.data(); }
 
-void ResultTableController::Form_Load() {
+void ResultTableController::Form_Load(const GameState& s) {
   window_ = new ResultTableWindow(mainWindow_);
   window_->onUnload = [this] { Form_Unload(); };
   // A new window is blank, whatever was drawn in the last one.
@@ -126,15 +125,15 @@ void ResultTableController::Form_Load() {
   // The table goes into the window's picture before it is shown, so its
   // first paint has it: no waiting for the window's events, which would let
   // a timer tick run game code in the middle of the click that opened it.
-  WriteWL(16);
+  WriteWL(s, 16);
   window_->show();
 }
 
 void ResultTableController::Form_Unload() {
-  p_.SetMenuChecked(MenuId::Help, 4, false);
   lastWLKoma_ = 0;
   // The closed window deletes itself; a later show makes a new one.
   window_ = nullptr;
+  if (onClosed) onClosed();
 }
 
 }  // namespace velmora

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "game/GameState.h"
-#include "game/Platform.h"
 #include "ui/ResultTable.h"
 
 class QCloseEvent;
@@ -43,30 +42,33 @@ class ResultTableWindow : public QWidget {
 };
 
 // Owned by the main window. Creates frmWL lazily, keeps LastWLKoma and
-// redraws the table only when the piece in hand changes.
+// redraws the table only when the piece in hand changes. It draws the state
+// it is handed and keeps none of its own.
 class ResultTableController : public QObject {
   Q_OBJECT
  public:
-  ResultTableController(const GameState& s, Platform& p, QWidget* mainWindow);
+  explicit ResultTableController(QWidget* mainWindow);
   ~ResultTableController() override;
 
   // WriteWL(CurrentKoma): draws the table with the line of that type in red;
-  // does nothing while option 4 (MenuHelp(4)) is not checked.
-  void WriteWL(std::int32_t currentKoma);
+  // does nothing while the ResultTableOn option is off.
+  void WriteWL(const GameState& s, std::int32_t currentKoma);
   // Shows the window (creating it and drawing it with 16) or hides it.
-  void SetVisible(bool visible);
+  void SetVisible(const GameState& s, bool visible);
   QWidget* Window() const;
+
+  // Runs when the player has closed the window with its close box: the
+  // option goes off.
+  std::function<void()> onClosed;
 
   std::int32_t LastWLKoma() const { return lastWLKoma_; }
   // How many times the table has been printed; lets tests see skipped redraws.
   int DrawCount() const { return drawCount_; }
 
  private:
-  void Form_Load();
+  void Form_Load(const GameState& s);
   void Form_Unload();
 
-  const GameState& s_;
-  Platform& p_;
   QWidget* mainWindow_;
   QPointer<ResultTableWindow> window_;
   std::int32_t lastWLKoma_ = 0;

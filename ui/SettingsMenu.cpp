@@ -1,6 +1,31 @@
 #include "ui/SettingsMenu.h"
 
+#include <iterator>
+
 namespace velmora {
+
+namespace {
+// The options by their index in MenuHelp.
+constexpr bool GameState::*kOptions[] = {
+    &GameState::BattleBox,      // 2
+    &GameState::LogColumn,      // 3
+    &GameState::ResultTableOn,  // 4
+    &GameState::IslandIgnored,  // 5
+};
+constexpr int kFirstOption = 2;
+
+bool IsOption(int index) {
+  return index >= kFirstOption && index < kFirstOption + static_cast<int>(std::size(kOptions));
+}
+}  // namespace
+
+bool* OptionOf(GameState& s, int index) {
+  return IsOption(index) ? &(s.*kOptions[index - kFirstOption]) : nullptr;
+}
+
+const bool* OptionOf(const GameState& s, int index) {
+  return IsOption(index) ? &(s.*kOptions[index - kFirstOption]) : nullptr;
+}
 
 std::string VersionText(const GameState& s) {
   return "Velmora Ver. " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
@@ -15,12 +40,15 @@ void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index)
     case 2:
     case 3:
     case 4:
-    case 5:
-      p.SetMenuChecked(MenuId::Help, index, !p.MenuChecked(MenuId::Help, index));
+    case 5: {
+      // The state first: the check mark shows the option once the click has run.
+      bool& option = *OptionOf(s, index);
+      option = !option;
       // Width and table follow the options after every toggle, whichever it was.
-      w.SetOuterWidthTwips(p.MenuChecked(MenuId::Help, 3) ? kWideWidthTwips : kNarrowWidthTwips);
-      w.SetResultTableVisible(p.MenuChecked(MenuId::Help, 4));
+      w.SetOuterWidthTwips(s.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
+      w.SetResultTableVisible(s.ResultTableOn);
       break;
+    }
     case 8:
       // The title shows the computer player's phase, a hint for whoever reports a stuck game.
       p.MsgBox(VersionText(s), Buttons::OK, std::to_string(s.ThinkStep));

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// What the settings menu changes on the main window besides its menu items.
+// What the settings menu changes on the main window besides the options in
+// the state, which its check marks show.
 class SettingsMenuWindow {
  public:
   virtual ~SettingsMenuWindow() = default;
@@ -22,6 +23,11 @@ constexpr int kWideWidthTwips = 9675;    // 645 pixels: client 639 plus the fram
 constexpr int kNarrowWidthTwips = 6720;  // 448 pixels: client 442, the board only
 constexpr int kTwipsPerPixel = 15;
 constexpr int kFramePixels = 6;  // both sides of the window's frame
+
+// The option that MenuHelp(index) checks, for the indices 2..5; null for
+// any other index.
+bool* OptionOf(GameState& s, int index);
+const bool* OptionOf(const GameState& s, int index);
 
 // "Velmora Ver. 2.2.86" CR LF "ゲーム回数：" GameCount.
 std::string VersionText(const GameState& s);

@@ -34,7 +34,7 @@ class ComputerTest : public ::testing::Test {
     s.PlaceMode = False;
     s.PlayerTurn = False;
     s.ComTurn = True;
-    p.thinkTimer = true;
+    s.ThinkTimerOn = true;
     // A move that ends the game shows its result before the reset forgets
     // the cells of the move.
     atLastBox_.clear();
@@ -50,7 +50,7 @@ class ComputerTest : public ::testing::Test {
   bool RunPhase(Long step) {
     s.ThinkStep = step;
     tmrThink_Timer(s, p);
-    return !p.thinkTimer;
+    return !s.ThinkTimerOn;
   }
   // Ticks from phase 9 until the computer moves (at most two cycles) and
   // returns the phase that moved, or -1.
@@ -59,7 +59,7 @@ class ComputerTest : public ::testing::Test {
     for (int i = 0; i < 16; ++i) {
       const Long step = s.ThinkStep;
       tmrThink_Timer(s, p);
-      if (!p.thinkTimer) return step;
+      if (!s.ThinkTimerOn) return step;
     }
     return -1;
   }

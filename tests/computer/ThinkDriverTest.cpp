@@ -18,7 +18,7 @@ TEST_F(ThinkDriver, PhasesRunInOrderOnePerTickAndCycle) {
     tmrThink_Timer(s, p);
   }
   EXPECT_EQ(seen, (std::vector<Long>{9, 0, 1, 2, 3, 4, 5, 8, 9, 0}));
-  EXPECT_TRUE(p.thinkTimer);
+  EXPECT_TRUE(s.ThinkTimerOn);
   EXPECT_EQ(s.Ban[0][0], 0);
   EXPECT_EQ(s.Ban[0][1], 0);
 }
@@ -58,7 +58,7 @@ TEST_F(ThinkDriver, TickDoesNothingOffTurnDuringAMoveOrAtAnUnknownStep) {
     tmrThink_Timer(s, p);
     EXPECT_EQ(s.ThinkStep, c.step);
     EXPECT_EQ(s.CaptureList[1].KomaX, 7);
-    EXPECT_TRUE(p.thinkTimer);
+    EXPECT_TRUE(s.ThinkTimerOn);
     EXPECT_EQ(p.randomsDrawn, 0);
   }
 }
@@ -121,7 +121,7 @@ TEST_F(ThinkDriver, MoveEndsTheTurnAndNextTurnStartsByClearingTheTable) {
   p.randoms = {0.0f, 0.99f, 0.5f, 0.0f, 0.5f, 0.5f};  // phase 8: try, one row ahead
   EXPECT_EQ(PhaseThatMoves(), 8);
   EXPECT_EQ(s.ThinkStep, 9);
-  EXPECT_FALSE(p.thinkTimer);
+  EXPECT_FALSE(s.ThinkTimerOn);
   EXPECT_EQ(Played(), Move(4, 5, 4, 6));
 }
 

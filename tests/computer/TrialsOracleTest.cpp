@@ -46,7 +46,7 @@ std::string Differences(const GameState& a, const GameState& b) {
 
 // Crowded boards with long ranges and a random result table, so that reach,
 // blocking, submarines, aircraft and every result code all take part.
-void RandomBoard(GameState& s, FakePlatform& p, std::mt19937& rng) {
+void RandomBoard(GameState& s, std::mt19937& rng) {
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   const int density = pick(15, 60);
   for (Long x = 1; x <= 11; ++x)
@@ -61,7 +61,7 @@ void RandomBoard(GameState& s, FakePlatform& p, std::mt19937& rng) {
     for (int d = 0; d < 16; ++d) s.Kekka[t][d] = static_cast<Integer>(pick(0, 4));
     s.Kekka[t][0] = pick(0, 4) == 0 ? 1 : 3;
   }
-  p.SetMenuChecked(MenuId::Help, 5, pick(0, 3) == 0);
+  s.IslandIgnored = pick(0, 3) == 0;
 }
 
 class TrialsOracle : public ComputerTest {
@@ -70,7 +70,7 @@ class TrialsOracle : public ComputerTest {
   // the same random source and reports what differs.
   std::string Compare(Long step) {
     // A move is told by the timer it switches off: it must be on going in.
-    if (!p.thinkTimer) return "the timer is off before the phase\n";
+    if (!s.ThinkTimerOn) return "the timer is off before the phase\n";
     GameState plainState = s, fastState = s;
     FakePlatform plainPlatform = p, fastPlatform = p;
     LiteralTrials plain;
@@ -80,10 +80,10 @@ class TrialsOracle : public ComputerTest {
     RunThinkStep(fastState, fastPlatform, fast);
     std::string diff = Differences(plainState, fastState);
     if (plainPlatform.randomsDrawn != fastPlatform.randomsDrawn) diff += "draws\n";
-    if (plainPlatform.thinkTimer != fastPlatform.thinkTimer) diff += "timer\n";
-    if (plainPlatform.logText != fastPlatform.logText) diff += "log\n";
+    if (plainState.ThinkTimerOn != fastState.ThinkTimerOn) diff += "timer\n";
+    if (plainState.LogText != fastState.LogText) diff += "log\n";
     if (plainPlatform.boxes.size() != fastPlatform.boxes.size()) diff += "boxes\n";
-    if (!plainPlatform.thinkTimer) ++moves[step];
+    if (!plainState.ThinkTimerOn) ++moves[step];
     return diff;
   }
   std::map<Long, int> moves;
@@ -93,12 +93,12 @@ TEST_F(TrialsOracle, FastTrialsLeaveTheGameAsThePlainOnes) {
   std::mt19937 rng(20240611);
   for (int board = 0; board < 2000; ++board) {
     Fresh();
-    RandomBoard(s, p, rng);
+    RandomBoard(s, rng);
     const std::uint32_t seed = rng();
     auto freshPlatform = [&] {
       p = FakePlatform{};
-      p.thinkTimer = true;
-      p.SetMenuChecked(MenuId::Help, 5, (seed & 1) != 0);
+      s.ThinkTimerOn = true;
+      s.IslandIgnored = (seed & 1) != 0;
       for (std::uint32_t i = 0; i < (seed >> 28); ++i) p.Rnd();  // vary the draws
     };
     for (Long step : {0, 5}) {
@@ -114,7 +114,7 @@ TEST_F(TrialsOracle, FastTrialsLeaveTheGameAsThePlainOnes) {
     s.ThinkStep = 1;
     RunThinkStep(s, p, builder);
     ASSERT_EQ(s.ThinkStep, 2);
-    ASSERT_TRUE(p.thinkTimer);
+    ASSERT_TRUE(s.ThinkTimerOn);
     for (Long step : {2, 3}) ASSERT_EQ(Compare(step), "") << "board " << board << " phase " << step;
   }
   // The boards must really exercise the moves of every compared phase.

@@ -116,7 +116,7 @@ TEST(ResolveBattle, ReportsBoardAndLog) {
     s.Ban[7][3] = c.defender;
     s.Ban[7][4] = c.attacker;
     s.MsgHead = s.MsgTail = s.MsgLine = "stale";
-    p.logText = "older entry\r\n";
+    s.LogText = "older entry\r\n";
 
     EXPECT_EQ(ResolveBattle(s, p, 7, 3, 7, 4), c.result);
     EXPECT_EQ(s.BattleCode, c.code);
@@ -125,7 +125,7 @@ TEST(ResolveBattle, ReportsBoardAndLog) {
     EXPECT_EQ(s.MsgTail, c.tail);
     EXPECT_EQ(s.MsgLine, c.line);
     EXPECT_EQ(s.LogSea, "海域(7,3)");
-    EXPECT_EQ(p.logText, std::string("海域(7,3)") + c.tail + "\r\n" + c.line +
+    EXPECT_EQ(s.LogText, std::string("海域(7,3)") + c.tail + "\r\n" + c.line +
                              "+--------------------+\r\nolder entry\r\n");
     EXPECT_TRUE(p.boxes.empty()) << "no box while the option is off";
   }
@@ -136,7 +136,7 @@ TEST(ResolveBattle, BoxWhenChosenAndTheNewestEntryOnTop) {
   testing::FakePlatform p;
   Names(s);
   FillKekka(s);
-  p.SetMenuChecked(MenuId::Help, 2, true);
+  s.BattleBox = true;
   s.PlayerTurn = True;
   s.Kekka[8][6] = 1;
   s.Kekka[8][0] = 3;
@@ -151,7 +151,7 @@ TEST(ResolveBattle, BoxWhenChosenAndTheNewestEntryOnTop) {
   EXPECT_EQ(p.boxes[0].title, "Velmora");
   EXPECT_EQ(p.boxes[0].buttons, Buttons::OK);
   EXPECT_EQ(p.boxes[1].text, "海域(11,3)へ自軍が進軍\r\n");
-  EXPECT_EQ(p.logText,
+  EXPECT_EQ(s.LogText,
             "海域(11,3)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n"
             "海域(10,3)で敵軍と戦闘\r\n駆逐艦が敵艦船を撃沈\r\n+--------------------+\r\n");
 }
@@ -169,7 +169,7 @@ TEST(ResolveBattle, NameOutsideTheTablesKeepsTheLineAndFinishesTheMove) {
   EXPECT_EQ(s.Ban[2][3], 0);
   EXPECT_EQ(s.MsgLine, "駆逐艦が移動");
   EXPECT_EQ(s.MsgHead, "自軍勝利");
-  EXPECT_EQ(p.logText, "海域(2,2)で敵軍と戦闘\r\n駆逐艦が移動+--------------------+\r\n");
+  EXPECT_EQ(s.LogText, "海域(2,2)で敵軍と戦闘\r\n駆逐艦が移動+--------------------+\r\n");
 }
 
 // Characters as the log counts them: Unicode code points of the UTF-8 text.
@@ -215,13 +215,13 @@ TEST_F(LongNameBattles, LogKeepsTheNewestWholeEntriesThatFit) {
       if (CodePoints(expected + entry) > kBattleLogLimit) break;
       expected += entry;
     }
-    ASSERT_EQ(p.logText, expected) << "move " << move;
+    ASSERT_EQ(s.LogText, expected) << "move " << move;
   }
-  EXPECT_LE(CodePoints(p.logText), kBattleLogLimit);
+  EXPECT_LE(CodePoints(s.LogText), kBattleLogLimit);
   // Twelve entries of some 5050 characters: counted in bytes, four would fit.
   std::size_t kept = 0;
-  for (std::size_t at = p.logText.find("+---"); at != std::string::npos;
-       at = p.logText.find("+---", at + 1))
+  for (std::size_t at = s.LogText.find("+---"); at != std::string::npos;
+       at = s.LogText.find("+---", at + 1))
     ++kept;
   EXPECT_EQ(kept, 12u);
 }
@@ -229,10 +229,10 @@ TEST_F(LongNameBattles, LogKeepsTheNewestWholeEntriesThatFit) {
 // A newest entry that does not fit whole keeps its lines that do, and the
 // older entries go.
 TEST_F(LongNameBattles, AnEntryLongerThanTheLogKeepsItsFirstLines) {
-  p.logText = "海域(1,2)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n";
+  s.LogText = "海域(1,2)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n";
   s.KomaName[8] = Repeat("駆", kBattleLogLimit);
   Battle(7, 3);
-  EXPECT_EQ(p.logText, "海域(7,3)で敵軍と戦闘\r\n");
+  EXPECT_EQ(s.LogText, "海域(7,3)で敵軍と戦闘\r\n");
   EXPECT_EQ(s.Ban[1][1], 0) << "the move still goes on";
 }
 

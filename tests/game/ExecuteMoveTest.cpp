@@ -41,7 +41,8 @@ class ExecuteMoveTest : public ::testing::Test {
     for (const Piece& q : pieces) s.Ban[q.x][q.y] = q.code;
   }
 
-  // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy).
+  // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy)
+  // as the game plays it, with what follows the move.
   void Move(Long sx, Long sy, Long dx, Long dy) {
     s.CurX = sx;
     s.CurY = sy;
@@ -49,7 +50,7 @@ class ExecuteMoveTest : public ::testing::Test {
     ASSERT_EQ(s.Selected, True);
     s.CurX = dx;
     s.CurY = dy;
-    ExecuteMove(s, p);
+    PlayMove(s, p);
   }
 };
 
@@ -75,7 +76,7 @@ TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
     t.CurX = 6;
     t.CurY = 8;
     const GameState before = t;
-    ExecuteMove(t, q);
+    EXPECT_EQ(ExecuteMove(t, q).what, MoveResult::Refused);
     if (c.box) {
       ASSERT_EQ(q.boxes.size(), 1u);
       EXPECT_EQ(q.boxes[0].text, *c.box);
@@ -88,7 +89,7 @@ TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
     EXPECT_EQ(t.PlayerTurn, before.PlayerTurn);
     EXPECT_EQ(t.ComTurn, before.ComTurn);
     EXPECT_EQ(q.writeBanCount, 0);
-    EXPECT_EQ(q.logText, "");
+    EXPECT_EQ(t.LogText, "");
   }
 }
 
@@ -102,7 +103,7 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   s.MoveMap[3][8] = 1;
   s.CurX = 3;
   s.CurY = 8;
-  ExecuteMove(s, p);
+  EXPECT_EQ(ExecuteMove(s, p).what, MoveResult::Placed);
   EXPECT_EQ(s.Ban[3][8], 4);
   const std::vector<Integer> left(s.OkiKomaList.begin(), s.OkiKomaList.begin() + 11);
   EXPECT_EQ(left, (std::vector<Integer>{1, 2, 3, 5, 6, 7, 8, 9, 10, 0, 0}));
@@ -111,7 +112,7 @@ TEST_F(ExecuteMoveTest, StockPlacementShiftsTheLaterEntriesDown) {
   EXPECT_EQ(s.PlayerTurn, True);
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(p.writeBanCount, 0) << "the redraw timer shows a placement";
-  EXPECT_EQ(p.logText, "") << "a placement is no battle";
+  EXPECT_EQ(s.LogText, "") << "a placement is no battle";
 }
 
 TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
@@ -127,7 +128,13 @@ TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
     t.MoveMap[6][9] = 1;
     t.CurX = 6;
     t.CurY = 9;
-    ExecuteMove(t, q);
+    // The move reports the end of placement; PlayMove ends it.
+    GameState alone = t;
+    testing::FakePlatform r;
+    EXPECT_EQ(ExecuteMove(alone, r).what,
+              last == 1 ? MoveResult::PlacementFinished : MoveResult::Placed);
+    EXPECT_TRUE(r.stockVisible);
+    EXPECT_EQ(PlayMove(t, q).what, last == 1 ? MoveResult::PlacementFinished : MoveResult::Placed);
     EXPECT_EQ(t.OkiKomaLast, last - 1);
     EXPECT_EQ(q.stockVisible, last != 1) << "the stock goes when placement ends";
     EXPECT_EQ(q.MenuEnabled(MenuId::Help, 5), last != 1);
@@ -168,7 +175,7 @@ TEST_F(ExecuteMoveTest, MovesAlternateTheTurn) {
   EXPECT_EQ(s.MovedKoma, 22);
   EXPECT_EQ(s.PlayerTurn, True);
   EXPECT_EQ(s.ComTurn, False);
-  EXPECT_EQ(p.logText,
+  EXPECT_EQ(s.LogText,
             "海域(5,4)へ敵軍が進軍\r\n敵艦船が移動+--------------------+\r\n"
             "海域(5,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
   EXPECT_TRUE(p.boxes.empty());
@@ -185,7 +192,7 @@ TEST_F(ExecuteMoveTest, MovingAPlacedPieceKeepsPlacementAndSkipsTheEndTest) {
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(s.Selected, False);
   EXPECT_TRUE(p.boxes.empty());
-  EXPECT_EQ(p.logText, "海域(6,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
+  EXPECT_EQ(s.LogText, "海域(6,8)へ自軍が進軍\r\n駆逐艦が移動+--------------------+\r\n");
 }
 
 TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
@@ -214,7 +221,6 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
       s.MarkX[k] = at[k][0];
       s.MarkY[k] = at[k][1];
       s.MarkOn[k] = True;
-      q.SetMenuChecked(MenuId::Conn, k + 2, true);
     }
     s.CurX = 5;
     s.CurY = 9;
@@ -224,16 +230,13 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
     ExecuteMove(s, q);
 
     EXPECT_EQ(s.MarkOn[1], Flag(c.moverKeeps));
-    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 3), c.moverKeeps);
     if (c.moverKeeps) {
       EXPECT_EQ(s.MarkX[1], 5);
       EXPECT_EQ(s.MarkY[1], 8);
     }
     EXPECT_EQ(s.MarkOn[2], Flag(c.defenderKeeps));
-    EXPECT_EQ(q.MenuChecked(MenuId::Conn, 4), c.defenderKeeps);
     EXPECT_EQ(s.MarkOn[3], True);
     EXPECT_EQ(s.MarkX[3], 2);
-    EXPECT_TRUE(q.MenuChecked(MenuId::Conn, 5));
   }
 }
 
@@ -242,12 +245,10 @@ TEST_F(ExecuteMoveTest, AMarkerThatIsOffIsLeftAlone) {
   s.MarkX[2] = 5;
   s.MarkY[2] = 9;
   s.MarkOn[2] = False;
-  p.SetMenuChecked(MenuId::Conn, 4, true);
   Move(5, 9, 5, 8);
   EXPECT_EQ(s.MarkOn[2], False);
   EXPECT_EQ(s.MarkX[2], 5);
   EXPECT_EQ(s.MarkY[2], 9);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
 }
 
 struct EndCase {
@@ -295,24 +296,42 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     s.ComTurn = Flag(!c.playersMove);
     for (const Piece& b : c.board) s.Ban[b.x][b.y] = b.code;
     int redrawsBeforeBox = -1;
-    q.onMsgBox = [&] { redrawsBeforeBox = q.writeBanCount; };
+    BoardArray atBox{};
+    q.onMsgBox = [&] {
+      redrawsBeforeBox = q.writeBanCount;
+      atBox = s.Ban;
+    };
     s.CurX = c.sx;
     s.CurY = c.sy;
     SelectKoma(s, q, Flag(!c.playersMove));
     s.CurX = c.dx;
     s.CurY = c.dy;
-    ExecuteMove(s, q);
+    // The move alone reports the end and leaves the final position; the
+    // reset is the caller's.
+    GameState alone = s;
+    testing::FakePlatform r;
+    const MoveReport report = ExecuteMove(alone, r);
+    const MoveReport played = PlayMove(s, q);
     if (!c.text) {
+      EXPECT_EQ(played.what, MoveResult::Moved);
       EXPECT_TRUE(q.boxes.empty());
       EXPECT_EQ(s.PlayerTurn, Flag(!c.playersMove)) << "the turn passes";
       continue;
     }
+    EXPECT_EQ(report.what, MoveResult::GameOver);
+    EXPECT_EQ(report.endText, c.text);
+    EXPECT_EQ(report.endTitle, c.title);
+    EXPECT_EQ(alone.PlaceMode, False);
+    EXPECT_EQ(alone.GameCount, 0);
+    EXPECT_EQ(alone.Ban, atBox) << "the final position stays";
+    EXPECT_EQ(played.what, MoveResult::GameOver);
     ASSERT_EQ(q.boxes.size(), 1u);
     EXPECT_EQ(q.boxes[0].text, c.text);
     EXPECT_EQ(q.boxes[0].title, c.title);
     EXPECT_EQ(q.boxes[0].buttons, Buttons::OK);
     EXPECT_EQ(redrawsBeforeBox, 1) << "the final position is drawn before the box";
-    // ResetGame has run instead of the turn change: placement, the player first.
+    // ResetGame has run after the box instead of the turn change: placement,
+    // the player first.
     EXPECT_EQ(s.PlaceMode, True);
     EXPECT_EQ(s.PlayerTurn, True);
     EXPECT_EQ(s.ComTurn, False);
@@ -323,7 +342,7 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
 }
 
 TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
-  p.SetMenuChecked(MenuId::Help, 2, true);
+  s.BattleBox = true;
   // The player's transport lands: a battle box, then the end-of-game box.
   Put({{6, 2, 14}, {5, 9, 8}, {2, 3, 20}});
   std::vector<int> during;
@@ -347,16 +366,16 @@ TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {
 }
 
 TEST_F(ExecuteMoveTest, ATickDuringABattleBoxDoesNothing) {
-  p.SetMenuChecked(MenuId::Help, 2, true);
+  s.BattleBox = true;
   Put({{5, 9, 8}, {5, 8, 22}, {2, 3, 20}});
-  p.thinkTimer = true;  // as the tick must leave it
+  s.ThinkTimerOn = true;  // as the tick must leave it
   int redraws = -1;
   bool think = false;
   p.onMsgBox = [&] {
     const int before = p.writeBanCount;
     tmrMain_Timer(s, p);
     redraws = p.writeBanCount - before;
-    think = p.thinkTimer;
+    think = s.ThinkTimerOn;
   };
   Move(5, 9, 5, 8);
   ASSERT_EQ(p.boxes.size(), 1u);

@@ -110,7 +110,7 @@ TEST(SelectKoma, ReachTable) {
     SCOPED_TRACE(c.what);
     GameState s;
     testing::FakePlatform p;
-    p.SetMenuChecked(MenuId::Help, 5, c.island);
+    s.IslandIgnored = c.island;
     for (const Piece& o : c.others) s.Ban[o.x][o.y] = o.code;
     s.Ban[c.mover.x][c.mover.y] = c.mover.code;
     s.KomaMove[SafeType(c.mover.code)] = c.range;
@@ -246,7 +246,7 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
 
     GameState s;
     testing::FakePlatform p;
-    p.SetMenuChecked(MenuId::Help, 5, island);
+    s.IslandIgnored = island;
     const int density = static_cast<int>(rng() % 70);  // percent of occupied cells
     for (Long x = 1; x <= 11; ++x)
       for (Long y = 1; y <= 11; ++y) {

@@ -65,7 +65,7 @@ inline Long RangeOf(const GameState& s, Long code) {
 
 // SelectKoma with the literal search. The island option is read once, as the
 // game does (it cannot change during a selection).
-inline void SelectKoma(GameState& s, Platform& p, Integer forCom) {
+inline void SelectKoma(GameState& s, Platform&, Integer forCom) {
   const Long cx = s.CurX, cy = s.CurY;
   if (s.PlaceMode) {
     if (!PlayerPiece(s, cx, cy)) return;
@@ -88,7 +88,7 @@ inline void SelectKoma(GameState& s, Platform& p, Integer forCom) {
   const Long c = s.Ban[cx][cy];
   const Integer flyer = Flag(c == 12 || c == 13);
   const Integer transport = Flag(c == 14);
-  SpreadMove(s, p.MenuChecked(MenuId::Help, 5), cx, cy, RangeOf(s, c), flyer, transport);
+  SpreadMove(s, s.IslandIgnored, cx, cy, RangeOf(s, c), flyer, transport);
   if (forCom) ExchangeSides(s);
 }
 

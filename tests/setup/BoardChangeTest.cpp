@@ -39,7 +39,7 @@ class BoardChangeTest : public SetupTest {
     s.PlaceMode = False;
     s.PlayerTurn = False;
     s.ComTurn = True;
-    p.thinkTimer = true;
+    s.ThinkTimerOn = true;
   }
 
   // The computer's cruiser on (5, 7) beside the player's repair ship on
@@ -63,7 +63,7 @@ class BoardChangeTest : public SetupTest {
   bool ComputerMoves() {
     for (int tick = 0; tick < 80; ++tick) {
       tmrThink_Timer(s, p);
-      if (!p.thinkTimer) return true;
+      if (!s.ThinkTimerOn) return true;
     }
     return false;
   }
@@ -106,7 +106,7 @@ TEST_F(BoardChangeTest, GameStartedOverAnOldBoardStartsTheComputersTurnAfresh) {
   MenuConn_Click(s, p, kMenuConnSecond);
   ASSERT_EQ(s.ComTurn, True);
 
-  p.thinkTimer = true;
+  s.ThinkTimerOn = true;
   tmrThink_Timer(s, p);
   EXPECT_EQ(s.ThinkStep, 0);  // the first tick cleared the table
   EXPECT_EQ(s.CaptureList[1].KomaX, 0);

@@ -40,7 +40,7 @@ TEST_F(GameFlowTest, StartAsFirstPlayer) {
   s.OkiKomaList[0] = 0;
   s.OkiKomaLast = 20;
   s.LastX = 2;
-  p.logText = "log";
+  s.LogText = "log";
   p.SetMenuEnabled(MenuId::Conn, 0, true);
   p.SetMenuEnabled(MenuId::Conn, 1, true);
   const BoardArray before = s.Ban;
@@ -58,14 +58,14 @@ TEST_F(GameFlowTest, StartAsFirstPlayer) {
   ExpectComputerFleet(s, before);
   EXPECT_TRUE(p.boxes.empty());
   // Left alone: the log, the last move, the stock box and the log's height.
-  EXPECT_EQ(p.logText, "log");
+  EXPECT_EQ(s.LogText, "log");
   EXPECT_EQ(s.LastX, 2);
   EXPECT_TRUE(p.stockVisible);
   EXPECT_EQ(p.logHeight, 159);
   EXPECT_EQ(p.writeBanCount, 0);
 
   tmrMain_Timer(s, p);
-  EXPECT_FALSE(p.thinkTimer);
+  EXPECT_FALSE(s.ThinkTimerOn);
   EXPECT_EQ(p.writeBanCount, 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(GameFlowTest, StartAsSecondPlayerHandsTheTurnToTheComputer) {
   EXPECT_EQ(s.PlaceMode, False);
   ExpectComputerFleet(s, before);
   tmrMain_Timer(s, p);
-  EXPECT_TRUE(p.thinkTimer);
+  EXPECT_TRUE(s.ThinkTimerOn);
   EXPECT_EQ(p.writeBanCount, 0);  // the clock does not redraw while the computer thinks
 }
 
@@ -277,7 +277,7 @@ TEST_F(GameFlowTest, ClickSelectsAPieceAndClickMovesIt) {
   EXPECT_EQ(s.Selected, False);
   EXPECT_EQ(s.ComTurn, True);
   EXPECT_EQ(p.writeWLCalls.back(), 0);
-  EXPECT_NE(p.logText.find("海域(5,7)"), std::string::npos);
+  EXPECT_NE(s.LogText.find("海域(5,7)"), std::string::npos);
 }
 
 TEST_F(GameFlowTest, ClockTicksDuringAMovesBoxesDoNothing) {
@@ -287,7 +287,7 @@ TEST_F(GameFlowTest, ClockTicksDuringAMovesBoxesDoNothing) {
   s.Ban[5][8] = 8;
   s.Ban[9][3] = 22;
   s.PlaceMode = False;
-  p.SetMenuChecked(MenuId::Help, 2, true);  // every battle in a box
+  s.BattleBox = true;  // every battle in a box
   BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 7 * 40 + 10);
   ASSERT_EQ(s.Selected, True);
   int ticks = 0, redrawsInTicks = 0;
@@ -296,7 +296,7 @@ TEST_F(GameFlowTest, ClockTicksDuringAMovesBoxesDoNothing) {
     tmrMain_Timer(s, p);
     ++ticks;
     redrawsInTicks += p.writeBanCount - before;
-    EXPECT_FALSE(p.thinkTimer);
+    EXPECT_FALSE(s.ThinkTimerOn);
   };
   BanFR_MouseDown(s, p, kLeftButton, 0, 4 * 40 + 10, 6 * 40 + 10);
   ASSERT_EQ(ticks, 1);
@@ -304,13 +304,12 @@ TEST_F(GameFlowTest, ClockTicksDuringAMovesBoxesDoNothing) {
   EXPECT_EQ(s.ComTurn, True);
   p.onMsgBox = nullptr;
   tmrMain_Timer(s, p);  // the move is done: the computer starts
-  EXPECT_TRUE(p.thinkTimer);
+  EXPECT_TRUE(s.ThinkTimerOn);
 }
 
 TEST_F(GameFlowTest, MarkersArePinnedToTheLastMove) {
   // Before any move a marker stands off the board at (0, 0).
   MenuConn_Click(s, p, kMenuConnMark1);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 3));
   EXPECT_EQ(s.MarkOn[1], True);
   EXPECT_EQ(s.MarkX[1], 0);
   EXPECT_EQ(s.MarkY[1], 0);
@@ -327,7 +326,6 @@ TEST_F(GameFlowTest, MarkersArePinnedToTheLastMove) {
   s.LastX = 9;
   s.LastY = 2;
   MenuConn_Click(s, p, kMenuConnMark3);  // off: hidden
-  EXPECT_FALSE(p.MenuChecked(MenuId::Conn, 5));
   EXPECT_EQ(s.MarkOn[3], False);
   s.LastX = 10;
   s.LastY = 4;
@@ -337,16 +335,14 @@ TEST_F(GameFlowTest, MarkersArePinnedToTheLastMove) {
   EXPECT_EQ(s.MarkY[3], 4);
   EXPECT_EQ(s.MarkX[1], 0);  // the others stay where they were
 
-  // The flags follow the check marks of all three items.
-  p.SetMenuChecked(MenuId::Conn, 4, true);
+  // A click switches its own marker only.
   MenuConn_Click(s, p, kMenuConnMark1);
   EXPECT_EQ(s.MarkOn[1], False);
-  EXPECT_EQ(s.MarkOn[2], True);
+  EXPECT_EQ(s.MarkOn[2], False);
   EXPECT_EQ(s.MarkOn[3], True);
 
   // They survive a reset.
   ResetGame(s, p);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
   EXPECT_EQ(s.MarkOn[3], True);
   EXPECT_EQ(p.writeBanCount, 0);
 }
@@ -395,11 +391,11 @@ TEST_F(GameFlowTest, ClockRedrawsAndDrivesTheThinkTimer) {
     s.ComTurn = c.comTurn;
     s.PlayerTurn = static_cast<Integer>(~c.comTurn);
     s.MoveInProgress = c.moveInProgress;
-    p.thinkTimer = c.timerBefore;
+    s.ThinkTimerOn = c.timerBefore;
     p.writeBanCount = 0;
     tmrMain_Timer(s, p);
     EXPECT_EQ(p.writeBanCount, c.redraws);
-    EXPECT_EQ(p.thinkTimer, c.timerAfter);
+    EXPECT_EQ(s.ThinkTimerOn, c.timerAfter);
   }
 }
 

@@ -102,7 +102,7 @@ TEST_F(PlacementFileTest, EmptyBoardSavesAsZerosAndLoadsBackIntoPlacement) {
   s.SrcY = 4;
   s.OkiKomaLast = 12;
   s.LastX = 3;
-  p.logText = "log";
+  s.LogText = "log";
   p.SetMenuEnabled(MenuId::Help, 5, true);
   const auto stock = s.OkiKomaList;
   p.openPaths.push_back(path);
@@ -119,7 +119,7 @@ TEST_F(PlacementFileTest, EmptyBoardSavesAsZerosAndLoadsBackIntoPlacement) {
   EXPECT_EQ(s.OkiKomaList, stock);
   EXPECT_EQ(s.OkiKomaLast, 12);
   EXPECT_EQ(s.LastX, 3);
-  EXPECT_EQ(p.logText, "log");
+  EXPECT_EQ(s.LogText, "log");
   EXPECT_EQ(p.writeBanCount, 0);
 }
 

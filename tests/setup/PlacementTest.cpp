@@ -178,13 +178,12 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   s.MarkY[2] = 4;
   s.SrcX = 2;
   s.SrcY = 2;
-  p.SetMenuChecked(MenuId::Conn, 4, true);
   p.SetMenuEnabled(MenuId::Conn, 0, false);
   p.SetMenuEnabled(MenuId::Conn, 1, false);
   p.SetMenuEnabled(MenuId::Help, 5, false);
   p.stockVisible = false;
   p.logHeight = 439;
-  p.logText = "海域(3,4)で敵軍と戦闘\r\n";
+  s.LogText = "海域(3,4)で敵軍と戦闘\r\n";
   const auto border = s.Ban;
 
   ResetGame(s, p);
@@ -205,7 +204,7 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   EXPECT_TRUE(p.MenuEnabled(MenuId::Help, 5));
   EXPECT_TRUE(p.stockVisible);
   EXPECT_EQ(p.logHeight, 159);
-  EXPECT_EQ(p.logText, "");
+  EXPECT_EQ(s.LogText, "");
   EXPECT_EQ(p.writeBanCount, 0);
   // The squares of the last move go with the old board; a marker keeps its
   // check mark but, like one switched on before any move, marks (0, 0).
@@ -216,13 +215,12 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   EXPECT_EQ(s.MarkX[2], 0);
   EXPECT_EQ(s.MarkY[2], 0);
   EXPECT_EQ(s.MarkOn[2], True);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
   EXPECT_EQ(s.MoveMap[3][3], 1);  // drawn only under a selection
 
   // The next clock tick stops the computer's timer.
-  p.thinkTimer = true;
+  s.ThinkTimerOn = true;
   tmrMain_Timer(s, p);
-  EXPECT_FALSE(p.thinkTimer);
+  EXPECT_FALSE(s.ThinkTimerOn);
 }
 
 TEST_F(PlacementTest, GameCountCountsResets) {

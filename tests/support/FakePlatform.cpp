@@ -7,7 +7,7 @@ namespace velmora::testing {
 FakePlatform::FakePlatform() {
   for (const MenuDef& m : MenuTree())
     for (const MenuItemDef& it : m.items)
-      menu[{m.id, it.index}] = Item{it.caption, it.enabled, it.checked};
+      menu[{m.id, it.index}] = Item{it.caption, it.enabled};
 }
 
 Answer FakePlatform::MsgBox(const std::string& text, Buttons buttons, const std::string& title) {
@@ -18,16 +18,6 @@ Answer FakePlatform::MsgBox(const std::string& text, Buttons buttons, const std:
   const Answer a = answers.front();
   answers.pop_front();
   return a;
-}
-
-bool FakePlatform::MenuChecked(MenuId m, int index) const {
-  auto it = menu.find({m, index});
-  return it != menu.end() && it->second.checked;
-}
-
-void FakePlatform::SetMenuChecked(MenuId m, int index, bool checked) {
-  auto it = menu.find({m, index});
-  if (it != menu.end()) it->second.checked = checked;
 }
 
 bool FakePlatform::MenuEnabled(MenuId m, int index) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted platform for tests: records message boxes and redraws, answers
-// Yes/No as told, plays a scripted random sequence and keeps menus, timers,
-// the log and the settings in plain tables. Files are real files.
+// Yes/No as told, plays a scripted random sequence and keeps the menus'
+// enabling, the log box's height and the settings in plain tables. Files are
+// real files.
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,9 +39,6 @@ class FakePlatform : public Platform {
   std::vector<std::int32_t> writeWLCalls;
   std::vector<std::tuple<Picture, std::string>> loadedPictures;
   bool mainWindowClosed = false;
-  bool programEnded = false;
-  bool thinkTimer = false;
-  std::string logText;
   int logHeight = 159;
   bool stockVisible = true;
   int stockClears = 0;
@@ -50,25 +48,18 @@ class FakePlatform : public Platform {
 
   // --- Platform ---
   Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title) override;
-  bool MenuChecked(MenuId menu, int index) const override;
-  void SetMenuChecked(MenuId menu, int index, bool checked) override;
-  bool MenuEnabled(MenuId menu, int index) const override;
   void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
-  void SetThinkTimerEnabled(bool enabled) override { thinkTimer = enabled; }
-  bool ThinkTimerEnabled() const override { return thinkTimer; }
-  std::string LogText() const override { return logText; }
-  void SetLogText(const std::string& text) override { logText = text; }
   void SetLogHeight(int pixels) override { logHeight = pixels; }
   void SetStockVisible(bool visible) override { stockVisible = visible; }
   void ClearStock() override { ++stockClears; }
-  void WriteBan() override { ++writeBanCount; }
-  void WriteWL(std::int32_t currentKoma) override { writeWLCalls.push_back(currentKoma); }
+  void WriteBan(const GameState&) override { ++writeBanCount; }
+  void WriteWL(const GameState&, std::int32_t currentKoma) override {
+    writeWLCalls.push_back(currentKoma);
+  }
   void CloseMainWindow() override { mainWindowClosed = true; }
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
   std::string GetSetting(const std::string& app, const std::string& section,
                          const std::string& key, const std::string& def) override;
-  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                   const std::string& value) override;
   void DeleteSetting(const std::string& app, const std::string& section,
                      const std::string& key) override;
   bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,
@@ -80,18 +71,21 @@ class FakePlatform : public Platform {
                        FileError& error) override;
   void InitFileDialog() override { dialogFile.clear(); }
   void SetDialogFile(const std::string& name) override { dialogFile = name; }
-  std::string GetDialogFile() const override { return dialogFile; }
   std::string ShowOpenDialog() override;
   std::string ShowSaveDialog() override;
   void Randomize() override {}
   float Rnd() override;
-  void EndProgram() override { programEnded = true; }
 
-  // Menu table access for tests.
+  // For tests (the game itself never calls these): whether a menu item is
+  // enabled (false for an item that does not exist), writing a setting, and
+  // the dialog record's file name.
+  bool MenuEnabled(MenuId menu, int index) const;
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value);
+  std::string GetDialogFile() const { return dialogFile; }
   struct Item {
     std::string caption;
     bool enabled;
-    bool checked;
   };
   std::map<std::pair<MenuId, int>, Item> menu;
 

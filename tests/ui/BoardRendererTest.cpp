@@ -83,20 +83,17 @@ TEST(WriteBan, ReachableCellsAreRedOnlyWhileThePlayerHasSelected) {
 // board showed at each, and while each message box was open.
 class DrawingPlatform : public testing::FakePlatform {
  public:
-  explicit DrawingPlatform(const GameState& s) : s_(s) {
+  DrawingPlatform() {
     onMsgBox = [this] { behindBoxes.push_back(g.BanFR); };
   }
-  void WriteBan() override {
-    FakePlatform::WriteBan();
-    velmora::WriteBan(s_, g);
+  void WriteBan(const GameState& s) override {
+    FakePlatform::WriteBan(s);
+    velmora::WriteBan(s, g);
     drawn.push_back(g.BanFR);
   }
   BoardSurfaces g = TestSurfaces();
   std::vector<Surface> drawn;
   std::vector<Surface> behindBoxes;
-
- private:
-  const GameState& s_;
 };
 
 Rgb ShownPixel(const Surface& board, int x, int y, int dx, int dy) {
@@ -119,7 +116,7 @@ TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s;
-    DrawingPlatform p(s);
+    DrawingPlatform p;
     s.KomaMove = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};
     for (auto& row : s.Kekka) row[0] = 3;  // onto empty sea: an advance
     s.Ban[2][8] = 8;                       // the player's destroyer holds the game open

@@ -32,11 +32,17 @@ QApplication& App() {
 
 std::string Key(const std::string& key) { return "Tenholt/Velmora/" + key; }
 
-// The fake with the game's data folders of an installed copy.
-class FolderPlatform : public testing::FakePlatform {
+// The fake with the game's data folders of an installed copy, and the store
+// the dialog saves to.
+class FolderPlatform : public testing::FakePlatform, public ConfigStore {
  public:
   std::vector<std::string> folders;
   std::vector<std::string> DataFolders() const override { return folders; }
+  void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                   const std::string& value) override {
+    FakePlatform::SaveSetting(app, section, key, value);
+  }
+  std::string GetDialogFile() const override { return FakePlatform::GetDialogFile(); }
 };
 
 // The game finds bare names in the current folder first.
@@ -92,7 +98,7 @@ class ConfigDialogTest : public ::testing::Test {
 
 TEST_F(ConfigDialogTest, OpensWithThePathsInUseAndKeepsThemAfterSaving) {
   for (int round = 0; round < 2; ++round) {
-    ConfigDialog d(s, p, nullptr);
+    ConfigDialog d(s, p, p, nullptr);
     EXPECT_EQ(Text(d, 0), "dbgkoma.bmp");
     EXPECT_EQ(Text(d, 1), "field.jpg");
     EXPECT_EQ(Text(d, 2), "sikou.bmp");
@@ -107,7 +113,7 @@ TEST_F(ConfigDialogTest, OpensWithThePathsInUseAndKeepsThemAfterSaving) {
 
 TEST_F(ConfigDialogTest, ClosingSavesAllFourAndRestoresTheDialogFile) {
   {
-    ConfigDialog d(s, p, nullptr);
+    ConfigDialog d(s, p, p, nullptr);
     EXPECT_EQ(d.SavedDlgFile(), "SetKoma.pzt");
     p.openPaths = {text};
     d.cmdFind_Click(3);
@@ -128,7 +134,7 @@ TEST_F(ConfigDialogTest, CancelledBrowseChangesNothing) {
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     p.dialogFile = "SetKoma.pzt";
-    ConfigDialog d(s, p, nullptr);
+    ConfigDialog d(s, p, p, nullptr);
     const std::string before = Text(d, i);
     p.openPaths = {""};
     d.cmdFind_Click(i);
@@ -158,7 +164,7 @@ TEST_F(ConfigDialogTest, BrowseTestsPicturesForTheFirstThreeOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + " " + *c.file);
     p.boxes.clear();
-    ConfigDialog d(s, p, nullptr);
+    ConfigDialog d(s, p, p, nullptr);
     p.openPaths = {*c.file};
     d.cmdFind_Click(c.index);
     if (c.taken) {
@@ -180,7 +186,7 @@ TEST_F(ConfigDialogTest, BrowseTestsPicturesForTheFirstThreeOnly) {
 }
 
 TEST_F(ConfigDialogTest, MissingPictureIsRefusedToo) {
-  ConfigDialog d(s, p, nullptr);
+  ConfigDialog d(s, p, p, nullptr);
   p.openPaths = {tmp.filePath("gone.bmp").toStdString()};
   d.cmdFind_Click(2);
   EXPECT_EQ(Text(d, 2), "sikou.bmp");
@@ -190,7 +196,7 @@ TEST_F(ConfigDialogTest, MissingPictureIsRefusedToo) {
 }
 
 TEST_F(ConfigDialogTest, WindowAndControlsStandWhereTheyBelong) {
-  ConfigDialog d(s, p, nullptr);
+  ConfigDialog d(s, p, p, nullptr);
   EXPECT_EQ(d.windowTitle(), QStringLiteral("設定"));
   EXPECT_EQ(d.size(), QSize(312, 213));
   EXPECT_EQ(d.minimumSize(), d.maximumSize());
@@ -245,7 +251,7 @@ TEST_F(ConfigDialogTest, ShippedSheetsAreFoundWhereStartupFindsThem) {
     Write(QStringLiteral("share/velmora/") + name, "BMP");
   p.folders = {tmp.filePath("cwd").toStdString(), installed.toStdString()};
 
-  ConfigDialog d(s, p, nullptr);  // the box holds the bare default name
+  ConfigDialog d(s, p, p, nullptr);  // the box holds the bare default name
   EXPECT_EQ(d.ShippedSheets(), (QStringList{"dbgkoma.bmp", "dbgkoma-open.bmp"}));
   QMenu* menu = d.cmdSheet()->menu();
   ASSERT_NE(menu, nullptr);
@@ -277,7 +283,7 @@ TEST_F(ConfigDialogTest, NoSheetIsOfferedWhereStartupFindsNone) {
   WorkingFolder cwd(tmp.filePath("empty"));
   ASSERT_TRUE(cwd.ok());
   p.folders = {tmp.filePath("empty").toStdString()};
-  ConfigDialog d(s, p, nullptr);
+  ConfigDialog d(s, p, p, nullptr);
   EXPECT_TRUE(d.ShippedSheets().isEmpty());
   QMenu* menu = d.cmdSheet()->menu();
   emit menu->aboutToShow();
@@ -291,7 +297,7 @@ TEST_F(ConfigDialogTest, ShippedSheetKeepsABareNameBare) {
   Write("dbgkoma-open.bmp", "BMP");
   WorkingFolder cwd(tmp.path());
   ASSERT_TRUE(cwd.ok());
-  ConfigDialog d(s, p, nullptr);  // the box holds the bare default name
+  ConfigDialog d(s, p, p, nullptr);  // the box holds the bare default name
   EXPECT_EQ(d.ShippedSheets(), (QStringList{"dbgkoma.bmp", "dbgkoma-open.bmp"}));
   d.close();
 }
@@ -309,7 +315,7 @@ TEST_F(ConfigDialogTest, BrowseForABareNameOpensWhereTheFileWasFound) {
   const char* names[] = {"dbgkoma.bmp", "field.jpg", "sikou.bmp", "easydata.dat"};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    ConfigDialog d(s, p, nullptr);
+    ConfigDialog d(s, p, p, nullptr);
     p.openPaths = {""};
     d.cmdFind_Click(i);
     // The dialog proposes the file start-up reads, so it opens in its folder.
@@ -326,7 +332,7 @@ TEST_F(ConfigDialogTest, BrokenShippedSheetIsRefused) {
   broken.write("BM but not really");
   broken.close();
   s.KomaBmpPath = plain;
-  ConfigDialog d(s, p, nullptr);
+  ConfigDialog d(s, p, p, nullptr);
   d.PickSheet(broken.fileName());
   EXPECT_EQ(Text(d, 0), plain);
   ASSERT_EQ(p.boxes.size(), 1u);
@@ -344,7 +350,7 @@ TEST_F(ConfigDialogTest, ModalDialogClosesOnlyByItsCloseBox) {
     stillOpenAfterEscape = w->isVisible();
     w->close();
   });
-  ShowConfigDialog(s, p, nullptr);
+  ShowConfigDialog(s, p, p, nullptr);
   EXPECT_TRUE(stillOpenAfterEscape);
   EXPECT_EQ(p.settings.size(), 4u);
   EXPECT_EQ(p.settings[Key("KomaData")], "easydata.dat");

@@ -5,12 +5,17 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "game/MenuTable.h"
+#include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"
@@ -57,10 +62,12 @@ TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
   EXPECT_TRUE(w.MainTimer().isActive());
   EXPECT_EQ(w.ThinkTimer().interval(), 1);
   EXPECT_FALSE(w.ThinkTimer().isActive());
-  w.Platform().SetThinkTimerEnabled(true);
+  // The think timer follows the state's wish.
+  w.State().ThinkTimerOn = true;
+  w.ShowState();
   EXPECT_TRUE(w.ThinkTimer().isActive());
-  EXPECT_TRUE(w.Platform().ThinkTimerEnabled());
-  w.Platform().SetThinkTimerEnabled(false);
+  w.State().ThinkTimerOn = false;
+  w.ShowState();
   EXPECT_FALSE(w.ThinkTimer().isActive());
 }
 
@@ -98,64 +105,93 @@ TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
   EXPECT_EQ(w.Action(MenuId::File, 0)->text().toStdString(), "こまの配置情報のロード ");
 }
 
+// The check mark an item shows.
+bool Marked(const MainWindow& w, MenuId menu, int index) {
+  const QAction* a = w.Action(menu, index);
+  return a && a->isCheckable() && a->isChecked();
+}
+
 TEST(MainWindow, AtStartOnlyTheLogOptionIsCheckedAndOnlyTheStartsDisabled) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
-  QtPlatform& p = w.Platform();
   for (const MenuDef& def : MenuTree())
     for (const MenuItemDef& item : def.items) {
       const bool log = def.id == MenuId::Help && item.index == 3;
       const bool start = def.id == MenuId::Conn && (item.index == 0 || item.index == 1);
-      EXPECT_EQ(p.MenuChecked(def.id, item.index), log) << item.caption;
-      EXPECT_EQ(p.MenuEnabled(def.id, item.index), !start) << item.caption;
-      EXPECT_EQ(w.Action(def.id, item.index)->isChecked(), log) << item.caption;
+      EXPECT_EQ(Marked(w, def.id, item.index), log) << item.caption;
+      EXPECT_EQ(w.Action(def.id, item.index)->isEnabled(), !start) << item.caption;
     }
+  const GameState& s = w.State();
+  EXPECT_TRUE(s.LogColumn);
+  EXPECT_FALSE(s.BattleBox || s.ResultTableOn || s.IslandIgnored);
+  EXPECT_EQ(s.MarkOn, (std::array<Integer, 4>{}));
 }
 
-TEST(MainWindow, MenuStateGoesThroughTheActions) {
+// The check marks of the options and the markers show the state; enabling
+// goes through the actions.
+TEST(MainWindow, MarksShowTheStateAndEnablingGoesThroughTheActions) {
   MainWindow w;
+  GameState& s = w.State();
+  s.BattleBox = true;
+  s.LogColumn = false;
+  s.IslandIgnored = true;
+  s.MarkOn[2] = True;
+  w.ShowState();
+  const std::pair<MenuId, int> marked[] = {{MenuId::Help, 2}, {MenuId::Help, 5}, {MenuId::Conn, 4}};
+  for (const MenuDef& def : MenuTree())
+    for (const MenuItemDef& item : def.items) {
+      const bool on = std::find(std::begin(marked), std::end(marked),
+                                std::pair<MenuId, int>{def.id, item.index}) != std::end(marked);
+      EXPECT_EQ(Marked(w, def.id, item.index), on) << item.caption;
+    }
+  s = GameState{};
+  w.ShowState();
+  EXPECT_FALSE(Marked(w, MenuId::Conn, 4));
+  EXPECT_TRUE(Marked(w, MenuId::Help, 3));
+
   QtPlatform& p = w.Platform();
-  p.SetMenuChecked(MenuId::Conn, 4, true);
-  EXPECT_TRUE(w.Action(MenuId::Conn, 4)->isChecked());
-  EXPECT_TRUE(p.MenuChecked(MenuId::Conn, 4));
-  p.SetMenuChecked(MenuId::Conn, 4, false);
-  EXPECT_FALSE(w.Action(MenuId::Conn, 4)->isChecked());
-  EXPECT_FALSE(p.MenuChecked(MenuId::Conn, 4));
   p.SetMenuEnabled(MenuId::Conn, 0, true);
   EXPECT_TRUE(w.Action(MenuId::Conn, 0)->isEnabled());
   p.SetMenuEnabled(MenuId::Help, 5, false);
   EXPECT_FALSE(w.Action(MenuId::Help, 5)->isEnabled());
-  // Items that do not exist read as unchecked and disabled and take no state.
-  p.SetMenuChecked(MenuId::Help, 6, true);
-  EXPECT_FALSE(p.MenuChecked(MenuId::Help, 6));
-  EXPECT_FALSE(p.MenuEnabled(MenuId::Help, 6));
+  p.SetMenuEnabled(MenuId::Help, 6, true);  // no such item: nothing happens
+  EXPECT_EQ(w.Action(MenuId::Help, 6), nullptr);
 }
 
-TEST(MainWindow, ClickingAnItemRunsItsHandlerWhichAloneDecidesTheCheckMark) {
+TEST(MainWindow, ClickingAnItemSetsTheStateAndTheMarkShowsIt) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
-  QtPlatform& p = w.Platform();
+  GameState& s = w.State();
   // The message-box option: each click inverts it exactly once.
   w.TriggerMenu(MenuId::Help, 2);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Help, 2));
+  EXPECT_TRUE(s.BattleBox);
+  EXPECT_TRUE(Marked(w, MenuId::Help, 2));
   w.TriggerMenu(MenuId::Help, 2);
-  EXPECT_FALSE(p.MenuChecked(MenuId::Help, 2));
+  EXPECT_FALSE(s.BattleBox);
+  EXPECT_FALSE(Marked(w, MenuId::Help, 2));
   // A checked item clicked: Qt would flip it by itself; the handler flips it once.
   w.TriggerMenu(MenuId::Help, 3);
-  EXPECT_FALSE(p.MenuChecked(MenuId::Help, 3));
+  EXPECT_FALSE(s.LogColumn);
+  EXPECT_FALSE(Marked(w, MenuId::Help, 3));
   w.TriggerMenu(MenuId::Help, 3);
-  EXPECT_TRUE(p.MenuChecked(MenuId::Help, 3));
+  EXPECT_TRUE(s.LogColumn);
+  EXPECT_TRUE(Marked(w, MenuId::Help, 3));
+  // A marker of the game menu.
+  w.TriggerMenu(MenuId::Conn, 5);
+  EXPECT_EQ(s.MarkOn[3], True);
+  EXPECT_TRUE(Marked(w, MenuId::Conn, 5));
   // A disabled item cannot be clicked.
-  p.SetMenuEnabled(MenuId::Help, 5, false);
+  w.Platform().SetMenuEnabled(MenuId::Help, 5, false);
   w.TriggerMenu(MenuId::Help, 5);
-  EXPECT_FALSE(p.MenuChecked(MenuId::Help, 5));
+  EXPECT_FALSE(s.IslandIgnored);
+  EXPECT_FALSE(Marked(w, MenuId::Help, 5));
 }
 
-TEST(MainWindow, LogKeepsItsTextExactlyAndShowsLines) {
+TEST(MainWindow, LogBoxShowsTheStatesLogAndTakesItsHeight) {
   MainWindow w;
   QtPlatform& p = w.Platform();
-  p.SetLogText("二行目\r\n一行目\r\n");
-  EXPECT_EQ(p.LogText(), "二行目\r\n一行目\r\n");
+  w.State().LogText = "二行目\r\n一行目\r\n";
+  w.ShowState();
   EXPECT_EQ(w.Log()->toPlainText().toStdString(), "二行目\n一行目\n");
   p.SetLogHeight(439);
   EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 439));
@@ -169,7 +205,7 @@ TEST(MainWindow, WriteBanShowsTheDrawnBoardAndStock) {
   // Whatever the drawing puts on BanFR and OkiKoma reaches the widgets.
   w.Surfaces().BanBk.Clear(QBColor(4));
   w.Surfaces().OkiKoma.Clear(QBColor(8));
-  w.Platform().WriteBan();
+  w.Platform().WriteBan(w.State());
   const Surface& fr = w.Surfaces().BanFR;
   EXPECT_EQ(w.Board()->Image().pixel(10, 10), fr.Pixel(10, 10));
   EXPECT_EQ(w.Board()->Image().pixel(439, 439), fr.Pixel(439, 439));
@@ -219,8 +255,8 @@ TEST(MainWindow, ClosingEndsTheProgramAlsoWithTheTableWindowOpen) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   w.show();
-  w.Platform().SetMenuChecked(MenuId::Help, 4, true);
-  w.ResultTable().SetVisible(true);
+  w.State().ResultTableOn = true;
+  w.ResultTable().SetVisible(w.State(), true);
   bool quit = false;
   QObject::connect(qApp, &QCoreApplication::aboutToQuit, &w, [&] { quit = true; });
   QTimer::singleShot(0, &w, [&] { w.close(); });
@@ -233,6 +269,66 @@ TEST(MainWindow, ClosingEndsTheProgramAlsoWithTheTableWindowOpen) {
   if (QWidget* table = w.ResultTable().Window()) {
     EXPECT_FALSE(table->isVisible());
   }
+}
+
+// A left press on the inner area of a surface at (x, y).
+void LeftClick(QWidget& view, int x, int y) {
+  const QPointF at(x + 1, y + 1);  // inside the one-pixel border
+  QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
+// Closing the table window with its own close box turns its option off,
+// and the settings menu shows that at once.
+TEST(MainWindow, ClosingTheTableWindowTurnsItsOptionOff) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.TriggerMenu(MenuId::Help, 4);
+  ASSERT_TRUE(w.State().ResultTableOn);
+  QWidget* table = w.ResultTable().Window();
+  ASSERT_NE(table, nullptr);
+  table->close();
+  EXPECT_FALSE(w.State().ResultTableOn);
+  EXPECT_FALSE(Marked(w, MenuId::Help, 4));
+  w.TriggerMenu(MenuId::Help, 4);  // checking it again brings up a new window
+  EXPECT_TRUE(w.State().ResultTableOn);
+  ASSERT_NE(w.ResultTable().Window(), nullptr);
+  EXPECT_TRUE(w.ResultTable().Window()->isVisible());
+  w.TriggerMenu(MenuId::Help, 4);
+}
+
+// The move that ends a game: while its result box is open the log box
+// already shows the move's entry, as the player saw it before the state
+// held the log; the reset empties it after the box.
+TEST(MainWindow, TheLogShowsTheLastMoveBehindTheEndBox) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  GameState& s = w.State();
+  s.Ban = BoardArray{};
+  s.Ban[6][2] = 14;  // the player's transport, one step from the enemy's home row
+  s.Ban[2][3] = 22;  // a computer piece that could still move
+  s.KomaMove[14] = 1;
+  s.KomaMove[6] = 1;
+  s.Kekka[14][0] = 3;
+  s.KomaName[14] = "輸送船";
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  ASSERT_EQ(s.Selected, True);
+  std::string title, logBehind;
+  ASSERT_TRUE(testing::WithModal(
+      [&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+      [&](QWidget* modal) {
+        title = modal->windowTitle().toStdString();
+        logBehind = w.Log()->toPlainText().toStdString();
+        modal->close();
+      }));
+  EXPECT_EQ(title, "あなたの勝ちです");
+  EXPECT_EQ(logBehind, "海域(6,1)へ自軍が進軍\n輸送船が移動+--------------------+\n");
+  EXPECT_EQ(s.PlaceMode, True);
+  EXPECT_EQ(w.Log()->toPlainText().toStdString(), "");
 }
 
 TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {

@@ -187,13 +187,11 @@ class QtPlatformPictures : public ::testing::Test {
     return path.toStdString();
   }
   QTemporaryDir dir_;
-  GameState state_;
   BoardSurfaces surfaces_;
 };
 
 TEST_F(QtPlatformPictures, EachPictureGoesIntoItsHolderAndTheBackBufferStays) {
   QtPlatform::Parts parts;
-  parts.state = &state_;
   parts.surfaces = &surfaces_;
   QtPlatform p(parts);
   std::string why;

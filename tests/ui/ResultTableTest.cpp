@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "tests/support/FakePlatform.h"
 #include "ui/ResultTable.h"
 #include "ui/ResultTableWindow.h"
 
@@ -71,7 +70,7 @@ void EnsureApplication() {
 class ResultTableWindowTest : public ::testing::Test {
  protected:
 
-  void SetOption(bool on) { fake.SetMenuChecked(MenuId::Help, 4, on); }
+  void SetOption(bool on) { s.ResultTableOn = on; }
   ResultTableWindow* Shown() const { return qobject_cast<ResultTableWindow*>(wl.Window()); }
 
   // Rows of the table's image that hold red text.
@@ -94,13 +93,12 @@ class ResultTableWindowTest : public ::testing::Test {
     Application() { EnsureApplication(); }
   } application;  // before any widget
   GameState s = TableFixture();
-  testing::FakePlatform fake;
   QWidget owner;
-  ResultTableController wl{s, fake, &owner};
+  ResultTableController wl{&owner};
 };
 
 TEST_F(ResultTableWindowTest, OptionOffDrawsNothingAndCreatesNoWindow) {
-  wl.WriteWL(3);
+  wl.WriteWL(s, 3);
   EXPECT_EQ(wl.Window(), nullptr);
   EXPECT_EQ(wl.DrawCount(), 0);
   EXPECT_EQ(wl.LastWLKoma(), 0);
@@ -108,7 +106,7 @@ TEST_F(ResultTableWindowTest, OptionOffDrawsNothingAndCreatesNoWindow) {
 
 TEST_F(ResultTableWindowTest, ShowingCreatesTheToolWindowAndDrawsItWith16) {
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   ResultTableWindow* w = Shown();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -125,7 +123,7 @@ TEST_F(ResultTableWindowTest, ShowingCreatesTheToolWindowAndDrawsItWith16) {
 
 TEST_F(ResultTableWindowTest, FontKeepsNamesAndSymbolsInColumns) {
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   const QFont font = Shown()->font();
   if (QFontInfo(font).family() != QStringLiteral("Noto Sans Mono CJK JP"))
     GTEST_SKIP() << "the Japanese fixed-pitch font is not installed";
@@ -137,70 +135,76 @@ TEST_F(ResultTableWindowTest, FontKeepsNamesAndSymbolsInColumns) {
 
 TEST_F(ResultTableWindowTest, SameValueTwiceDrawsOnce) {
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   const int after16 = wl.DrawCount();
-  wl.WriteWL(5);
-  wl.WriteWL(5);
+  wl.WriteWL(s, 5);
+  wl.WriteWL(s, 5);
   EXPECT_EQ(wl.DrawCount(), after16 + 1);
   // 0 and 16 look alike but each is a change from the other.
-  wl.WriteWL(0);
-  wl.WriteWL(16);
-  wl.WriteWL(16);
-  wl.WriteWL(0);
+  wl.WriteWL(s, 0);
+  wl.WriteWL(s, 16);
+  wl.WriteWL(s, 16);
+  wl.WriteWL(s, 0);
   EXPECT_EQ(wl.DrawCount(), after16 + 4);
   EXPECT_EQ(wl.LastWLKoma(), 0);
 }
 
 TEST_F(ResultTableWindowTest, TheLineOfThePieceInHandIsRed) {
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   const int lineHeight = Shown()->LineHeight();
   for (std::int32_t koma : {3, 14, 1}) {
-    wl.WriteWL(koma);
+    wl.WriteWL(s, koma);
     const std::vector<int> rows = RedRows();
     ASSERT_FALSE(rows.empty()) << koma;
     EXPECT_GE(rows.front(), koma * lineHeight) << koma;
     EXPECT_LT(rows.back(), (koma + 1) * lineHeight) << koma;
   }
-  wl.WriteWL(20);  // a computer piece marks no line
+  wl.WriteWL(s, 20);  // a computer piece marks no line
   EXPECT_TRUE(RedRows().empty());
 }
 
 TEST_F(ResultTableWindowTest, HidingKeepsTheWindowAndItsDrawing) {
   SetOption(true);
-  wl.SetVisible(true);
-  wl.WriteWL(4);
+  wl.SetVisible(s, true);
+  wl.WriteWL(s, 4);
   QWidget* first = wl.Window();
   const QImage drawn = Shown()->Image();
   const int draws = wl.DrawCount();
 
-  wl.SetVisible(false);
+  wl.SetVisible(s, false);
   EXPECT_EQ(wl.Window(), first);
   EXPECT_FALSE(first->isVisible());
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   EXPECT_EQ(wl.Window(), first);
   EXPECT_TRUE(first->isVisible());
   EXPECT_EQ(wl.DrawCount(), draws);
   EXPECT_EQ(Shown()->Image(), drawn);
 }
 
-TEST_F(ResultTableWindowTest, ClosingUnchecksTheOptionAndANewWindowDrawsAgain) {
+TEST_F(ResultTableWindowTest, ClosingIsToldAndANewWindowDrawsAgain) {
+  // The main window turns the option off when told.
+  int closed = 0;
+  wl.onClosed = [&] {
+    ++closed;
+    SetOption(false);
+  };
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   QPointer<QWidget> first = wl.Window();
   const int draws = wl.DrawCount();
   first->close();
-  EXPECT_FALSE(fake.MenuChecked(MenuId::Help, 4));
+  EXPECT_EQ(closed, 1);
   EXPECT_EQ(wl.Window(), nullptr);
   EXPECT_EQ(wl.LastWLKoma(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(first.isNull());
 
-  wl.WriteWL(7);  // option off again: nothing
+  wl.WriteWL(s, 7);  // option off again: nothing
   EXPECT_EQ(wl.Window(), nullptr);
 
   SetOption(true);
-  wl.SetVisible(true);
+  wl.SetVisible(s, true);
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(wl.DrawCount(), draws + 1);
   EXPECT_EQ(wl.LastWLKoma(), 16);
@@ -208,7 +212,7 @@ TEST_F(ResultTableWindowTest, ClosingUnchecksTheOptionAndANewWindowDrawsAgain) {
 
 TEST_F(ResultTableWindowTest, AskingForTheTableWithTheOptionOnBringsTheWindowUp) {
   SetOption(true);
-  wl.WriteWL(2);
+  wl.WriteWL(s, 2);
   ASSERT_NE(Shown(), nullptr);
   EXPECT_TRUE(Shown()->isVisible());
   EXPECT_EQ(wl.LastWLKoma(), 2);

@@ -33,8 +33,8 @@ class SettingsMenu : public ::testing::Test {
   RecordingWindow w;
 };
 
-// Every toggle of items 2..5 re-applies width and table from items 3 and 4.
-TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
+// Every toggle of items 2..5 re-applies width and table from options 3 and 4.
+TEST_F(SettingsMenu, EachToggleInvertsItsOptionAndReappliesWidthAndTable) {
   struct Step {
     int index;
     bool nowChecked;
@@ -51,7 +51,7 @@ TEST_F(SettingsMenu, EachToggleInvertsItsMarkAndReappliesWidthAndTable) {
   };
   for (const Step& step : steps) {
     MenuHelp_Click(s, p, w, step.index);
-    EXPECT_EQ(p.MenuChecked(MenuId::Help, step.index), step.nowChecked) << step.index;
+    EXPECT_EQ(*OptionOf(s, step.index), step.nowChecked) << step.index;
     ASSERT_FALSE(w.widths.empty());
     EXPECT_EQ(w.widths.back(), step.width) << step.index;
     EXPECT_EQ(w.tables.back(), step.table) << step.index;
@@ -84,7 +84,8 @@ TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
   EXPECT_EQ(w.configShown, 1);
   EXPECT_TRUE(w.widths.empty());
   EXPECT_TRUE(p.boxes.empty());
-  EXPECT_TRUE(p.MenuChecked(MenuId::Help, 3));
+  EXPECT_TRUE(s.LogColumn);
+  EXPECT_FALSE(s.BattleBox || s.ResultTableOn || s.IslandIgnored);
 }
 
 // The real window: the log option decides how much of it shows.
@@ -160,16 +161,20 @@ class HandlerOrder : public ::testing::Test {
     ASSERT_TRUE(win.Start());
     win.show();
     win.State().ComTurn = True;
+    win.State().ThinkTimerOn = true;
     win.State().ThinkStep = 9;
     QObject::connect(&win.ThinkTimer(), &QTimer::timeout, &win, [this] {
+      // Connected after the window's own handler: sees the phase the tick left.
       if (inClick) ++ticksInsideClick;
+      else if (win.State().ThinkStep != 9) phaseRan = true;
     });
     win.ThinkTimer().start();
   }
   void TearDown() override {
     win.State().ComTurn = False;
+    win.State().ThinkTimerOn = false;
     win.ThinkTimer().stop();
-    win.Platform().SetMenuChecked(MenuId::Help, 4, false);
+    win.State().ResultTableOn = false;
     win.close();
   }
   // Lets the think timer fall due without letting it run.
@@ -193,6 +198,7 @@ class HandlerOrder : public ::testing::Test {
   MainWindow win;
   bool inClick = false;
   int ticksInsideClick = 0;
+  bool phaseRan = false;  // a tick outside a click moved the computer on
 };
 
 TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
@@ -200,9 +206,9 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
   Click(MenuId::Help, 4);
   EXPECT_EQ(ticksInsideClick, 0);
   EXPECT_EQ(win.State().ThinkStep, 9);
-  // The phases cycle back to 9 after eight ticks, so watch for the first one
-  // rather than look after a fixed time.
-  EXPECT_TRUE(PumpUntil([&] { return win.State().ThinkStep != 9; }, 2000))
+  // The phases run round to 9 again after eight ticks: watch for a tick
+  // that ran, rather than for where the phases stand after a fixed time.
+  EXPECT_TRUE(PumpUntil([&] { return phaseRan; }, 2000))
       << "the tick runs once the click has returned";
 
   // The new window shows the table from its first paint on.
@@ -235,7 +241,8 @@ TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
                                    });
                                  }));
   EXPECT_EQ(stepWhileOpen, 9);
-  EXPECT_TRUE(PumpUntil([&] { return win.State().ThinkStep != 9; }, 2000));
+  phaseRan = false;
+  EXPECT_TRUE(PumpUntil([&] { return phaseRan; }, 2000));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "computer/Think.h"
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
-#include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
 #include "game/Startup.h"
 #include "game/HeadlessPlatform.h"
@@ -19,8 +18,9 @@ namespace velmora::match {
 namespace {
 
 // The headless platform with the data file's path as the KomaData setting.
-// It also takes down the computer's moves: ExecuteMove redraws the board
-// once it has moved, before any end of the game resets the board.
+// It also takes down the computer's moves and the last position of the game:
+// ExecuteMove redraws the board once a piece has moved, before any end of
+// the game resets it.
 class MatchPlatform : public HeadlessPlatform {
  public:
   MatchPlatform(std::string dataPath, std::uint32_t seed)
@@ -30,19 +30,18 @@ class MatchPlatform : public HeadlessPlatform {
     if (key == "KomaData") return dataPath_;
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
-  void Follow(const GameState& s, MoveDigest& digest) {
-    state_ = &s;
-    digest_ = &digest;
-  }
-  void WriteBan() override {
-    if (!state_ || state_->PlaceMode || state_->ComTurn != True) return;
-    digest_->Add(state_->SrcX, state_->SrcY, state_->LastX, state_->LastY);
+  void Follow(Game& g) { game_ = &g; }
+  void WriteBan(const GameState& s) override {
+    if (!game_ || s.PlaceMode) return;
+    game_->finalBoard = s.Ban;
+    game_->finalLog = s.LogText;
+    if (s.ComTurn != True) return;
+    game_->digest.Add(s.SrcX, s.SrcY, s.LastX, s.LastY);
   }
 
  private:
   std::string dataPath_;
-  const GameState* state_ = nullptr;
-  MoveDigest* digest_ = nullptr;
+  Game* game_ = nullptr;
 };
 
 // A computer's whole turn may cycle its phases while no piece finds a step;
@@ -127,48 +126,69 @@ Match::Match(const std::string& dataPath) : dataPath_(dataPath) {
   ready_ = FormLoad(loaded_, p);
 }
 
-GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const {
-  GameResult r;
+Game Match::Start(std::uint32_t seed, Opponent opponent) const {
+  Game g;
+  GameResult& r = g.result;
   r.seed = seed;
   r.opponent = opponent;
   r.computerFirst = (seed & 1U) != 0;
 
-  GameState s = loaded_;
+  GameState& s = g.state;
+  s = loaded_;
   MatchPlatform p(dataPath_, seed);
-  p.SetMenuChecked(MenuId::Help, 2, false);  // no battle boxes: nobody reads them
-  std::mt19937 choose(seed * 2654435761U + 12345U);
+  s.BattleBox = false;  // no battle boxes: nobody reads them
+  g.opponentDraws.seed(seed * 2654435761U + 12345U);
 
-  MoveDigest digest;
   MenuFile_Click(s, p, 7);  // the player's fleet at random
   MenuConn_Click(s, p, r.computerFirst ? 1 : 0);
-  p.Follow(s, digest);
+  const Sides n = Count(s);
+  g.playerPieces = n.player;
+  g.computerPieces = n.computer;
+  g.platformDraws = p.Draws();
+  return g;
+}
+
+bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
+  GameState& s = g.state;
+  GameResult& r = g.result;
+  MatchPlatform p(dataPath_, 0);
+  p.SetDraws(g.platformDraws);
+  p.Follow(g);
+  std::mt19937& choose = g.opponentDraws;
+  MoveDigest& digest = g.digest;
 
   auto fault = [&](const std::string& what) {
     if (r.fault.empty())
       r.fault = what + " (move " + std::to_string(r.computerMoves + r.playerMoves) + ")";
   };
-  Sides last = Count(s);
   auto checkMove = [&] {
     if (!rules.check || s.PlaceMode) return;
     const std::string board = CheckBoard(s);
     if (!board.empty()) fault(board);
     const Sides now = Count(s);
-    if (now.player > last.player || now.computer > last.computer) fault("a side gained pieces");
-    last = now;
+    if (now.player > g.playerPieces || now.computer > g.computerPieces)
+      fault("a side gained pieces");
+    g.playerPieces = now.player;
+    g.computerPieces = now.computer;
   };
 
-  bool resigned = false;
+  bool stopped = false;
   while (!s.PlaceMode) {
     if (s.ComTurn == True) {
       if (r.computerMoves >= rules.moveCap) break;
       tmrMain_Timer(s, p);
-      int ticks = 0;
-      while (p.ThinkTimerEnabled() && ticks < kMaxTicksPerTurn) {
+      int& ticks = g.ticksThisTurn;
+      while (s.ThinkTimerOn && ticks < kMaxTicksPerTurn) {
+        if (g.thinkTicks == stopAtTick) {
+          stopped = true;
+          break;
+        }
         BoardArray before{};
         if (rules.check) before = s.Ban;
         tmrThink_Timer(s, p);
         ++ticks;
-        if (rules.check && p.ThinkTimerEnabled()) {
+        ++g.thinkTicks;
+        if (rules.check && s.ThinkTimerOn) {
           // A tick that does not move leaves the board as it found it.
           if (s.Ban != before) fault("a think tick without a move changed the board");
           if (s.ThinkStep != 9 && s.ThinkStep != 0 && s.ThinkStep != 1 && s.ThinkStep != 2 &&
@@ -176,22 +196,24 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
             fault("ThinkStep " + std::to_string(s.ThinkStep));
         }
       }
-      if (p.ThinkTimerEnabled()) {
+      if (stopped) break;
+      if (s.ThinkTimerOn) {
         r.end = "computer stuck";
         break;
       }
       if (rules.check && !s.PlaceMode && s.ComTurn == True) fault("the computer's move was refused");
       ++r.computerMoves;
+      ticks = 0;
     } else {
       if (r.playerMoves >= rules.moveCap) break;
       std::vector<Step> moves = PlayerMoves(s, p);
       if (moves.empty()) {
         // Nothing can move although something has range: the player gives up.
-        resigned = true;
+        g.resigned = true;
         MenuConn_Click(s, p, 8);
         break;
       }
-      if (opponent == Opponent::Capture) {
+      if (r.opponent == Opponent::Capture) {
         std::vector<Step> wins;
         for (const Step& m : moves)
           if (WinningCapture(s, m)) wins.push_back(m);
@@ -203,7 +225,7 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
       SelectKoma(s, p, False);
       s.CurX = m.dx;
       s.CurY = m.dy;
-      ExecuteMove(s, p);
+      PlayMove(s, p);
       digest.Add(m.sx, m.sy, m.dx, m.dy);
       if (rules.check && !s.PlaceMode && s.PlayerTurn == True) fault("the player's move was refused");
       ++r.playerMoves;
@@ -211,23 +233,43 @@ GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules
     checkMove();
   }
 
-  r.moveDigest = digest.Value();
-  if (rules.check && digest.Moves() != r.computerMoves + r.playerMoves)
-    fault("the digest took " + std::to_string(digest.Moves()) + " moves");
-  if (resigned) {
+  g.platformDraws = p.Draws();
+  if (p.boxesShown > 0) {
+    g.lastBoxText = p.lastBoxText;
+    g.lastBoxTitle = p.lastBoxTitle;
+  }
+  return stopped;
+}
+
+GameResult Match::Finish(Game& g, const Rules& rules) const {
+  GameResult& r = g.result;
+  auto fault = [&](const std::string& what) {
+    if (r.fault.empty())
+      r.fault = what + " (move " + std::to_string(r.computerMoves + r.playerMoves) + ")";
+  };
+  r.moveDigest = g.digest.Value();
+  if (rules.check && g.digest.Moves() != r.computerMoves + r.playerMoves)
+    fault("the digest took " + std::to_string(g.digest.Moves()) + " moves");
+  if (g.resigned) {
     r.outcome = Outcome::Win;
     r.end = "player resigned";
-  } else if (!s.PlaceMode) {
+  } else if (!g.state.PlaceMode) {
     r.outcome = Outcome::Capped;
     if (r.end.empty()) r.end = "move cap";
   } else {
-    r.end = EndOf(p.lastBoxText);
-    if (p.lastBoxTitle == "あなたの負けです") r.outcome = Outcome::Win;
-    else if (p.lastBoxTitle == "あなたの勝ちです") r.outcome = Outcome::Loss;
-    else if (p.lastBoxTitle == "引き分けです") r.outcome = Outcome::Draw;
+    r.end = EndOf(g.lastBoxText);
+    if (g.lastBoxTitle == "あなたの負けです") r.outcome = Outcome::Win;
+    else if (g.lastBoxTitle == "あなたの勝ちです") r.outcome = Outcome::Loss;
+    else if (g.lastBoxTitle == "引き分けです") r.outcome = Outcome::Draw;
     else fault("the game ended without a result box");
   }
   return r;
+}
+
+GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const {
+  Game g = Start(seed, opponent);
+  PlayOn(g, rules);
+  return Finish(g, rules);
 }
 
 }  // namespace velmora::match

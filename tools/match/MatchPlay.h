@@ -4,6 +4,7 @@
 // player's fleet at random, the game menu, the think timer's ticks, and
 // ExecuteMove for the opponent's moves.
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "game/GameState.h"
@@ -49,6 +50,26 @@ struct Rules {
   bool check = false;  // invariants after every tick and move
 };
 
+// A game of the match in play. The game itself is `state`, whole; the rest
+// lies outside it: the two random sources as they stand (the platform's and
+// the opponent's) and the match's own record of the game so far.
+struct Game {
+  GameState state;
+  std::mt19937 platformDraws;
+  std::mt19937 opponentDraws;
+  GameResult result;  // seed, opponent and the moves so far
+  MoveDigest digest;
+  long thinkTicks = 0;    // of the whole game
+  int ticksThisTurn = 0;  // of the computer's turn at work
+  int playerPieces = 0, computerPieces = 0;  // after the last move, for the check
+  bool resigned = false;
+  std::string lastBoxText, lastBoxTitle;  // of the latest message box
+  // The last position drawn in the game and the log then: the end of the
+  // game as the player saw it, before the reset cleared both.
+  BoardArray finalBoard{};
+  std::string finalLog;
+};
+
 class Match {
  public:
   // Runs start-up once on the given data file; games start from that state.
@@ -56,6 +77,15 @@ class Match {
   bool Ready() const { return ready_; }
 
   GameResult Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const;
+
+  // The same in steps. Start places the player's fleet at random and starts
+  // the game; PlayOn plays it on a fresh headless platform whose random
+  // source stands at `platformDraws`, to its end or the move cap, or until
+  // `stopAtTick` think ticks of the game have run (true when it stopped
+  // there: in the middle of a computer turn); Finish says how it ended.
+  Game Start(std::uint32_t seed, Opponent opponent) const;
+  bool PlayOn(Game& g, const Rules& rules, long stopAtTick = -1) const;
+  GameResult Finish(Game& g, const Rules& rules) const;
 
  private:
   std::string dataPath_;
