@@ -103,6 +103,36 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
   BitBlt(g.BanFR, 0, 0, kBoard, kBoard, bk, 0, 0, SRCCOPY);
 }
 
+DrawnKey DrawnKeyOf(const GameState& s) {
+  DrawnKey k;
+  k.stockShown = s.PlaceMode != 0;
+  if (k.stockShown) {
+    k.okiX = s.OkiX;
+    k.okiY = s.OkiY;
+    const int last = std::min<int>(s.OkiKomaLast, kLastStockSlot);
+    for (int i = 0; i <= last; ++i) k.stock[i] = s.OkiKomaList[i];
+  }
+  k.comTurn = s.ComTurn != 0;
+  k.selection = k.comTurn ? False : s.Selected;
+  k.srcX = s.SrcX;
+  k.srcY = s.SrcY;
+  k.lastX = s.LastX;
+  k.lastY = s.LastY;
+  k.curX = s.CurX;
+  k.curY = s.CurY;
+  for (int i = 1; i <= 3; ++i) {
+    if (s.MarkOn[i] == 0) continue;
+    k.markOn[i] = true;
+    k.markX[i] = s.MarkX[i];
+    k.markY[i] = s.MarkY[i];
+  }
+  for (int x = 1; x <= 11 && k.selection != 0; ++x)
+    for (int y = 1; y <= 11; ++y)
+      if (s.MoveMap[x][y] > 0) k.reach[x] |= static_cast<std::uint16_t>(1u << y);
+  k.ban = s.Ban;
+  return k;
+}
+
 void ClearStockSurface(BoardSurfaces& g) { g.OkiKoma.Clear(QBColor(8)); }
 
 }  // namespace velmora

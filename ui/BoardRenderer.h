@@ -2,6 +2,9 @@
 // Drawing the board and the stock from the game state (WriteBan). Plain
 // C++ over Surfaces: everything is drawn into the hidden back buffer BanBk
 // and copied in one blit to each shown surface.
+#include <array>
+#include <cstdint>
+
 #include "game/GameState.h"
 #include "platform/Surface.h"
 
@@ -21,6 +24,30 @@ constexpr int kSpriteSheetMinWidth = 600;
 constexpr int kSpriteSheetMinHeight = 160;
 
 void WriteBan(const GameState& s, BoardSurfaces& g);
+
+// Everything WriteBan reads of the state, as far as it shows: two states
+// with equal keys draw the same picture over the same pictures, so a redraw
+// whose key has not changed can be left out. A field WriteBan comes to draw
+// belongs here too.
+struct DrawnKey {
+  // In placement the stock is drawn: its cursor and its slots up to the last.
+  bool stockShown = false;
+  Long okiX = 0, okiY = 0;
+  std::array<Integer, kStockLastSlot + 1> stock{};
+  // The computer's turn shows the banner and no selection.
+  bool comTurn = false;
+  Integer selection = 0;
+  Long srcX = 0, srcY = 0, lastX = 0, lastY = 0, curX = 0, curY = 0;
+  // Where a marker stands counts only while it is shown.
+  std::array<bool, 4> markOn{};
+  std::array<Long, 4> markX{}, markY{};
+  // The red cells of a shown selection, as bits of each column.
+  std::array<std::uint16_t, 12> reach{};
+  BoardArray ban{};
+  bool operator==(const DrawnKey&) const = default;
+};
+DrawnKey DrawnKeyOf(const GameState& s);
+
 // Clears the shown stock to its background (placement has ended).
 void ClearStockSurface(BoardSurfaces& g);
 

@@ -144,12 +144,19 @@ void QtPlatform::SetStockVisible(bool visible) {
 void QtPlatform::ClearStock() {
   if (!parts_.surfaces) return;
   ClearStockSurface(*parts_.surfaces);
+  drawn_.reset();
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
 }
 
 void QtPlatform::WriteBan(const GameState& s) {
   if (!parts_.surfaces) return;
+  // The turn clock asks for the board ten times a second. When nothing drawn
+  // has changed, the picture would come out the same: neither drawing nor
+  // copying is needed, and the views repaint the last one they were given.
+  DrawnKey key = DrawnKeyOf(s);
+  if (drawn_ == key) return;
   velmora::WriteBan(s, *parts_.surfaces);
+  drawn_ = std::move(key);
   if (parts_.board) parts_.board->Show(parts_.surfaces->BanFR);
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
 }
@@ -182,6 +189,7 @@ bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string
     return false;
   }
   if (!parts_.surfaces) return true;
+  drawn_.reset();
   switch (which) {
     case Picture::Koma:
       parts_.surfaces->KomaBmp = std::move(loaded);

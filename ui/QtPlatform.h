@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -68,7 +69,10 @@ class QtPlatform : public Platform, public ConfigStore {
 
   QtPlatform() = default;
   explicit QtPlatform(Parts parts) : parts_(std::move(parts)) {}
-  void Attach(Parts parts) { parts_ = std::move(parts); }
+  void Attach(Parts parts) {
+    parts_ = std::move(parts);
+    drawn_.reset();
+  }
 
   FileDialogRecord& DialogRecord() { return dialog_; }
 
@@ -111,6 +115,9 @@ class QtPlatform : public Platform, public ConfigStore {
   bool SettingsFileReady(const std::string& app, QString& file);
 
   Parts parts_;
+  // What the shown board and stock were last drawn from; none when the
+  // surfaces have changed since (a new picture, the stock cleared).
+  std::optional<DrawnKey> drawn_;
   FileDialogRecord dialog_;
   std::mt19937 rng_{1};
   bool settingsWarned_ = false;  // the player hears of a broken settings file once
