@@ -23,7 +23,7 @@ constexpr Bits Cell(Long x, Long y) { return Bits{1} << (Shift(x) + (y - 1)); }
 
 constexpr Bits RowMask(Long y) {
   Bits m = 0;
-  for (Long x = 1; x <= 11; ++x) m |= Cell(x, y);
+  for (Long x = 1; x <= kBoardSize; ++x) m |= Cell(x, y);
   return m;
 }
 
@@ -46,7 +46,7 @@ struct ColumnScan {
 
 inline ColumnScan ScanColumnPlain(const std::array<Long, 13>& col, Long ownLow, bool com16) {
   ColumnScan out;
-  for (Long y = 1; y <= 11; ++y) {
+  for (Long y = 1; y <= kBoardSize; ++y) {
     const Long c = col[y];
     out.own |= static_cast<unsigned>(c >= ownLow && c <= ownLow + 14) << (y - 1);
     out.pass |= static_cast<unsigned>(c == 0 || (c > 0 && (c & 15) == 10) || (com16 && c == 16))
@@ -83,7 +83,7 @@ inline ColumnScan ScanColumn(const std::array<Long, 13>& col, Long ownLow, bool 
 
 // Writes rows 1..11 of one MoveMap column: 1 where the bit is set, else 0.
 inline void WriteColumnPlain(std::array<Long, 13>& col, unsigned bits) {
-  for (Long y = 1; y <= 11; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
+  for (Long y = 1; y <= kBoardSize; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
 }
 
 inline void WriteColumn(std::array<Long, 13>& col, unsigned bits) {
@@ -95,7 +95,7 @@ inline void WriteColumn(std::array<Long, 13>& col, unsigned bits) {
     const __m128i on = _mm_cmpeq_epi32(_mm_and_si128(b, lanes), lanes);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(col.data() + 1 + 4 * k), _mm_and_si128(on, one));
   }
-  for (Long y = 9; y <= 11; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
+  for (Long y = 9; y <= kBoardSize; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
 #else
   WriteColumnPlain(col, bits);
 #endif
