@@ -17,7 +17,7 @@ using namespace velmora;
 
 namespace {
 
-const char* const kShortNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
+const char* const kShortNames[kLastType + 1] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
                                      "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 Surface FromImage(const QImage& source) {
@@ -60,19 +60,20 @@ Surface PlainSprites() {
     p.setBrush(SideOf(code) == 0 ? QColor(40, 70, 200) : QColor(200, 40, 40));
     p.drawEllipse(x + 2, y + 2, 35, 35);
     p.setPen(Qt::white);
-    p.drawText(QRect(x, y, 40, 40), Qt::AlignCenter, QString::fromUtf8(kShortNames[code % 16]));
+    p.drawText(QRect(x, y, kCell, kCell), Qt::AlignCenter,
+               QString::fromUtf8(kShortNames[KomaType(code)]));
   }
   return FromImage(sheet);
 }
 
 Surface PlainField() {
-  QImage field(440, 440, QImage::Format_RGB32);
+  QImage field(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
   field.fill(QColor(30, 90, 150));
   QPainter p(&field);
   p.setPen(QColor(20, 60, 110));
-  for (int i = 0; i <= 440; i += 40) {
-    p.drawLine(i, 0, i, 439);
-    p.drawLine(0, i, 439, i);
+  for (int i = 0; i <= kBoardPixels; i += kCell) {
+    p.drawLine(i, 0, i, kBoardPixels - 1);
+    p.drawLine(0, i, kBoardPixels - 1, i);
   }
   p.fillRect(0, 200, 120, 40, QColor(120, 160, 80));
   p.fillRect(160, 200, 120, 40, QColor(120, 160, 80));
