@@ -156,7 +156,9 @@ class DataPlatform : public HeadlessPlatform {
   using HeadlessPlatform::HeadlessPlatform;
   std::string GetSetting(const std::string& app, const std::string& section,
                          const std::string& key, const std::string& def) override {
-    return key == kSettings[kDataFileSetting].key ? DataFile() : HeadlessPlatform::GetSetting(app, section, key, def);
+    return key == kSettings[kDataFileSetting].key
+               ? DataFile()
+               : HeadlessPlatform::GetSetting(app, section, key, def);
   }
 };
 

@@ -52,7 +52,8 @@ bool RandomAdvance(GameState& s, Platform& p, Trials& t) {
       Long dy = FloorD(static_cast<double>(range) * r4) + 1;
       if (dx > 0 && s.ThinkX > kChannelRight) dx = -dx;
       if (dx < 0 && s.ThinkX < kChannelLeft) dx = -dx;
-      if (s.ThinkY + dy > kPlayerHomeRow && c != ComCode(kTransport)) dy = kPlayerHomeRow - 1 - s.ThinkY;
+      if (s.ThinkY + dy > kPlayerHomeRow && c != ComCode(kTransport))
+        dy = kPlayerHomeRow - 1 - s.ThinkY;
       const float r5 = p.Rnd();
       if (r5 < 0.1f && s.ThinkY - dy >= 1 && s.ThinkY - dy <= kBoardSize) dy = -dy;
       const float r6 = p.Rnd();

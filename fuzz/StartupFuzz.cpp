@@ -51,7 +51,8 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 // The tables and the stock agree with the counts, every field is one digit,
 // and the fleet is one the game supports.
 void CheckStarted(const GameState& s) {
-  if (s.PlaceMode != True || s.PlayerTurn != True || s.ComTurn != False || s.OkiKomaLast != kStockLastSlot)
+  if (s.PlaceMode != True || s.PlayerTurn != True || s.ComTurn != False ||
+      s.OkiKomaLast != kStockLastSlot)
     Fault("start-up did not leave placement mode");
   long fleet = 0;
   for (int t = 1; t <= kLastType; ++t) {

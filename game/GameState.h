@@ -109,7 +109,9 @@ struct GameState {
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.
-inline Integer IsComKoma(const GameState& s, Long x, Long y) { return Flag(SideOf(s.Ban[x][y]) != 0); }
+inline Integer IsComKoma(const GameState& s, Long x, Long y) {
+  return Flag(SideOf(s.Ban[x][y]) != 0);
+}
 inline Integer IsPlayerKoma(const GameState& s, Long x, Long y) {
   return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < kComCodeOffset);
 }

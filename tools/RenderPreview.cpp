@@ -17,8 +17,9 @@ using namespace velmora;
 
 namespace {
 
-const char* const kShortNames[kLastType + 1] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const char* const kShortNames[kLastType + 1] = {
+    "",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
+    "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 Surface FromImage(const QImage& source) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);

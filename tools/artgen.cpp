@@ -206,9 +206,9 @@ QImage Field() {
   // Cells in front of the channels, where no fleet is set up.
   g.setPen(Qt::NoPen);
   g.setBrush(QBrush(QColor(255, 255, 255, 40), Qt::BDiagPattern));
-  for (const QRect& r : {Cell(kChannelLeft, kComSetUpLastRow), Cell(kChannelRight, kComSetUpLastRow),
-                         Cell(kChannelLeft, kPlayerSetUpFirstRow),
-                         Cell(kChannelRight, kPlayerSetUpFirstRow)})
+  for (const QRect& r :
+       {Cell(kChannelLeft, kComSetUpLastRow), Cell(kChannelRight, kComSetUpLastRow),
+        Cell(kChannelLeft, kPlayerSetUpFirstRow), Cell(kChannelRight, kPlayerSetUpFirstRow)})
     g.drawRect(r);
 
   // The island across row 6, open at the channels of columns 4 and 8.
