@@ -10,6 +10,7 @@
 #include "computer/ThinkPhases.h"
 #include "game/Startup.h"
 #include "game/HeadlessPlatform.h"
+#include "game/Settings.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 #include "tests/computer/LiteralTrials.h"
@@ -53,11 +54,11 @@ GameState Aircraft(Long range) {
     for (int d = 0; d < 16; ++d) s.Kekka[a][d] = 1;
   int com = 0, player = 0;
   for (Long y = 2; y <= 4; ++y)
-    for (Long x = 1; x <= 11; ++x)
-      if (com < 30) s.Ban[x][y] = 28, ++com;
+    for (Long x = 1; x <= kBoardSize; ++x)
+      if (com < kMaxFleet) s.Ban[x][y] = ComCode(kFighter), ++com;
   for (Long y = 6; y <= 8; ++y)
-    for (Long x = 1; x <= 11; ++x)
-      if (player < 30) s.Ban[x][y] = 12, ++player;
+    for (Long x = 1; x <= kBoardSize; ++x)
+      if (player < kMaxFleet) s.Ban[x][y] = kFighter, ++player;
   return s;
 }
 
@@ -69,11 +70,11 @@ GameState Transports(Long range) {
   for (int t = 0; t < 16; ++t) s.Kekka[t][0] = 3;
   int com = 0;
   for (Long y = 7; y <= 9; ++y)
-    for (Long x = 1; x <= 11; ++x)
-      if (com < 30) s.Ban[x][y] = 30, ++com;
-  for (Long x = 1; x <= 11; ++x) s.Ban[x][10] = 6;
-  for (Long x = 1; x <= 11; ++x) s.Ban[x][5] = 7;
-  for (Long x = 1; x <= 8; ++x) s.Ban[x][4] = 7;
+    for (Long x = 1; x <= kBoardSize; ++x)
+      if (com < kMaxFleet) s.Ban[x][y] = ComCode(kTransport), ++com;
+  for (Long x = 1; x <= kBoardSize; ++x) s.Ban[x][10] = kCruiser;
+  for (Long x = 1; x <= kBoardSize; ++x) s.Ban[x][5] = kLightCruiser;
+  for (Long x = 1; x <= 8; ++x) s.Ban[x][4] = kLightCruiser;
   return s;
 }
 
@@ -84,9 +85,9 @@ GameState Packed(Long range) {
   for (int t = 0; t < 16; ++t) s.Kekka[t][0] = 3;
   int com = 0;
   for (Long y = 2; y <= 4; ++y)
-    for (Long x = 1; x <= 11; ++x)
-      if (com < 30) s.Ban[x][y] = 22, ++com;
-  s.Ban[10][9] = 6;
+    for (Long x = 1; x <= kBoardSize; ++x)
+      if (com < kMaxFleet) s.Ban[x][y] = ComCode(kCruiser), ++com;
+  s.Ban[10][9] = kCruiser;
   return s;
 }
 
@@ -155,7 +156,9 @@ class DataPlatform : public HeadlessPlatform {
   using HeadlessPlatform::HeadlessPlatform;
   std::string GetSetting(const std::string& app, const std::string& section,
                          const std::string& key, const std::string& def) override {
-    return key == "KomaData" ? DataFile() : HeadlessPlatform::GetSetting(app, section, key, def);
+    return key == kSettings[kDataFileSetting].key
+               ? DataFile()
+               : HeadlessPlatform::GetSetting(app, section, key, def);
   }
 };
 

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 // Pieces per type 1..14, 30 in all.
-constexpr int kFleet[15] = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
+constexpr int kFleet[kLastType + 1] = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
 
 struct Position {
   GameState s;
@@ -27,18 +27,15 @@ Position FullBoard(Long range) {
   std::mt19937 rng(7);
   for (int side = 0; side < 2; ++side) {
     std::vector<std::pair<Long, Long>> cells;
-    const Long top = side == 0 ? 7 : 2;
-    for (Long x = 1; x <= 11; ++x)
-      for (Long y = top; y <= top + 3; ++y) {
-        const bool channel = (x == 4 || x == 8) && y == (side == 0 ? 7 : 5);
-        if (!channel) cells.push_back({x, y});
-      }
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y)
+        if (side == 0 ? IsPlayerSetUpCell(x, y) : IsComSetUpCell(x, y)) cells.push_back({x, y});
     std::shuffle(cells.begin(), cells.end(), rng);
     std::size_t next = 0;
-    for (Long t = 1; t <= 14; ++t)
+    for (Long t = 1; t <= kLastType; ++t)
       for (int n = 0; n < kFleet[t]; ++n) {
         const auto [x, y] = cells[next++];
-        pos.s.Ban[x][y] = side == 0 ? t : t + 16;
+        pos.s.Ban[x][y] = side == 0 ? t : ComCode(t);
         (side == 0 ? pos.player : pos.com).push_back({x, y});
       }
   }

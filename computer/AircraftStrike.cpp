@@ -5,16 +5,16 @@
 namespace velmora {
 
 bool AircraftStrikes(GameState& s, Platform& p, Trials& t) {
-  for (s.ThinkX = 1; s.ThinkX <= 11; ++s.ThinkX) {
-    for (s.ThinkY = 2; s.ThinkY <= 11; ++s.ThinkY) {
+  for (s.ThinkX = 1; s.ThinkX <= kBoardSize; ++s.ThinkX) {
+    for (s.ThinkY = 2; s.ThinkY <= kBoardSize; ++s.ThinkY) {
       const Long a = s.Ban[s.ThinkX][s.ThinkY];
-      if (a != 28 && a != 29) continue;
+      if (a != ComCode(kFighter) && a != ComCode(kTorpedoBomber)) continue;
 
       s.OkiX = 0;
       s.OkiY = 0;
-      if (s.ThinkY < 6) {
+      if (s.ThinkY < kIslandRow) {
         const float r = p.Rnd();
-        const Long offset = ((s.ThinkX == 4 || s.ThinkX == 8) && r < 0.5f) ? 1 : 0;
+        const Long offset = (IsChannelColumn(s.ThinkX) && r < 0.5f) ? 1 : 0;
         s.OkiX = s.ThinkX + offset;
         s.OkiY = s.ThinkY + 3;
         s.RandX = 0;
@@ -34,24 +34,24 @@ bool AircraftStrikes(GameState& s, Platform& p, Trials& t) {
 
       // The last match of the scan is the target; a dreadnought or a torpedo
       // bomber ends the look at its row.
-      for (Long y = 1; y <= 11; ++y) {
-        for (Long x = 1; x <= 11; ++x) {
+      for (Long y = 1; y <= kBoardSize; ++y) {
+        for (Long x = 1; x <= kBoardSize; ++x) {
           if (s.MoveMap[x][y] == 0 || !IsPlayerKoma(s, x, y)) continue;
           const Long pc = s.Ban[x][y];
-          if (pc == 5 && a == 29) {
+          if (pc == kBattlecruiser && a == ComCode(kTorpedoBomber)) {
             s.OkiX = x;
             s.OkiY = y;
           }
-          if (pc == 4 && a == 29) {
+          if (pc == kBattleship && a == ComCode(kTorpedoBomber)) {
             s.OkiX = x;
             s.OkiY = y;
           }
-          if (pc == 3 && a == 29) {
+          if (pc == kDreadnought && a == ComCode(kTorpedoBomber)) {
             s.OkiX = x;
             s.OkiY = y;
             break;
           }
-          if (pc == 13 && a == 28) {
+          if (pc == kTorpedoBomber && a == ComCode(kFighter)) {
             s.OkiX = x;
             s.OkiY = y;
             break;

@@ -7,12 +7,12 @@
 namespace velmora {
 
 bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
-  for (s.LoopA = 1; s.LoopA <= 30; ++s.LoopA) {
+  for (s.LoopA = 1; s.LoopA <= kMaxFleet; ++s.LoopA) {
     CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.LoopA)];
     e.KomaX = 0;
     e.KomaY = 0;
     e.Koma = 0;
-    for (s.LoopB = 1; s.LoopB <= 30; ++s.LoopB) {
+    for (s.LoopB = 1; s.LoopB <= kMaxFleet; ++s.LoopB) {
       e.AtkX[static_cast<std::size_t>(s.LoopB)] = 0;
       e.AtkY[static_cast<std::size_t>(s.LoopB)] = 0;
     }
@@ -25,9 +25,9 @@ bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
 // the pieces beyond out of the table.
 bool BuildCaptureTable(GameState& s, Platform& p, Trials&) {
   s.CaptureCount = 0;
-  for (s.ThinkY = 1; s.ThinkY <= 11; ++s.ThinkY) {
-    for (s.ThinkX = 1; s.ThinkX <= 11; ++s.ThinkX) {
-      if (IsComKoma(s, s.ThinkX, s.ThinkY) && s.CaptureCount < 30) {
+  for (s.ThinkY = 1; s.ThinkY <= kBoardSize; ++s.ThinkY) {
+    for (s.ThinkX = 1; s.ThinkX <= kBoardSize; ++s.ThinkX) {
+      if (IsComKoma(s, s.ThinkX, s.ThinkY) && s.CaptureCount < kMaxFleet) {
         ++s.CaptureCount;
         CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.CaptureCount)];
         e.KomaX = s.ThinkX;
@@ -38,10 +38,10 @@ bool BuildCaptureTable(GameState& s, Platform& p, Trials&) {
         SelectKoma(s, p, True);
         s.AtkCount = 0;
         const Long mover = s.Ban[s.ThinkX][s.ThinkY];
-        for (Long y = 1; y <= 11; ++y)
-          for (Long x = 1; x <= 11; ++x) {
+        for (Long y = 1; y <= kBoardSize; ++y)
+          for (Long x = 1; x <= kBoardSize; ++x) {
             if (!IsPlayerKoma(s, x, y) || s.MoveMap[x][y] == 0) continue;
-            if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < 30) {
+            if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < kMaxFleet) {
               ++s.AtkCount;
               e.AtkX[static_cast<std::size_t>(s.AtkCount)] = x;
               e.AtkY[static_cast<std::size_t>(s.AtkCount)] = y;

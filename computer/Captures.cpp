@@ -37,10 +37,10 @@ bool PlayCapture(GameState& s, Platform& p, Trials& t, const CaptureRec& e, Long
 // tryCapture, in table order, until one is played.
 template <typename TryFn>
 bool EachStandingCapture(GameState& s, TryFn tryCapture) {
-  for (std::size_t i = 1; i <= 30; ++i) {
+  for (std::size_t i = 1; i <= kMaxFleet; ++i) {
     const CaptureRec& e = s.CaptureList[i];
     if (e.KomaX == 0 || !PieceStillStands(s, e)) continue;
-    for (std::size_t k = 1; k <= 30; ++k) {
+    for (std::size_t k = 1; k <= kMaxFleet; ++k) {
       const Long tx = e.AtkX[k], ty = e.AtkY[k];
       if (tx == 0 || !InBan(tx, ty) || !IsPlayerKoma(s, tx, ty)) continue;
       if (tryCapture(e, tx, ty)) return true;
@@ -79,7 +79,7 @@ bool EvenCaptures(GameState& s, Platform& p, Trials& t) {
 
 bool TransportCapture(GameState& s, Platform& p, Trials& t) {
   return EachStandingCapture(s, [&](const CaptureRec& e, Long tx, Long ty) {
-    return s.Ban[tx][ty] == 14 && PlayCapture(s, p, t, e, tx, ty);
+    return s.Ban[tx][ty] == kTransport && PlayCapture(s, p, t, e, tx, ty);
   });
 }
 

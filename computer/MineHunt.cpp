@@ -11,9 +11,9 @@ bool HuntMine(GameState& s, Platform& p, Trials& t) {
   s.CurX = s.ThinkX;
   s.CurY = s.ThinkY;
   t.Select(s, p, True);
-  for (Long x = 1; x <= 11; ++x)
+  for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 10; y >= 2; --y)
-      if (s.MoveMap[x][y] != 0 && s.Ban[x][y] == 11) {
+      if (s.MoveMap[x][y] != 0 && s.Ban[x][y] == kMine) {
         PlayTo(s, p, x, y);
         return true;
       }
@@ -24,14 +24,14 @@ bool HuntMine(GameState& s, Platform& p, Trials& t) {
 }  // namespace
 
 bool MineHuntAndTransportRun(GameState& s, Platform& p, Trials& t) {
-  for (s.ThinkY = 1; s.ThinkY <= 11; ++s.ThinkY)
-    for (s.ThinkX = 1; s.ThinkX <= 11; ++s.ThinkX) {
+  for (s.ThinkY = 1; s.ThinkY <= kBoardSize; ++s.ThinkY)
+    for (s.ThinkX = 1; s.ThinkX <= kBoardSize; ++s.ThinkX) {
       if (!IsComKoma(s, s.ThinkX, s.ThinkY)) continue;
       const Long c = s.Ban[s.ThinkX][s.ThinkY];
-      if (c == 27) continue;
-      if (c == 25 || c == 24) {
+      if (c == ComCode(kMine)) continue;
+      if (c == ComCode(kRepairShip) || c == ComCode(kDestroyer)) {
         if (HuntMine(s, p, t)) return true;
-      } else if (c == 30 && s.ThinkY >= 5) {
+      } else if (c == ComCode(kTransport) && s.ThinkY >= 5) {
         if (TransportRun(s, p, t)) return true;
       }
     }

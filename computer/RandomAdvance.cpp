@@ -25,22 +25,22 @@ bool Marked(const GameState& s, Long x, Long y) {
 bool RandomAdvance(GameState& s, Platform& p, Trials& t) {
   Integer crowd = 12;
   for (Long y = 2; y <= 10; ++y)
-    for (Long x = 1; x <= 11; ++x)
+    for (Long x = 1; x <= kBoardSize; ++x)
       if (IsComKoma(s, x, y)) ++crowd;
   s.RandX = crowd;
 
   for (s.ThinkY = 11; s.ThinkY >= 1; --s.ThinkY)
-    for (s.ThinkX = 1; s.ThinkX <= 11; ++s.ThinkX) {
+    for (s.ThinkX = 1; s.ThinkX <= kBoardSize; ++s.ThinkX) {
       if (!IsComKoma(s, s.ThinkX, s.ThinkY)) continue;
       const Long c = s.Ban[s.ThinkX][s.ThinkY];
-      if (c == 27) continue;
-      const Long type = c - 16;
+      if (c == ComCode(kMine)) continue;
+      const Long type = c - kComCodeOffset;
 
       if (s.RandX <= 20) s.RandX = 0;
       const Long a = (type - s.ThinkY) + FloorF(p.Rnd() * 5.0f);
       Long b = FloorF(p.Rnd() * 50.0f - static_cast<float>(s.RandX));
-      if (s.ThinkY == 10 && c != 30) b -= 30;
-      if (s.ThinkX == 4 || s.ThinkX == 8) b += 10;
+      if (s.ThinkY == kPlayerHomeRow - 1 && c != ComCode(kTransport)) b -= 30;
+      if (IsChannelColumn(s.ThinkX)) b += 10;
       if (a > b) continue;
 
       s.CurX = s.ThinkX;
@@ -50,13 +50,14 @@ bool RandomAdvance(GameState& s, Platform& p, Trials& t) {
       const float r4 = p.Rnd();
       const Long range = s.KomaMove[static_cast<std::size_t>(KomaType(c))];
       Long dy = FloorD(static_cast<double>(range) * r4) + 1;
-      if (dx > 0 && s.ThinkX > 8) dx = -dx;
-      if (dx < 0 && s.ThinkX < 4) dx = -dx;
-      if (s.ThinkY + dy > 11 && c != 30) dy = 10 - s.ThinkY;
+      if (dx > 0 && s.ThinkX > kChannelRight) dx = -dx;
+      if (dx < 0 && s.ThinkX < kChannelLeft) dx = -dx;
+      if (s.ThinkY + dy > kPlayerHomeRow && c != ComCode(kTransport))
+        dy = kPlayerHomeRow - 1 - s.ThinkY;
       const float r5 = p.Rnd();
-      if (r5 < 0.1f && s.ThinkY - dy >= 1 && s.ThinkY - dy <= 11) dy = -dy;
+      if (r5 < 0.1f && s.ThinkY - dy >= 1 && s.ThinkY - dy <= kBoardSize) dy = -dy;
       const float r6 = p.Rnd();
-      if (r6 < 0.05f && s.ThinkX - dx >= 1 && s.ThinkX - dx <= 11) dx = -dx;
+      if (r6 < 0.05f && s.ThinkX - dx >= 1 && s.ThinkX - dx <= kBoardSize) dx = -dx;
 
       if (Marked(s, s.ThinkX, s.ThinkY + dy)) {
         PlayTo(s, p, s.ThinkX, s.ThinkY + dy);

@@ -9,9 +9,9 @@ bool TransportRun(GameState& s, Platform& p, Trials& t) {
   s.CurX = s.ThinkX;
   s.CurY = s.ThinkY;
   t.Select(s, p, True);
-  for (Long x = 1; x <= 11; ++x) {
-    if (s.MoveMap[x][11] != 0) {
-      PlayTo(s, p, x, 11);
+  for (Long x = 1; x <= kBoardSize; ++x) {
+    if (s.MoveMap[x][kPlayerHomeRow] != 0) {
+      PlayTo(s, p, x, kPlayerHomeRow);
       return true;
     }
     for (Long y = 8; y <= 10; ++y) s.MoveMapSave[x][y] = s.MoveMap[x][y];
@@ -19,7 +19,7 @@ bool TransportRun(GameState& s, Platform& p, Trials& t) {
   s.Selected = False;
 
   // Rightmost column first, and within it the row nearest the home row.
-  for (Long x = 11; x >= 1; --x)
+  for (Long x = kBoardSize; x >= 1; --x)
     for (Long y = 10; y >= 8; --y) {
       if (s.MoveMapSave[x][y] == 0) continue;
       s.RandX = 0;

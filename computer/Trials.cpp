@@ -26,8 +26,8 @@ void FastTrials::Build(GameState& s, const Platform&, Long tx, Long ty, Long kep
   s.Ban[tx][ty] = kept;
   const bool islandOpen = s.IslandIgnored;
   count_ = 0;
-  for (Long y = 1; y <= 11; ++y)
-    for (Long x = 1; x <= 11; ++x)
+  for (Long y = 1; y <= kBoardSize; ++y)
+    for (Long x = 1; x <= kBoardSize; ++x)
       if (IsPlayerKoma(s, x, y)) {
         Piece& q = pieces_[static_cast<std::size_t>(count_++)];
         q.x = x;

@@ -59,7 +59,7 @@ const GameState& StartedGame() {
     s.PlaceMode = True;
     s.PlayerTurn = True;
     s.ComTurn = False;
-    s.OkiKomaLast = 30;
+    s.OkiKomaLast = kStockLastSlot;
     s.QuoteChar = "\"";
     return s;
   }();

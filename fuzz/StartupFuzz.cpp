@@ -51,17 +51,18 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 // The tables and the stock agree with the counts, every field is one digit,
 // and the fleet is one the game supports.
 void CheckStarted(const GameState& s) {
-  if (s.PlaceMode != True || s.PlayerTurn != True || s.ComTurn != False || s.OkiKomaLast != 30)
+  if (s.PlaceMode != True || s.PlayerTurn != True || s.ComTurn != False ||
+      s.OkiKomaLast != kStockLastSlot)
     Fault("start-up did not leave placement mode");
   long fleet = 0;
-  for (int t = 1; t <= 14; ++t) {
+  for (int t = 1; t <= kLastType; ++t) {
     if (s.KomaCount[t] < 0 || s.KomaCount[t] > 9) Fault("a count is no digit");
     fleet += s.KomaCount[t];
   }
-  if (fleet > 30) Fault("a fleet above 30 pieces was accepted");
+  if (fleet > kMaxFleet) Fault("a fleet above 30 pieces was accepted");
   if (s.FillPos != fleet) Fault("the stock was not filled with the whole fleet");
   std::size_t i = 0;
-  for (int t = 1; t <= 14; ++t)
+  for (int t = 1; t <= kLastType; ++t)
     for (long k = 0; k < s.KomaCount[t]; ++k, ++i)
       if (s.OkiKomaInit[i] != t || s.OkiKomaList[i] != t) Fault("the stock is not in type order");
   for (; i < s.OkiKomaInit.size(); ++i)
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   GameState s;
   StartPlatform p;
-  p.settings[kSettings[3].key] = file.Path();
+  p.settings[kSettings[kDataFileSetting].key] = file.Path();
   if (!FormLoad(s, p)) Fault("the shipped files did not start after a reset");
   if (p.boxesShown == 0) {
     if (s.DataPath != file.Path() || p.settings.size() != 1)
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Refused: one box, the settings forgotten, and the shipped data in use.
     if (p.boxesShown != 1 || !StartsWith(p.lastBoxText, "起動中にエラーが発生しました。"))
       Fault("a refused data file did not give the one start-up error box");
-    if (!p.settings.empty() || s.DataPath != kSettings[3].fallback)
+    if (!p.settings.empty() || s.DataPath != kSettings[kDataFileSetting].fallback)
       Fault("a refused data file left settings behind");
   }
   CheckStarted(s);

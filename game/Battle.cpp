@@ -100,8 +100,8 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   const bool playersMove = s.PlayerTurn != 0;
   const Long mine = playersMove ? attacker : defender;
   const Long theirs = playersMove ? defender : attacker;
-  const bool theirAircraft = theirs == 28 || theirs == 29;
-  const bool myAircraft = mine == 12 || mine == 13;
+  const bool theirAircraft = theirs == ComCode(kFighter) || theirs == ComCode(kTorpedoBomber);
+  const bool myAircraft = IsAircraft(mine);
   const std::string e = theirAircraft ? "航空機" : "艦船";
 
   // A code outside the type tables has no name: its detail line is left as

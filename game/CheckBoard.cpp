@@ -8,8 +8,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Long kMostPiecesASide = 30;
-
 std::string At(Long x, Long y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 const char* SideName(int side) { return side == 0 ? "the player" : "the computer"; }
@@ -25,23 +23,23 @@ std::string CheckBoard(const GameState& s) {
         if (c != 0) return "border cell " + At(x, y) + " holds " + std::to_string(c);
         continue;
       }
-      if (c >= 1 && c <= 14)
+      if (c >= 1 && c <= kLastType)
         ++count[0][c];
-      else if (c >= 17 && c <= 30)
-        ++count[1][c - 16];
+      else if (c >= ComCode(1) && c <= ComCode(kLastType))
+        ++count[1][KomaType(c)];
       else if (c != 0)
         return "sea cell " + At(x, y) + " holds " + std::to_string(c);
     }
   for (int side = 0; side < 2; ++side) {
     Long pieces = 0;
-    for (Long t = 1; t <= 14; ++t) {
+    for (Long t = 1; t <= kLastType; ++t) {
       pieces += count[side][t];
       if (count[side][t] > s.KomaCount[t])
         return std::string(SideName(side)) + " has " + std::to_string(count[side][t]) +
                " pieces of type " + std::to_string(t) + ", the fleet " +
                std::to_string(s.KomaCount[t]);
     }
-    if (pieces > kMostPiecesASide)
+    if (pieces > kMaxFleet)
       return std::string(SideName(side)) + " has " + std::to_string(pieces) + " pieces";
   }
   return {};

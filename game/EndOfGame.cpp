@@ -11,18 +11,18 @@ std::optional<GameEnd> TestEndOfGame(GameState& s) {
   bool draw = true;
   // Row by row; a side still holds the game open with any piece that can move
   // in its own half (rows 7 to 11 for the player, 1 to 5 for the computer).
-  for (Long y = 1; y <= 11; ++y)
-    for (Long x = 1; x <= 11; ++x) {
+  for (Long y = 1; y <= kBoardSize; ++y)
+    for (Long x = 1; x <= kBoardSize; ++x) {
       const Long code = s.Ban[x][y];
       if (IsPlayerKoma(s, x, y)) {
         const Long range = s.KomaMove[SafeType(code)];
         sumPlayer += range;
-        if (y > 6 && range != 0) draw = false;
+        if (y > kIslandRow && range != 0) draw = false;
       }
       if (IsComKoma(s, x, y)) {
         const Long range = s.KomaMove[SafeType(code)];
         sumCom += range;
-        if (y < 6 && range != 0) draw = false;
+        if (y < kIslandRow && range != 0) draw = false;
       }
     }
   s.MoveSumPlayer = static_cast<Integer>(sumPlayer);
@@ -39,11 +39,11 @@ std::optional<GameEnd> TestEndOfGame(GameState& s) {
   } else if (sumCom == 0) {
     text = "相手の動かす駒が無くなりました。";
     title = "あなたの勝ちです";
-  } else if (column && s.Ban[s.CurX][1] == 14) {
+  } else if (column && s.Ban[s.CurX][kComHomeRow] == kTransport) {
     text = "勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
            "\r\nを達成しました。";
     title = "あなたの勝ちです";
-  } else if (column && s.Ban[s.CurX][11] == 30) {
+  } else if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport)) {
     text = "自軍本土に上陸されてしまいました...";
     title = "あなたの負けです";
   } else {

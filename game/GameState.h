@@ -7,22 +7,16 @@
 // the game, and the window's menus, log box and timers only mirror it.
 
 #include <array>
-#include <cstdint>
 #include <string>
 
-namespace velmora {
+#include "game/Rules.h"
 
-using Integer = std::int16_t;  // 16-bit, as the tables of the data file
-using Long = std::int32_t;     // 32-bit, cells and board codes
+namespace velmora {
 
 // Flags are Integers combined with bitwise ~, & and |, so true is exactly -1.
 constexpr Integer True = -1;
 constexpr Integer False = 0;
 constexpr Integer Flag(bool b) { return b ? True : False; }
-
-// The stock has slots 0..30; the box shows 35 cells, and the four beyond the
-// last slot never hold a piece, whatever the fleet.
-constexpr int kStockLastSlot = 30;
 
 // The computer player's first phase, which clears its capture table.
 constexpr Long kFirstThinkStep = 9;
@@ -37,8 +31,8 @@ struct CaptureRec {
   Long KomaX = 0;
   Long KomaY = 0;
   Long Koma = 0;  // the code that stood on (KomaX, KomaY) when it was listed
-  std::array<Long, 31> AtkX{};
-  std::array<Long, 31> AtkY{};
+  std::array<Long, kMaxFleet + 1> AtkX{};
+  std::array<Long, kMaxFleet + 1> AtkY{};
 };
 
 struct GameState {
@@ -53,8 +47,8 @@ struct GameState {
   std::array<std::string, 5> KekkaMark{};           // symbol per result code
 
   // --- the stock of pieces still to place ---
-  std::array<Integer, 41> OkiKomaInit{};
-  std::array<Integer, 41> OkiKomaList{};
+  std::array<Integer, kStockListSize> OkiKomaInit{};
+  std::array<Integer, kStockListSize> OkiKomaList{};
   Integer OkiKomaLast = 0;
 
   // --- mode flags (True = -1) ---
@@ -104,7 +98,7 @@ struct GameState {
   bool ThinkTimerOn = false;
   Long ThinkStep = 0;
   Long ThinkX = 0, ThinkY = 0;
-  std::array<CaptureRec, 31> CaptureList{};  // entries 1..30
+  std::array<CaptureRec, kMaxFleet + 1> CaptureList{};  // entries 1..30
   Long CaptureCount = 0;
   Long AtkCount = 0;
   BoardArray MoveMapSave{};
@@ -115,9 +109,11 @@ struct GameState {
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.
-inline Integer IsComKoma(const GameState& s, Long x, Long y) { return Flag(s.Ban[x][y] / 16 != 0); }
+inline Integer IsComKoma(const GameState& s, Long x, Long y) {
+  return Flag(SideOf(s.Ban[x][y]) != 0);
+}
 inline Integer IsPlayerKoma(const GameState& s, Long x, Long y) {
-  return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < 16);
+  return Flag(s.Ban[x][y] > 0 && s.Ban[x][y] < kComCodeOffset);
 }
 inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y < 12); }
 
@@ -125,8 +121,5 @@ inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y
 // of placement, a game start): the computer's next turn begins at its first
 // phase and reads the board afresh, never a capture table of the board before.
 inline void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstThinkStep; }
-
-// Type of a board code (code Mod 16; VB's Mod keeps the sign of the dividend).
-inline Long KomaType(Long code) { return code % 16; }
 
 }  // namespace velmora

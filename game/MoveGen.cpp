@@ -17,8 +17,10 @@ using reach::Bits;
 // the option opens it, aircraft everywhere on the sea.
 constexpr Bits OpenCells(bool transport, bool island) {
   Bits open = reach::kSea;
-  if (!transport) open &= ~(reach::RowMask(1) | reach::RowMask(11));
-  if (!island) open &= ~(reach::RowMask(6) & ~reach::Cell(4, 6) & ~reach::Cell(8, 6));
+  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
+  if (!island)
+    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
+             ~reach::Cell(kChannelRight, kIslandRow));
   return open;
 }
 constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
@@ -46,10 +48,10 @@ Flooded Flood(const GameState& s, Long x, Long y, Long range, bool flyer, bool t
               bool island, bool forCom) {
   if (range <= 0) return {};
 
-  const Long ownLow = forCom ? 17 : 1;
+  const Long ownLow = forCom ? ComCode(1) : 1;
   Bits own = 0, pass = 0;
 #pragma GCC unroll 11
-  for (Long cx = 1; cx <= 11; ++cx) {
+  for (Long cx = 1; cx <= kBoardSize; ++cx) {
     const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
     own |= Bits{c.own} << reach::Shift(cx);
     pass |= Bits{c.pass} << reach::Shift(cx);
@@ -85,13 +87,13 @@ unsigned ColumnOf(Bits marks, Long x) {
 }  // namespace
 
 void ClearMoveMap(GameState& s) {
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) s.MoveMap[x][y] = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) s.MoveMap[x][y] = 0;
 }
 
 Long ExchangedCode(Long code) {
-  if (code > 0 && code < 16) return code + 16;
-  if (code / 16 != 0) return code - 16;
+  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
+  if (SideOf(code) != 0) return code - kComCodeOffset;
   return code;
 }
 
@@ -100,19 +102,17 @@ Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKe
   // leaves the border alone), so that it is the piece's type for either side.
   if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
   const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
-  const bool flyer = c == 12 || c == 13;
-  const bool transport = c == 14;
+  const bool flyer = IsAircraft(c);
+  const bool transport = c == kTransport;
   const Flooded f = Flood(s, x, y, s.KomaMove[SafeType(c)], flyer, transport, island, forCom);
   return keeps == ReachKeeps::Moves ? f.reached & ~f.own : f.reached;
 }
 
 void MarkSetUpCells(GameState& s) {
   ClearMoveMap(s);
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 7; y <= 10; ++y) s.MoveMap[x][y] = s.Ban[x][y] == 0 ? 1 : 0;
-  // Nothing is set up in front of the channels.
-  s.MoveMap[4][7] = 0;
-  s.MoveMap[8][7] = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = kPlayerSetUpFirstRow; y <= kPlayerSetUpLastRow; ++y)
+      s.MoveMap[x][y] = IsPlayerSetUpCell(x, y) && s.Ban[x][y] == 0 ? 1 : 0;
 }
 
 void SelectKoma(GameState& s, Platform&, Integer forCom) {
@@ -140,7 +140,7 @@ void SelectKoma(GameState& s, Platform&, Integer forCom) {
   const Bits marks = Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves);
   // Clearing the map and marking the reach in one pass over the sea.
 #pragma GCC unroll 11
-  for (Long x = 1; x <= 11; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));
+  for (Long x = 1; x <= kBoardSize; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));
 }
 
 }  // namespace velmora

@@ -23,7 +23,7 @@ constexpr Bits Cell(Long x, Long y) { return Bits{1} << (Shift(x) + (y - 1)); }
 
 constexpr Bits RowMask(Long y) {
   Bits m = 0;
-  for (Long x = 1; x <= 11; ++x) m |= Cell(x, y);
+  for (Long x = 1; x <= kBoardSize; ++x) m |= Cell(x, y);
   return m;
 }
 
@@ -46,10 +46,11 @@ struct ColumnScan {
 
 inline ColumnScan ScanColumnPlain(const std::array<Long, 13>& col, Long ownLow, bool com16) {
   ColumnScan out;
-  for (Long y = 1; y <= 11; ++y) {
+  for (Long y = 1; y <= kBoardSize; ++y) {
     const Long c = col[y];
-    out.own |= static_cast<unsigned>(c >= ownLow && c <= ownLow + 14) << (y - 1);
-    out.pass |= static_cast<unsigned>(c == 0 || (c > 0 && (c & 15) == 10) || (com16 && c == 16))
+    out.own |= static_cast<unsigned>(c >= ownLow && c <= ownLow + kLastType) << (y - 1);
+    out.pass |= static_cast<unsigned>(c == 0 || (c > 0 && (c & 15) == kSubmarine) ||
+                                      (com16 && c == kComCodeOffset))
                 << (y - 1);
   }
   return out;
@@ -58,18 +59,18 @@ inline ColumnScan ScanColumnPlain(const std::array<Long, 13>& col, Long ownLow, 
 inline ColumnScan ScanColumn(const std::array<Long, 13>& col, Long ownLow, bool com16) {
 #if defined(__SSE2__)
   const __m128i lo = _mm_set1_epi32(ownLow - 1);
-  const __m128i hi = _mm_set1_epi32(ownLow + 15);
+  const __m128i hi = _mm_set1_epi32(ownLow + kLastType + 1);
   const __m128i zero = _mm_setzero_si128();
   const __m128i fifteen = _mm_set1_epi32(15);
-  const __m128i ten = _mm_set1_epi32(10);
-  const __m128i sixteen = _mm_set1_epi32(com16 ? 16 : 0);
+  const __m128i submarine = _mm_set1_epi32(kSubmarine);
+  const __m128i sixteen = _mm_set1_epi32(com16 ? kComCodeOffset : 0);
   unsigned own = 0, pass = 0;
   // Rows 1..4, 5..8 and 9..12; row 12 is the border and is cut off below.
   for (int k = 0; k < 3; ++k) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(col.data() + 1 + 4 * k));
     const __m128i o = _mm_and_si128(_mm_cmpgt_epi32(c, lo), _mm_cmplt_epi32(c, hi));
-    const __m128i sub =
-        _mm_and_si128(_mm_cmpgt_epi32(c, zero), _mm_cmpeq_epi32(_mm_and_si128(c, fifteen), ten));
+    const __m128i sub = _mm_and_si128(_mm_cmpgt_epi32(c, zero),
+                                      _mm_cmpeq_epi32(_mm_and_si128(c, fifteen), submarine));
     const __m128i ps = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(c, zero), sub),
                                     _mm_cmpeq_epi32(c, sixteen));
     own |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * k);
@@ -83,7 +84,7 @@ inline ColumnScan ScanColumn(const std::array<Long, 13>& col, Long ownLow, bool 
 
 // Writes rows 1..11 of one MoveMap column: 1 where the bit is set, else 0.
 inline void WriteColumnPlain(std::array<Long, 13>& col, unsigned bits) {
-  for (Long y = 1; y <= 11; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
+  for (Long y = 1; y <= kBoardSize; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
 }
 
 inline void WriteColumn(std::array<Long, 13>& col, unsigned bits) {
@@ -95,7 +96,7 @@ inline void WriteColumn(std::array<Long, 13>& col, unsigned bits) {
     const __m128i on = _mm_cmpeq_epi32(_mm_and_si128(b, lanes), lanes);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(col.data() + 1 + 4 * k), _mm_and_si128(on, one));
   }
-  for (Long y = 9; y <= 11; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
+  for (Long y = 9; y <= kBoardSize; ++y) col[y] = static_cast<Long>((bits >> (y - 1)) & 1u);
 #else
   WriteColumnPlain(col, bits);
 #endif

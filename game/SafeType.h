@@ -10,8 +10,8 @@
 namespace velmora {
 
 inline Long SafeType(Long code) {
-  const Long t = code % 16;
-  return t < 0 ? t + 16 : t;
+  const Long t = KomaType(code);
+  return t < 0 ? t + kComCodeOffset : t;
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // The four per-user settings of the game, declared once: the start-up reads
 // them and the file settings dialog writes them.
 #include <array>
+#include <cstddef>
 
 namespace velmora {
 
@@ -21,6 +22,8 @@ inline constexpr std::array<SettingDef, 4> kSettings = {{
     {"ThinkBitmap", "sikou.bmp", "コンピュータ思考中の画像"},
     {"KomaData", "easydata.dat", "こまの個数・勝敗などのデータファイル"},
 }};
+// The entry of the piece data file.
+inline constexpr std::size_t kDataFileSetting = 3;
 
 // The name the placement-file dialogs propose until the player picks another.
 inline constexpr const char* kPlacementFileName = "SetKoma.pzt";

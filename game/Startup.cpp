@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kDataLines = 23;
 
-// The game is built for fleets of at most 30 pieces a side: the stock shows
-// 30 slots, placement ends with the 30th piece and the computer player keeps
-// one capture entry for each of its 30 pieces.
-constexpr int kLargestFleet = 30;
-
 // The byte offset of the character at a 1-based position of a decoded
 // line, or the line's length when it has fewer characters. A double-byte
 // character of the file is one character, as the data file counts positions.
@@ -93,7 +88,7 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.QuoteChar = "\"";
-  s.OkiKomaLast = kLargestFleet;
+  s.OkiKomaLast = kStockLastSlot;
 
   // The piece data file.
   const std::string file = ResolveDataPath(s.DataPath, folders);
@@ -106,7 +101,7 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
     why = error.description;
   else if (ReadDataFile(s, lines, why))
     return true;
-  failure = {kSettings[3].label, file, why};
+  failure = {kSettings[kDataFileSetting].label, file, why};
   return false;
 }
 
@@ -125,17 +120,17 @@ bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::stri
   }
   s.MsgLine = lines[0];
   int fleet = 0;
-  for (std::size_t t = 1; t <= 14; ++t) {
+  for (std::size_t t = 1; t <= kLastType; ++t) {
     s.KomaCount[t] = Digit(lines[0], t);
     fleet += s.KomaCount[t];
   }
   // A larger fleet would put pieces into stock slots that nothing shows.
-  if (fleet > kLargestFleet) {
+  if (fleet > kMaxFleet) {
     why = "こまの数の合計が" + std::to_string(fleet) + "個あります（1つの艦隊は" +
-          std::to_string(kLargestFleet) + "個までです）";
+          std::to_string(kMaxFleet) + "個までです）";
     return false;
   }
-  for (std::size_t t = 1; t <= 14; ++t) {
+  for (std::size_t t = 1; t <= kLastType; ++t) {
     for (int k = 0; k < s.KomaCount[t]; ++k) {
       s.OkiKomaInit[static_cast<std::size_t>(s.FillPos)] = static_cast<Integer>(t);
       s.OkiKomaList[static_cast<std::size_t>(s.FillPos)] = static_cast<Integer>(t);

@@ -8,12 +8,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kCell = 40;
-
-bool IsComSetupCell(Long x, Long y) {
-  return y >= 2 && y <= 5 && x >= 1 && x <= 11 && !(y == 5 && (x == 4 || x == 8));
-}
-
 // Int(r * n) + 1 for a fresh random value r in [0, 1).
 Integer Draw(Platform& p, int n) {
   return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);
@@ -28,13 +22,13 @@ int FleetSize(const GameState& s) {
 
 bool ComFleetFits(const GameState& s) {
   int free = 0, onBoard = 0;
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) {
-      if (IsComSetupCell(x, y) && s.Ban[x][y] == 0) ++free;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      if (IsComSetUpCell(x, y) && s.Ban[x][y] == 0) ++free;
       if (IsComKoma(s, x, y)) ++onBoard;
     }
   const int fleet = FleetSize(s);
-  return fleet <= free && onBoard + fleet <= kMaxComPieces;
+  return fleet <= free && onBoard + fleet <= kMaxFleet;
 }
 
 // Draws a free cell of rows 2..5 for each piece of the refilled stock and
@@ -43,18 +37,18 @@ void PlaceComFleet(GameState& s, Platform& p) {
   for (int i = 0; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
     if (s.OkiKomaList[i] == 0) break;
     do {
-      s.RandX = Draw(p, 11);
-      s.RandY = Draw(p, 4);
-    } while ((s.RandY == 4 && (s.RandX == 4 || s.RandX == 8)) ||
-             s.Ban[s.RandX][s.RandY + 1] != 0);
-    s.Ban[s.RandX][s.RandY + 1] = s.OkiKomaList[i] + 16;
+      s.RandX = Draw(p, kBoardSize);
+      s.RandY = Draw(p, kSetUpRows);
+    } while (!IsComSetUpCell(s.RandX, s.RandY + kComSetUpFirstRow - 1) ||
+             s.Ban[s.RandX][s.RandY + kComSetUpFirstRow - 1] != 0);
+    s.Ban[s.RandX][s.RandY + kComSetUpFirstRow - 1] = ComCode(s.OkiKomaList[i]);
     s.OkiKomaList[i] = 0;
   }
 }
 
 bool PlayerPieceOnBoard(const GameState& s) {
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y)
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y)
       if (IsPlayerKoma(s, x, y)) return true;
   return false;
 }
@@ -138,7 +132,7 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
     case kMenuConnFirst:
     case kMenuConnSecond: StartGame(s, p, index); break;
     case kMenuConnMark1:
-    case kMenuConnMark1 + 1:
+    case kMenuConnMark2:
     case kMenuConnMark3: SwitchMarker(s, index); break;
     case kMenuConnResign:
       if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);

@@ -2,6 +2,7 @@
 // The turn clock, the board's mouse and the game menu.
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
+#include "game/MenuTable.h"
 #include "game/Platform.h"
 
 namespace velmora {
@@ -18,17 +19,6 @@ inline constexpr const char* kMsgCannotStart =
 inline constexpr const char* kMsgPlaceFirst =
     "自軍のこまが盤上にないため、ゲームを開始できません。"
     "\r\n先にこまを配置してください。";
-
-// Menu indices of MenuConn.
-constexpr int kMenuConnFirst = 0;
-constexpr int kMenuConnSecond = 1;
-constexpr int kMenuConnMark1 = 3;
-constexpr int kMenuConnMark3 = 5;
-constexpr int kMenuConnResign = 8;
-constexpr int kMenuConnQuit = 9;
-
-// The most pieces the computer player keeps track of.
-constexpr int kMaxComPieces = 30;
 
 // Executes the selected move (ExecuteMove) and what follows from it: the last
 // stock piece placed ends the placement, and a game over, once its box has

@@ -1,11 +1,11 @@
 #include "setup/Placement.h"
 
+#include "game/MenuTable.h"
 #include "game/MoveGen.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kCell = 40;          // stock and board cells are 40 x 40 pixels
 constexpr Long kStockColumns = 5;  // the stock box shows slots 0..34
 constexpr Long kStockRows = 7;
 
@@ -63,16 +63,16 @@ void EndPlacement(GameState& s, Platform& p) {
   RestartComputerTurn(s);
   p.ClearStock();
   p.SetStockVisible(false);
-  p.SetMenuEnabled(MenuId::Conn, 0, true);
-  p.SetMenuEnabled(MenuId::Conn, 1, true);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
   // The island option may change only while pieces are being placed.
-  p.SetMenuEnabled(MenuId::Help, 5, false);
+  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
   p.SetLogHeight(kLogHeightTall);
 }
 
 void ResetGame(GameState& s, Platform& p) {
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) s.Ban[x][y] = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = 0;
   s.PlaceMode = True;
   s.PlayerTurn = True;
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
@@ -84,13 +84,13 @@ void ResetGame(GameState& s, Platform& p) {
   s.LastX = s.LastY = 0;
   for (int k = 1; k <= 3; ++k) s.MarkX[k] = s.MarkY[k] = 0;
   RestartComputerTurn(s);
-  p.SetMenuEnabled(MenuId::Conn, 0, true);
-  p.SetMenuEnabled(MenuId::Conn, 1, true);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
   RefillStock(s);
   p.SetStockVisible(true);
   p.SetLogHeight(kLogHeightShort);
   s.LogText.clear();
-  p.SetMenuEnabled(MenuId::Help, 5, true);
+  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
 }
 

@@ -4,15 +4,15 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t CellIndex(Long x, Long y) {
-  return static_cast<std::size_t>((x - 1) * 11 + (y - 1));
+  return static_cast<std::size_t>((x - 1) * kBoardSize + (y - 1));
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> EncodePlacement(const BoardArray& ban) {
   std::vector<std::uint8_t> bytes(kPlacementFileSize);
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) {
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
       const auto v = static_cast<std::uint32_t>(ban[x][y]);
       const std::size_t at = CellIndex(x, y) * 4;
       for (std::size_t b = 0; b < 4; ++b) bytes[at + b] = static_cast<std::uint8_t>(v >> (8 * b));
@@ -34,15 +34,15 @@ Integer ApplyPlacement(GameState& s, const PlacementValues& values) {
   std::array<Long, 16> playerCount{};
   std::array<Long, 16> comCount{};
   Integer comFound = False;
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) {
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
       const Long v = values[CellIndex(x, y)];
-      if (v >= 16) comFound = True;
+      if (v >= kComCodeOffset) comFound = True;
       Long code = 0;
-      if (v >= 1 && v <= 14) {
+      if (v >= 1 && v <= kLastType) {
         if (++playerCount[v] <= s.KomaCount[v]) code = v;
-      } else if (v >= 17 && v <= 30) {
-        if (++comCount[v - 16] <= s.KomaCount[v - 16]) code = v;
+      } else if (v >= ComCode(1) && v <= ComCode(kLastType)) {
+        if (++comCount[KomaType(v)] <= s.KomaCount[KomaType(v)]) code = v;
       }
       s.Ban[x][y] = code;
     }

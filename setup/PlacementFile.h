@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-constexpr std::size_t kPlacementCells = 121;
+constexpr std::size_t kPlacementCells = static_cast<std::size_t>(kBoardSize * kBoardSize);
 constexpr std::size_t kPlacementFileSize = kPlacementCells * 4;  // 484
 
 using PlacementValues = std::array<Long, kPlacementCells>;  // in file order

@@ -10,9 +10,7 @@
 namespace velmora {
 namespace {
 
-bool IsPlayerSetupCell(Long x, Long y) {
-  return y >= 7 && y <= 10 && x >= 1 && x <= 11 && !(y == 7 && (x == 4 || x == 8));
-}
+
 
 // Int(r * n) + 1 for a fresh random value r in [0, 1).
 Integer Draw(Platform& p, int n) {
@@ -42,12 +40,12 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   EndPlacement(s, p);
   if (comFound) {
     s.PlaceMode = False;
-    p.SetMenuEnabled(MenuId::Conn, 0, false);
-    p.SetMenuEnabled(MenuId::Conn, 1, false);
+    p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
+    p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   } else {
     s.PlaceMode = True;
-    p.SetMenuEnabled(MenuId::Conn, 0, true);
-    p.SetMenuEnabled(MenuId::Conn, 1, true);
+    p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
+    p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
   }
   s.Selected = False;
   return true;
@@ -85,10 +83,11 @@ void RandomPlacement(GameState& s, Platform& p) {
     if (FreePlayerSetupCells(s) == 0) break;
     Integer c = 0, d = 0;
     do {
-      c = Draw(p, 11);
-      d = Draw(p, 4);
-    } while ((d == 1 && (c == 4 || c == 8)) || s.Ban[c][d + 6] != 0);
-    s.Ban[c][d + 6] = s.OkiKomaList[i];
+      c = Draw(p, kBoardSize);
+      d = Draw(p, kSetUpRows);
+    } while (!IsPlayerSetUpCell(c, d + kPlayerSetUpFirstRow - 1) ||
+             s.Ban[c][d + kPlayerSetUpFirstRow - 1] != 0);
+    s.Ban[c][d + kPlayerSetUpFirstRow - 1] = s.OkiKomaList[i];
     s.OkiKomaList[i] = 0;
   }
   if (i > 0) {
@@ -113,9 +112,9 @@ void ReportFileError(Platform& p, const FileError& error) {
 
 int FreePlayerSetupCells(const GameState& s) {
   int n = 0;
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 7; y <= 10; ++y)
-      if (IsPlayerSetupCell(x, y) && s.Ban[x][y] == 0) ++n;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = kPlayerSetUpFirstRow; y <= kPlayerSetUpLastRow; ++y)
+      if (IsPlayerSetUpCell(x, y) && s.Ban[x][y] == 0) ++n;
   return n;
 }
 

@@ -1,19 +1,13 @@
 #pragma once
 // The placement menu: load, save, random placement, end and reset.
 #include "game/GameState.h"
+#include "game/MenuTable.h"
 #include "game/Platform.h"
 
 namespace velmora {
 
 inline constexpr const char* kMsgCannotRead = "ファイルを読み込めません";
 inline constexpr const char* kMsgCannotWrite = "ファイルに書き込めません";
-
-// Menu indices of MenuFile.
-constexpr int kMenuFileLoad = 0;
-constexpr int kMenuFileSave = 4;
-constexpr int kMenuFileRandom = 7;
-constexpr int kMenuFileEnd = 8;
-constexpr int kMenuFileReset = 10;
 
 void MenuFile_Click(GameState& s, Platform& p, int index);
 

@@ -3,6 +3,7 @@
 # The screenshots go to the build folder (screenshots/).
 add_executable(velmora-screencheck ${CMAKE_SOURCE_DIR}/tools/ScreenCheck.cpp)
 target_link_libraries(velmora-screencheck PRIVATE Qt6::Gui)
+target_include_directories(velmora-screencheck PRIVATE ${CMAKE_SOURCE_DIR})
 add_test(NAME screen-start-and-random-placement
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat

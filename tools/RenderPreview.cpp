@@ -17,8 +17,9 @@ using namespace velmora;
 
 namespace {
 
-const char* const kShortNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const char* const kShortNames[kLastType + 1] = {
+    "",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
+    "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 Surface FromImage(const QImage& source) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -53,26 +54,27 @@ Surface PlainSprites() {
   p.setFont(font);
   for (int code = 1; code < 31; ++code) {
     if (code == 15 || code == 16) continue;
-    const int x = (code % 16) * 40, y = (code / 16) * 40;
+    const int x = KomaType(code) * kCell, y = SideOf(code) * kCell;
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(x + 2, y + 82, 35, 35);
-    p.setBrush(code < 16 ? QColor(40, 70, 200) : QColor(200, 40, 40));
+    p.setBrush(SideOf(code) == 0 ? QColor(40, 70, 200) : QColor(200, 40, 40));
     p.drawEllipse(x + 2, y + 2, 35, 35);
     p.setPen(Qt::white);
-    p.drawText(QRect(x, y, 40, 40), Qt::AlignCenter, QString::fromUtf8(kShortNames[code % 16]));
+    p.drawText(QRect(x, y, kCell, kCell), Qt::AlignCenter,
+               QString::fromUtf8(kShortNames[KomaType(code)]));
   }
   return FromImage(sheet);
 }
 
 Surface PlainField() {
-  QImage field(440, 440, QImage::Format_RGB32);
+  QImage field(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
   field.fill(QColor(30, 90, 150));
   QPainter p(&field);
   p.setPen(QColor(20, 60, 110));
-  for (int i = 0; i <= 440; i += 40) {
-    p.drawLine(i, 0, i, 439);
-    p.drawLine(0, i, 439, i);
+  for (int i = 0; i <= kBoardPixels; i += kCell) {
+    p.drawLine(i, 0, i, kBoardPixels - 1);
+    p.drawLine(0, i, kBoardPixels - 1, i);
   }
   p.fillRect(0, 200, 120, 40, QColor(120, 160, 80));
   p.fillRect(160, 200, 120, 40, QColor(120, 160, 80));
@@ -128,10 +130,10 @@ int main(int argc, char** argv) {
   // Placement: part of the fleet placed, a stock piece picked.
   GameState s;
   s.PlaceMode = True;
-  const int fleet[30] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 10,
+  const int fleet[kMaxFleet] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 10,
                          10, 11, 11, 11, 12, 12, 13, 13, 14, 14, 4, 6, 8, 10, 12};
-  for (int i = 0; i < 30; ++i) s.OkiKomaList[i] = static_cast<Integer>(fleet[i]);
-  s.OkiKomaLast = 30;
+  for (int i = 0; i < kMaxFleet; ++i) s.OkiKomaList[i] = static_cast<Integer>(fleet[i]);
+  s.OkiKomaLast = kStockLastSlot;
   s.Ban[2][9] = 1;
   s.Ban[6][8] = 3;
   s.OkiKomaList[1] = 0;
@@ -141,9 +143,9 @@ int main(int argc, char** argv) {
   s.Selected = True;
   s.SrcX = 0;
   s.SrcY = 10;
-  for (int x = 1; x <= 11; ++x)
-    for (int y = 7; y <= 10; ++y)
-      if (s.Ban[x][y] == 0 && !(y == 7 && (x == 4 || x == 8))) s.MoveMap[x][y] = 1;
+  for (int x = 1; x <= kBoardSize; ++x)
+    for (int y = 1; y <= kBoardSize; ++y)
+      if (s.Ban[x][y] == 0 && IsPlayerSetUpCell(x, y)) s.MoveMap[x][y] = 1;
   s.CurX = 9;
   s.CurY = 9;
   WriteBan(s, g);

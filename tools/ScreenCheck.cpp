@@ -27,11 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "game/Rules.h"
+
 namespace {
 
+using velmora::kBoardSize;
+using velmora::kCell;
+using velmora::kLastType;
+
 constexpr int kClientHeight = 442;
-constexpr int kCell = 40;
-constexpr int kBoardInner = 440;
 constexpr int kStockX = 448;  // the right column, in client pixels
 constexpr int kStockY = 160;
 constexpr int kStockWidth = 188;
@@ -58,20 +62,20 @@ struct Window {
 };
 
 // The piece counts of line 1 of the data file, types 1 to 14.
-std::array<int, 15> FleetCounts(const std::string& dataFile) {
-  std::array<int, 15> counts{};
+std::array<int, kLastType + 1> FleetCounts(const std::string& dataFile) {
+  std::array<int, kLastType + 1> counts{};
   std::ifstream in(dataFile, std::ios::binary);
   std::string line;
   std::getline(in, line);
-  for (std::size_t t = 1; t <= 14 && t <= line.size(); ++t)
+  for (std::size_t t = 1; t <= kLastType && t <= line.size(); ++t)
     if (line[t - 1] >= '0' && line[t - 1] <= '9') counts[t] = line[t - 1] - '0';
   return counts;
 }
 
 // The type of each stock slot, in stock order.
-std::vector<int> StockTypes(const std::array<int, 15>& counts) {
+std::vector<int> StockTypes(const std::array<int, kLastType + 1>& counts) {
   std::vector<int> types;
-  for (int t = 1; t <= 14; ++t)
+  for (int t = 1; t <= kLastType; ++t)
     for (int k = 0; k < counts[t]; ++k) types.push_back(t);
   return types;
 }
@@ -224,7 +228,7 @@ double Match(const QImage& img, QRect cell, const Template& t) {
 }
 
 void CheckBoardDrawn(const QImage& img, const Window& win, const char* shot) {
-  const QRect board(win.BoardInner(), QSize(kBoardInner, kBoardInner));
+  const QRect board(win.BoardInner(), QSize(velmora::kBoardPixels, velmora::kBoardPixels));
   const int colours = DistinctColours(img, board);
   std::printf("     %s board: %d colours\n", shot, colours);
   Check(colours >= 16, std::string(shot) + ": board is drawn (not one colour)");
@@ -269,7 +273,7 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
                 const std::string& dataFile) {
   QImage before, img;
   if (!Load(before, startShot) || !Load(img, shot) || !WindowFits(img, win)) return 1;
-  const std::array<int, 15> counts = FleetCounts(dataFile);
+  const std::array<int, kLastType + 1> counts = FleetCounts(dataFile);
   const std::vector<int> types = StockTypes(counts);
   CheckMenuBar(img, win, "placed");
   CheckBoardDrawn(img, win, "placed");
@@ -277,22 +281,22 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
 
   // One template per type, from its first slot in the start-up stock.
   std::vector<Template> templates;
-  for (int t = 1; t <= 14; ++t) {
+  for (int t = 1; t <= kLastType; ++t) {
     const auto at = std::find(types.begin(), types.end(), t);
     if (at != types.end())
       templates.push_back(
           MakeTemplate(before, StockSlot(win, static_cast<int>(at - types.begin())), t));
   }
 
-  std::array<int, 15> found{};
+  std::array<int, kLastType + 1> found{};
   int outside = 0, pieces = 0;
   std::string layout;
-  for (int y = 1; y <= 11; ++y) {
+  for (int y = 1; y <= kBoardSize; ++y) {
     layout += "     ";
-    for (int x = 1; x <= 11; ++x) {
+    for (int x = 1; x <= kBoardSize; ++x) {
       const QRect cell = BoardCell(win, x, y);
       const bool changed = !SameArea(before, img, cell);
-      const bool setUp = y >= 7 && y <= 10 && !(y == 7 && (x == 4 || x == 8));
+      const bool setUp = velmora::IsPlayerSetUpCell(x, y);
       if (!changed) {
         layout += " .  ";
         continue;
@@ -324,7 +328,7 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
                                                       " pieces on the board for a fleet of " +
                                                       std::to_string(types.size()));
   bool sameFleet = found[0] == 0;
-  for (int t = 1; t <= 14; ++t) sameFleet = sameFleet && found[t] == counts[t];
+  for (int t = 1; t <= kLastType; ++t) sameFleet = sameFleet && found[t] == counts[t];
   Check(sameFleet,
         "placed: every piece is one of the stock's, as many of each type as the fleet has");
   return failures == 0 ? 0 : 1;

@@ -21,11 +21,22 @@
 #include <array>
 #include <cstdio>
 
+#include "game/Rules.h"
+
 namespace {
 
-constexpr int kTile = 40;
-constexpr int kCells = 11;
-constexpr int kBoard = kTile * kCells;  // 440
+using velmora::ComCode;
+using velmora::kBoardSize;
+using velmora::kChannelLeft;
+using velmora::kChannelRight;
+using velmora::kComSetUpLastRow;
+using velmora::kIslandRow;
+using velmora::kLastType;
+using velmora::kPlayerSetUpFirstRow;
+
+constexpr int kTile = velmora::kCell;
+constexpr int kCells = kBoardSize;
+constexpr int kBoard = velmora::kBoardPixels;
 
 const char* const kFontFamily = "Noto Sans CJK JP";
 
@@ -38,14 +49,14 @@ enum class Kind { Ship, Submarine, Mine, Aircraft, Transport };
 
 Kind KindOf(int type) {
   switch (type) {
-    case 10:
+    case velmora::kSubmarine:
       return Kind::Submarine;
-    case 11:
+    case velmora::kMine:
       return Kind::Mine;
-    case 12:
-    case 13:
+    case velmora::kFighter:
+    case velmora::kTorpedoBomber:
       return Kind::Aircraft;
-    case 14:
+    case velmora::kTransport:
       return Kind::Transport;
     default:
       return Kind::Ship;
@@ -131,7 +142,7 @@ QImage Token(const Palette& pal, const QString& label, int type) {
 // Writes a token's picture and mask tiles: every pixel the token covers by
 // half or more is opaque, everything else lets the sea through.
 void PutTile(QImage& sheet, int code, const QImage& token) {
-  const int x0 = (code % 16) * kTile, y0 = (code / 16) * kTile;
+  const int x0 = velmora::KomaType(code) * kTile, y0 = velmora::SideOf(code) * kTile;
   for (int y = 0; y < kTile; ++y)
     for (int x = 0; x < kTile; ++x) {
       const QColor c = token.pixelColor(x, y);
@@ -148,13 +159,13 @@ QImage SpriteSheet(bool showEnemyTypes) {
   // cell) above all, leaves the sea as it is.
   sheet.fill(Qt::white);
   QPainter(&sheet).fillRect(0, 2 * kTile, sheet.width(), 2 * kTile, Qt::black);
-  for (int type = 1; type <= 14; ++type) {
+  for (int type = 1; type <= kLastType; ++type) {
     PutTile(sheet, type, Token(PlayerPalette(type), QString::fromUtf8(kShortName[type]), type));
     // The computer's pieces all look alike unless the sheet is the open one.
     const QImage enemy = showEnemyTypes
                              ? Token(EnemyPalette(), QString::fromUtf8(kShortName[type]), type)
                              : Token(EnemyPalette(), QString::fromUtf8("敵"), 0);
-    PutTile(sheet, 16 + type, enemy);
+    PutTile(sheet, ComCode(type), enemy);
   }
   return sheet;
 }
@@ -195,11 +206,15 @@ QImage Field() {
   // Cells in front of the channels, where no fleet is set up.
   g.setPen(Qt::NoPen);
   g.setBrush(QBrush(QColor(255, 255, 255, 40), Qt::BDiagPattern));
-  for (const QRect& r : {Cell(4, 5), Cell(8, 5), Cell(4, 7), Cell(8, 7)}) g.drawRect(r);
+  for (const QRect& r :
+       {Cell(kChannelLeft, kComSetUpLastRow), Cell(kChannelRight, kComSetUpLastRow),
+        Cell(kChannelLeft, kPlayerSetUpFirstRow), Cell(kChannelRight, kPlayerSetUpFirstRow)})
+    g.drawRect(r);
 
   // The island across row 6, open at the channels of columns 4 and 8.
   for (const auto& [from, to] : std::array<std::pair<int, int>, 3>{{{1, 3}, {5, 7}, {9, 11}}}) {
-    const QRectF land = QRectF(Cell(from, 6).topLeft(), Cell(to, 6).bottomRight() + QPoint(1, 1))
+    const QRectF land =
+        QRectF(Cell(from, kIslandRow).topLeft(), Cell(to, kIslandRow).bottomRight() + QPoint(1, 1))
                             .adjusted(1, 3, -1, -3);
     g.setPen(QPen(QColor(150, 126, 70), 1.5));
     g.setBrush(QColor(222, 200, 140));
@@ -215,8 +230,8 @@ QImage Field() {
   // Buoys at the mouths of the channels.
   g.setBrush(QColor(240, 200, 40));
   g.setPen(QPen(QColor(80, 60, 0), 1));
-  for (int column : {4, 8}) {
-    const QRect c = Cell(column, 6);
+  for (velmora::Long column : {kChannelLeft, kChannelRight}) {
+    const QRect c = Cell(column, kIslandRow);
     g.drawEllipse(QPointF(c.left() + 5, c.top() + 5), 2.5, 2.5);
     g.drawEllipse(QPointF(c.right() - 4, c.bottom() - 4), 2.5, 2.5);
   }

@@ -6,17 +6,12 @@ namespace velmora {
 
 namespace {
 
-constexpr int kCell = 40;
-constexpr int kBoard = 440;
 constexpr int kStockWidth = 188;
 constexpr int kStockHeight = 280;
 constexpr int kBannerTop = 206;
 constexpr int kBannerHeight = 27;
 constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
 constexpr Rgb kBlack = 0xFF000000u;
-// A fleet has at most 30 pieces; the list has room for more, but whatever
-// stands beyond slot 30 is no piece of the stock and is never shown.
-constexpr int kLastStockSlot = 30;
 
 void FilledSquare(Surface& s, int a, int b, int colour) {
   s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), true);
@@ -31,8 +26,8 @@ void Frame(Surface& s, int a, int b, int colour) {
 // truncate like the board codes' own Mod and \, and BitBlt clips whatever a
 // stray code would address off the sheet.
 void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code) {
-  const int sx = (code % 16) * kCell;
-  const int sy = (code / 16) * kCell;
+  const int sx = KomaType(code) * kCell;
+  const int sy = SideOf(code) * kCell;
   BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy + kMaskOffset, SRCPAINT);
   BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy, SRCAND);
 }
@@ -50,7 +45,7 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
   Surface& bk = g.BanBk;
   bk.Line(0, 0, 200, 300, QBColor(8), true);
   FilledSquare(bk, s.OkiX * kCell, s.OkiY * kCell, 1);
-  const int last = std::min<int>(s.OkiKomaLast, kLastStockSlot);
+  const int last = std::min<int>(s.OkiKomaLast, kStockLastSlot);
   for (int i = 0; i <= last; ++i) {
     const int code = s.OkiKomaList[i];
     if (code == 0) continue;
@@ -69,7 +64,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   if (s.PlaceMode != 0) DrawStock(s, g);
 
-  CopyPicture(bk, 0, 0, kBoard, kBoard, g.BanBmp);
+  CopyPicture(bk, 0, 0, kBoardPixels, kBoardPixels, g.BanBmp);
 
   // Only the player's own selection is shown. The computer's piece is still
   // selected while its move is drawn (behind a game's end box too), and its
@@ -86,8 +81,8 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
     bk.LineRel(s.MarkX[i] * kCell - 35, s.MarkY[i] * kCell - 35, 29, 29, QBColor(12 + i), true);
   }
 
-  for (int x = 1; x <= 11; ++x) {
-    for (int y = 1; y <= 11; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
       if (s.MoveMap[x][y] > 0 && shownSelection != 0) {
         bk.Line(x * kCell - kCell, y * kCell - kCell, x * kCell - 1, y * kCell - 1, QBColor(4),
                 true);
@@ -98,9 +93,9 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   Frame(bk, (s.CurX - 1) * kCell, (s.CurY - 1) * kCell, 6);
 
-  if (s.ComTurn != 0) CopyPicture(bk, 0, kBannerTop, kBoard, kBannerHeight, g.tnkBMP);
+  if (s.ComTurn != 0) CopyPicture(bk, 0, kBannerTop, kBoardPixels, kBannerHeight, g.tnkBMP);
 
-  BitBlt(g.BanFR, 0, 0, kBoard, kBoard, bk, 0, 0, SRCCOPY);
+  BitBlt(g.BanFR, 0, 0, kBoardPixels, kBoardPixels, bk, 0, 0, SRCCOPY);
 }
 
 DrawnKey DrawnKeyOf(const GameState& s) {
@@ -109,7 +104,7 @@ DrawnKey DrawnKeyOf(const GameState& s) {
   if (k.stockShown) {
     k.okiX = s.OkiX;
     k.okiY = s.OkiY;
-    const int last = std::min<int>(s.OkiKomaLast, kLastStockSlot);
+    const int last = std::min<int>(s.OkiKomaLast, kStockLastSlot);
     for (int i = 0; i <= last; ++i) k.stock[i] = s.OkiKomaList[i];
   }
   k.comTurn = s.ComTurn != 0;

@@ -11,12 +11,12 @@
 namespace velmora {
 
 struct BoardSurfaces {
-  Surface BanBk{440, 440};   // back buffer
-  Surface BanBmp;            // field picture
-  Surface KomaBmp;           // piece sprite sheet
-  Surface tnkBMP;            // thinking banner
-  Surface BanFR{440, 440};   // the shown board (inner area)
-  Surface OkiKoma{188, 280}; // the shown stock (inner area)
+  Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer
+  Surface BanBmp;                             // field picture
+  Surface KomaBmp;                            // piece sprite sheet
+  Surface tnkBMP;                             // thinking banner
+  Surface BanFR{kBoardPixels, kBoardPixels};  // the shown board (inner area)
+  Surface OkiKoma{188, 280};                  // the shown stock (inner area)
 };
 
 // The sprite sheet must be at least this large: tiles of codes 0..30.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "game/DataPaths.h"
+#include "game/Settings.h"
 #include "platform/PictureLoader.h"
 
 namespace velmora {
@@ -197,8 +198,9 @@ void ConfigDialog::FillSheetMenu() {
 
 void ConfigDialog::Form_Unload() {
   // Every path is saved as shown, changed or not.
-  for (std::size_t i = 0; i < 4; ++i)
-    store_.SaveSetting("Tenholt", kAppTitle, s_.SettingKey[i], txtFile_[i]->text().toStdString());
+  for (std::size_t i = 0; i < kSettings.size(); ++i)
+    store_.SaveSetting(kSettingsApp, kSettingsSection, s_.SettingKey[i],
+                       txtFile_[i]->text().toStdString());
   // The placement-file dialogs go on proposing the name they proposed before.
   p_.SetDialogFile(savedDlgFile_);
 }

@@ -72,7 +72,7 @@ MainWindow::MainWindow() {
   client_->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(client_);
 
-  board_ = new SurfaceView(440, 440, client_);
+  board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });

@@ -5,9 +5,9 @@ namespace velmora {
 ResultTable BuildResultTable(const GameState& s, std::int32_t currentKoma) {
   ResultTable table;
   table[0].text = s.WLTitle;
-  for (int i = 1; i <= 14; ++i) {
+  for (int i = 1; i <= kLastType; ++i) {
     std::string line = s.KomaName[i];
-    for (int j = 1; j <= 14; ++j) {
+    for (int j = 1; j <= kLastType; ++j) {
       // The data file promises codes 0..4; a code beyond the symbols shows
       // nothing rather than reading past them.
       const int code = s.Kekka[i][j];

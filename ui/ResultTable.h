@@ -15,7 +15,7 @@ struct ResultTableLine {
   bool red = false;  // the line of the type in hand
 };
 
-constexpr int kResultTableLines = 15;
+constexpr int kResultTableLines = kLastType + 1;
 using ResultTable = std::array<ResultTableLine, kResultTableLines>;
 
 // WLTitle, then KomaName(i) followed by KekkaMark(Kekka(i, j)) for j = 1..14,

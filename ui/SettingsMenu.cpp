@@ -2,17 +2,19 @@
 
 #include <iterator>
 
+#include "game/MenuTable.h"
+
 namespace velmora {
 
 namespace {
 // The options by their index in MenuHelp.
 constexpr bool GameState::*kOptions[] = {
-    &GameState::BattleBox,      // 2
-    &GameState::LogColumn,      // 3
-    &GameState::ResultTableOn,  // 4
-    &GameState::IslandIgnored,  // 5
+    &GameState::BattleBox,      // kMenuHelpBattleBox
+    &GameState::LogColumn,      // kMenuHelpLogColumn
+    &GameState::ResultTableOn,  // kMenuHelpResultTable
+    &GameState::IslandIgnored,  // kMenuHelpIsland
 };
-constexpr int kFirstOption = 2;
+constexpr int kFirstOption = kMenuHelpBattleBox;
 
 bool IsOption(int index) {
   return index >= kFirstOption && index < kFirstOption + static_cast<int>(std::size(kOptions));
@@ -34,13 +36,13 @@ std::string VersionText(const GameState& s) {
 
 void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index) {
   switch (index) {
-    case 0:
+    case kMenuHelpFiles:
       w.ShowConfigDialog();
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
+    case kMenuHelpBattleBox:
+    case kMenuHelpLogColumn:
+    case kMenuHelpResultTable:
+    case kMenuHelpIsland: {
       // The state first: the check mark shows the option once the click has run.
       bool& option = *OptionOf(s, index);
       option = !option;
@@ -49,7 +51,7 @@ void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index)
       w.SetResultTableVisible(s.ResultTableOn);
       break;
     }
-    case 8:
+    case kMenuHelpVersion:
       // The title shows the computer player's phase, a hint for whoever reports a stuck game.
       p.MsgBox(VersionText(s), Buttons::OK, std::to_string(s.ThinkStep));
       break;

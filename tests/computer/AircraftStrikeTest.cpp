@@ -7,13 +7,13 @@ class AircraftStrike : public ComputerTest {
  protected:
   void SetUp() override {
     ComputerTest::SetUp();
-    Put(6, 3, Com(11));  // a computer mine, so that the side is not empty
+    Put(6, 3, ComCode(11));  // a computer mine, so that the side is not empty
   }
 };
 
 TEST_F(AircraftStrike, NoAircraftNoMoveNoDraw) {
   Put(5, 9, 8);
-  Put(3, 4, Com(6));
+  Put(3, 4, ComCode(6));
   EXPECT_FALSE(RunPhase(0));
   EXPECT_EQ(s.ThinkStep, 1);
   EXPECT_EQ(p.randomsDrawn, 0);
@@ -29,8 +29,8 @@ TEST_F(AircraftStrike, ForwardFlightOnlyWhereNoAnswerCanComeFrom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     Fresh();
-    Put(6, 3, Com(11));
-    Put(3, 5, Com(13));
+    Put(6, 3, ComCode(11));
+    Put(3, 5, ComCode(13));
     Put(3, 10, 8);  // two steps from (3, 8), out of the bomber's reach
     Result(8, 13, c.answer);
     p.randoms = {0.7f};
@@ -54,8 +54,8 @@ TEST_F(AircraftStrike, ChannelColumnsDriftRightHalfTheTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     Fresh();
-    Put(6, 3, Com(11));
-    Put(4, 5, Com(12));
+    Put(6, 3, ComCode(11));
+    Put(4, 5, ComCode(12));
     p.randoms = {c.r};
     ASSERT_TRUE(RunPhase(0));
     EXPECT_EQ(Played(), Move(4, 5, c.x, 8));
@@ -64,13 +64,13 @@ TEST_F(AircraftStrike, ChannelColumnsDriftRightHalfTheTime) {
 
 TEST_F(AircraftStrike, ForwardTargetOutOfReachOrOwnPieceGivesNoMove) {
   s.KomaMove[13] = 2;  // (3, 8) is three rows ahead
-  Put(3, 5, Com(13));
-  Put(5, 2, Com(12));
-  Put(5, 5, Com(6));  // the fighter's forward target holds its own cruiser
+  Put(3, 5, ComCode(13));
+  Put(5, 2, ComCode(12));
+  Put(5, 5, ComCode(6));  // the fighter's forward target holds its own cruiser
   EXPECT_FALSE(RunPhase(0));
   EXPECT_EQ(p.randomsDrawn, 2);
   EXPECT_EQ(s.Ban[3][8], 0);
-  EXPECT_EQ(s.Ban[5][5], Com(6));
+  EXPECT_EQ(s.Ban[5][5], ComCode(6));
 }
 
 // Torpedo bomber at (4, 7), range 6, sees every player piece listed.
@@ -89,8 +89,8 @@ TEST_F(AircraftStrike, TorpedoBomberTakesTheLastMatchUnlessADreadnoughtEndsItsRo
     SCOPED_TRACE(c.name);
     Fresh();
     s.KomaMove[13] = 6;
-    Put(6, 3, Com(11));
-    Put(4, 7, Com(13));
+    Put(6, 3, ComCode(11));
+    Put(4, 7, ComCode(13));
     for (const auto& pc : c.pieces) Put(pc.first.first, pc.first.second, pc.second);
     const bool moved = RunPhase(0);
     EXPECT_EQ(moved, c.tx != 0);
@@ -118,8 +118,8 @@ TEST_F(AircraftStrike, FighterStrikesBombersAndFromRowEightWhatCannotBeatIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + std::to_string(c.destroyerVsFighter));
     Fresh();
-    Put(6, 3, Com(11));
-    Put(5, c.row, Com(12));
+    Put(6, 3, ComCode(11));
+    Put(5, c.row, ComCode(12));
     Put(6, c.row + 1, 8);
     if (c.bomber) Put(3, c.row, 13);
     Result(8, 12, c.destroyerVsFighter);
@@ -142,8 +142,8 @@ TEST_F(AircraftStrike, FighterStrikesBombersAndFromRowEightWhatCannotBeatIt) {
 TEST_F(AircraftStrike, TargetDoesNotCarryOverToTheNextAircraft) {
   s.KomaMove[13] = 1;
   s.KomaMove[12] = 4;
-  Put(1, 2, Com(13));
-  Put(2, 7, Com(12));
+  Put(1, 2, ComCode(13));
+  Put(2, 7, ComCode(12));
   p.randoms = {0.9f};
   EXPECT_FALSE(RunPhase(0));
   EXPECT_EQ(s.ThinkStep, 1);
@@ -151,7 +151,7 @@ TEST_F(AircraftStrike, TargetDoesNotCarryOverToTheNextAircraft) {
 }
 
 TEST_F(AircraftStrike, RowOneIsNotExamined) {
-  Put(3, 1, Com(13));
+  Put(3, 1, ComCode(13));
   Put(3, 3, 5);  // a battlecruiser within reach
   EXPECT_FALSE(RunPhase(0));
   EXPECT_EQ(p.randomsDrawn, 0);

@@ -22,11 +22,11 @@ class Capture : public ComputerTest {
 };
 
 TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
-  Put(5, 7, Com(6));
+  Put(5, 7, ComCode(6));
   Put(6, 7, 9);   // beaten
   Put(5, 8, 9);   // beaten, a later row
   Put(4, 7, 7);   // holds: no target
-  Put(2, 2, Com(11));  // a mine gets an entry too
+  Put(2, 2, ComCode(11));  // a mine gets an entry too
   Result(6, 7, 2);     // mutual destruction is no target
   BuildTable();
   EXPECT_EQ(s.CaptureCount, 2);
@@ -47,10 +47,10 @@ TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
   EXPECT_EQ(s.Ban[0][1], 0);
 
   ASSERT_FALSE(RunPhase(9));
-  for (std::size_t i = 1; i <= 30; ++i) {
+  for (std::size_t i = 1; i <= kMaxFleet; ++i) {
     EXPECT_EQ(s.CaptureList[i].KomaX, 0);
     EXPECT_EQ(s.CaptureList[i].KomaY, 0);
-    for (std::size_t k = 1; k <= 30; ++k) {
+    for (std::size_t k = 1; k <= kMaxFleet; ++k) {
       EXPECT_EQ(s.CaptureList[i].AtkX[k], 0);
       EXPECT_EQ(s.CaptureList[i].AtkY[k], 0);
     }
@@ -61,12 +61,12 @@ TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
 // pieces a side; the table keeps the first 30 and the first 30 targets.
 TEST_F(Capture, TableTakesAtMostThirtyPiecesAndThirtyTargets) {
   for (Long x = 1; x <= 11; ++x) {
-    Put(x, 2, Com(11));
-    Put(x, 3, Com(11));
+    Put(x, 2, ComCode(11));
+    Put(x, 3, ComCode(11));
   }
-  for (Long x = 1; x <= 8; ++x) Put(x, 4, Com(11));
-  Put(9, 4, Com(12));  // the 31st computer piece: left out
-  Put(6, 7, Com(12));  // the 32nd
+  for (Long x = 1; x <= 8; ++x) Put(x, 4, ComCode(11));
+  Put(9, 4, ComCode(12));  // the 31st computer piece: left out
+  Put(6, 7, ComCode(12));  // the 32nd
   Put(6, 8, 9);
   s.CaptureList[0].KomaX = 99;  // entry 0 is never written
   BuildTable();
@@ -80,7 +80,7 @@ TEST_F(Capture, TableTakesAtMostThirtyPiecesAndThirtyTargets) {
   Fresh();
   s.KomaMove[12] = 9;
   Result(12, 9, 1);
-  Put(6, 6, Com(12));
+  Put(6, 6, ComCode(12));
   for (Long y = 7; y <= 10; ++y)
     for (Long x = 1; x <= 11; ++x) Put(x, y, 9);
   BuildTable();
@@ -103,10 +103,10 @@ TEST_F(Capture, PhaseTwoAvoidsEveryAnswerPhaseThreeAcceptsAnExchange) {
     SCOPED_TRACE(c.answer);
     Fresh();
     Basics();
-    Put(5, 7, Com(6));
+    Put(5, 7, ComCode(6));
     Put(5, 8, 9);
     Put(5, 10, 7);
-    Put(1, 2, Com(11));
+    Put(1, 2, ComCode(11));
     Result(7, 6, c.answer);
     BuildTable();
     Long moved = -1;
@@ -130,10 +130,10 @@ TEST_F(Capture, PhaseTwoAvoidsEveryAnswerPhaseThreeAcceptsAnExchange) {
 }
 
 TEST_F(Capture, LaterCandidatePlayedWhenTheFirstCanBeAnswered) {
-  Put(2, 7, Com(6));
+  Put(2, 7, ComCode(6));
   Put(2, 8, 9);
   Put(2, 10, 7);  // answers (2, 8)
-  Put(8, 7, Com(6));
+  Put(8, 7, ComCode(6));
   Put(8, 8, 9);
   Result(7, 6, 1);
   BuildTable();
@@ -142,7 +142,7 @@ TEST_F(Capture, LaterCandidatePlayedWhenTheFirstCanBeAnswered) {
 }
 
 TEST_F(Capture, UpperTargetOfOnePieceTriedFirst) {
-  Put(5, 7, Com(6));
+  Put(5, 7, ComCode(6));
   Put(6, 7, 9);
   Put(5, 8, 9);
   BuildTable();
@@ -153,7 +153,7 @@ TEST_F(Capture, UpperTargetOfOnePieceTriedFirst) {
 // The answer is counted with the capturer standing on the target, so the
 // captured piece itself no longer answers.
 TEST_F(Capture, CapturedPieceDoesNotAnswer) {
-  Put(5, 7, Com(6));
+  Put(5, 7, ComCode(6));
   Put(5, 8, 9);
   s.KomaMove[9] = 2;  // the repair ship itself would beat a cruiser...
   Result(9, 6, 1);    // ...but it is the piece taken
@@ -163,7 +163,7 @@ TEST_F(Capture, CapturedPieceDoesNotAnswer) {
 }
 
 TEST_F(Capture, PhaseFourTakesATransportWhateverFollows) {
-  Put(5, 7, Com(6));
+  Put(5, 7, ComCode(6));
   Put(5, 8, 14);
   Put(4, 7, 9);
   Put(5, 10, 7);  // wins (5, 8) back
@@ -177,7 +177,7 @@ TEST_F(Capture, PhaseFourTakesATransportWhateverFollows) {
 }
 
 TEST_F(Capture, NothingToCaptureGoesOnToPhaseFive) {
-  Put(5, 7, Com(6));
+  Put(5, 7, ComCode(6));
   Put(5, 9, 9);  // out of reach
   Put(6, 7, 7);  // holds
   BuildTable();

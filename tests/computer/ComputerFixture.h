@@ -12,9 +12,6 @@
 
 namespace velmora::testing {
 
-// Player codes are the types; the computer's are 16 + type.
-constexpr Long Com(Long type) { return 16 + type; }
-
 class ComputerTest : public ::testing::Test {
  protected:
   GameState s;

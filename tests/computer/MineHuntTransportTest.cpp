@@ -8,7 +8,7 @@ using TransportRunTest = ComputerTest;
 
 TEST_F(MineHunt, DestroyerTakesTheMineInTheLeftmostColumn) {
   s.KomaMove[8] = 6;  // through the channel at (4, 6)
-  Put(5, 3, Com(8));
+  Put(5, 3, ComCode(8));
   Put(7, 4, 11);
   Put(5, 7, 11);
   ASSERT_TRUE(RunPhase(5));
@@ -16,7 +16,7 @@ TEST_F(MineHunt, DestroyerTakesTheMineInTheLeftmostColumn) {
 }
 
 TEST_F(MineHunt, RepairShipTakesTheMineNearestRowTenWithinAColumn) {
-  Put(2, 8, Com(9));
+  Put(2, 8, ComCode(9));
   Put(3, 8, 11);
   Put(3, 9, 11);
   ASSERT_TRUE(RunPhase(5));
@@ -24,9 +24,9 @@ TEST_F(MineHunt, RepairShipTakesTheMineNearestRowTenWithinAColumn) {
 }
 
 TEST_F(MineHunt, OnlyDestroyersRepairShipsAndTransportsAreMoved) {
-  Put(3, 7, Com(11));
-  Put(5, 7, Com(6));
-  Put(6, 7, Com(12));
+  Put(3, 7, ComCode(11));
+  Put(5, 7, ComCode(6));
+  Put(6, 7, ComCode(12));
   Put(3, 8, 11);
   Put(5, 8, 11);
   Put(6, 8, 11);
@@ -36,9 +36,9 @@ TEST_F(MineHunt, OnlyDestroyersRepairShipsAndTransportsAreMoved) {
 }
 
 TEST_F(MineHunt, HunterWithoutAMineInReachLetsTheNextPieceTry) {
-  Put(2, 3, Com(8));  // no mine in reach
+  Put(2, 3, ComCode(8));  // no mine in reach
   Put(3, 8, 11);
-  Put(4, 8, Com(8));
+  Put(4, 8, ComCode(8));
   ASSERT_TRUE(RunPhase(5));
   EXPECT_EQ(Played(), Move(4, 8, 3, 8));
 }
@@ -48,7 +48,7 @@ TEST_F(TransportRunTest, TransportIsConsideredFromRowFiveOn) {
     SCOPED_TRACE(row);
     Fresh();
     s.KomaMove[14] = 3;
-    Put(4, row, Com(14));
+    Put(4, row, ComCode(14));
     const bool moved = RunPhase(5);
     EXPECT_EQ(moved, row == 5);
     if (moved) {
@@ -59,7 +59,7 @@ TEST_F(TransportRunTest, TransportIsConsideredFromRowFiveOn) {
 
 TEST_F(TransportRunTest, LandsInTheLeftmostReachableColumn) {
   s.KomaMove[14] = 3;
-  Put(4, 10, Com(14));  // reaches (2, 11) to (7, 11)
+  Put(4, 10, ComCode(14));  // reaches (2, 11) to (7, 11)
   ASSERT_TRUE(RunPhase(5));
   EXPECT_EQ(Played(), Move(4, 10, 2, 11));
 }
@@ -83,8 +83,8 @@ TEST_F(TransportRunTest, MovesToTheFirstCellNoPlayerPieceOnRowsFourToTenReaches)
     Fresh();
     s.KomaMove[14] = 1;
     s.KomaMove[12] = 6;
-    Put(10, 8, Com(14));
-    Put(1, 2, Com(11));
+    Put(10, 8, ComCode(14));
+    Put(1, 2, ComCode(11));
     if (c.code != 0) Put(c.px, c.py, c.code);
     const bool moved = RunPhase(5);
     EXPECT_EQ(moved, c.tx != 0);
@@ -94,7 +94,7 @@ TEST_F(TransportRunTest, MovesToTheFirstCellNoPlayerPieceOnRowsFourToTenReaches)
       EXPECT_EQ(s.ThinkStep, 8);
     }
     if (!moved) {
-      EXPECT_EQ(s.Ban[10][8], Com(14));
+      EXPECT_EQ(s.Ban[10][8], ComCode(14));
     }
   }
 }
@@ -103,7 +103,7 @@ TEST_F(TransportRunTest, MovesToTheFirstCellNoPlayerPieceOnRowsFourToTenReaches)
 // back; when the cell is chosen the move is an attack on it.
 TEST_F(TransportRunTest, CandidateHoldingAPlayerPieceIsJudgedWithoutIt) {
   s.KomaMove[14] = 1;
-  Put(10, 8, Com(14));
+  Put(10, 8, ComCode(14));
   Put(11, 8, 11);  // a mine
   Put(11, 10, 6);  // a cruiser that reaches the mine's cell and (10, 9)
   ASSERT_TRUE(RunPhase(5));
@@ -112,7 +112,7 @@ TEST_F(TransportRunTest, CandidateHoldingAPlayerPieceIsJudgedWithoutIt) {
 
   Fresh();
   s.KomaMove[14] = 1;
-  Put(10, 8, Com(14));
+  Put(10, 8, ComCode(14));
   Put(11, 8, 11);
   ASSERT_TRUE(RunPhase(5));
   EXPECT_EQ(Played(), Move(10, 8, 11, 8));

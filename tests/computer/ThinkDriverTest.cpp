@@ -9,7 +9,7 @@ using ThinkDriver = ComputerTest;
 
 // A computer that has only a mine cannot move: the phases cycle.
 TEST_F(ThinkDriver, PhasesRunInOrderOnePerTickAndCycle) {
-  Put(6, 3, Com(11));
+  Put(6, 3, ComCode(11));
   Put(6, 9, 8);
   s.ThinkStep = 9;
   std::vector<Long> seen;
@@ -39,7 +39,7 @@ TEST_F(ThinkDriver, PhaseTableNamesEveryStepOnceAndLeadsBackToNine) {
 }
 
 TEST_F(ThinkDriver, TickDoesNothingOffTurnDuringAMoveOrAtAnUnknownStep) {
-  Put(5, 9, Com(6));
+  Put(5, 9, ComCode(6));
   struct Case {
     const char* name;
     Integer comTurn;
@@ -73,13 +73,13 @@ TEST_F(ThinkDriver, CapturesAreNotPlayedFromAnOutdatedTable) {
     bool plays;
   };
   const Case cases[] = {
-      {"the board as listed", Com(6), 14, 0, true},
+      {"the board as listed", ComCode(6), 14, 0, true},
       {"the player's own piece on the cell", 6, 14, 0, false},
-      {"another computer piece on the cell", Com(7), 14, 0, false},
+      {"another computer piece on the cell", ComCode(7), 14, 0, false},
       {"the cell empty", 0, 14, 0, false},
-      {"the target gone", Com(6), 0, 0, false},
-      {"the target the computer's", Com(6), Com(14), 0, false},
-      {"the target out of reach", Com(6), 14, Com(11), false},
+      {"the target gone", ComCode(6), 0, 0, false},
+      {"the target the computer's", ComCode(6), ComCode(14), 0, false},
+      {"the target out of reach", ComCode(6), 14, ComCode(11), false},
   };
   for (Long phase : {2, 3, 4}) {
     for (const Case& c : cases) {
@@ -88,7 +88,7 @@ TEST_F(ThinkDriver, CapturesAreNotPlayedFromAnOutdatedTable) {
       // Listed from a computer cruiser on (5, 7) that takes a transport on (5, 9).
       s.CaptureList[1].KomaX = 5;
       s.CaptureList[1].KomaY = 7;
-      s.CaptureList[1].Koma = Com(6);
+      s.CaptureList[1].Koma = ComCode(6);
       s.CaptureList[1].AtkX[1] = 5;
       s.CaptureList[1].AtkY[1] = 9;
       Put(5, 7, c.cell);
@@ -99,7 +99,7 @@ TEST_F(ThinkDriver, CapturesAreNotPlayedFromAnOutdatedTable) {
       EXPECT_EQ(RunPhase(phase), c.plays);
       if (c.plays) {
         EXPECT_EQ(Played(), Move(5, 7, 5, 9));
-        EXPECT_EQ(s.MovedKoma, Com(6));
+        EXPECT_EQ(s.MovedKoma, ComCode(6));
       } else {
         EXPECT_EQ(s.Ban, before);
         EXPECT_EQ(s.ThinkStep, phase + 1);
@@ -109,14 +109,14 @@ TEST_F(ThinkDriver, CapturesAreNotPlayedFromAnOutdatedTable) {
 }
 
 TEST_F(ThinkDriver, SameGameResumesWhereItStopped) {
-  Put(6, 3, Com(11));
+  Put(6, 3, ComCode(11));
   s.ThinkStep = 3;
   tmrThink_Timer(s, p);
   EXPECT_EQ(s.ThinkStep, 4);
 }
 
 TEST_F(ThinkDriver, MoveEndsTheTurnAndNextTurnStartsByClearingTheTable) {
-  Put(4, 5, Com(6));
+  Put(4, 5, ComCode(6));
   Put(6, 9, 8);
   p.randoms = {0.0f, 0.99f, 0.5f, 0.0f, 0.5f, 0.5f};  // phase 8: try, one row ahead
   EXPECT_EQ(PhaseThatMoves(), 8);

@@ -143,7 +143,7 @@ TEST_F(ExecuteMoveTest, TheLastPlacementFromTheStockEndsPlacement) {
 
 TEST_F(ExecuteMoveTest, StockPlacementInAGameKeepsTheTurn) {
   s.OkiKomaList[0] = 7;
-  s.OkiKomaLast = 30;
+  s.OkiKomaLast = kStockLastSlot;
   s.SrcX = 0;
   s.SrcY = 0;
   s.MoveMap[2][8] = 1;

@@ -16,11 +16,6 @@
 namespace velmora::testing {
 namespace {
 
-constexpr Long Com(Long type) { return 16 + type; }
-constexpr Long kCruiser = 6;
-constexpr Long kDestroyer = 8;
-constexpr Long kRepairShip = 9;
-
 class BoardChangeTest : public SetupTest {
  protected:
   void SetUp() override {
@@ -46,7 +41,7 @@ class BoardChangeTest : public SetupTest {
   // (5, 8): ticks through phases 9, 0 and 1 until the capture is listed.
   void ListTheCruisersCapture() {
     ComputerToMove();
-    s.Ban[5][7] = Com(kCruiser);
+    s.Ban[5][7] = ComCode(kCruiser);
     s.Ban[5][8] = kRepairShip;
     s.ThinkStep = 9;
     for (int tick = 0; tick < 3; ++tick) tmrThink_Timer(s, p);
@@ -80,16 +75,16 @@ class BoardChangeTest : public SetupTest {
 };
 
 TEST_F(BoardChangeTest, FileLoadedDuringTheComputersTurnIsReadAfresh) {
-  s.Ban[2][2] = Com(kDestroyer);
+  s.Ban[2][2] = ComCode(kDestroyer);
   ListTheCruisersCapture();
   // A position where (5, 7) holds the player's own cruiser.
-  p.openPaths.push_back(WriteFile({{5, 7, kCruiser}, {2, 2, Com(kDestroyer)}}));
+  p.openPaths.push_back(WriteFile({{5, 7, kCruiser}, {2, 2, ComCode(kDestroyer)}}));
   MenuFile_Click(s, p, kMenuFileLoad);
   ASSERT_EQ(s.PlaceMode, False);
   ASSERT_EQ(s.ComTurn, True);  // the turn goes on
 
   ASSERT_TRUE(ComputerMoves());
-  EXPECT_EQ(s.MovedKoma, Com(kDestroyer));  // its own piece, the only one it has
+  EXPECT_EQ(s.MovedKoma, ComCode(kDestroyer));  // its own piece, the only one it has
   EXPECT_EQ(s.Ban[5][7], kCruiser);
   EXPECT_EQ(s.Ban[5][8], 0);
 }
@@ -111,7 +106,7 @@ TEST_F(BoardChangeTest, GameStartedOverAnOldBoardStartsTheComputersTurnAfresh) {
   EXPECT_EQ(s.ThinkStep, 0);  // the first tick cleared the table
   EXPECT_EQ(s.CaptureList[1].KomaX, 0);
   ASSERT_TRUE(ComputerMoves());
-  EXPECT_GE(s.MovedKoma, Com(1));
+  EXPECT_GE(s.MovedKoma, ComCode(1));
   EXPECT_EQ(s.Ban[5][7], kCruiser);
 }
 
@@ -123,7 +118,7 @@ TEST_F(BoardChangeTest, EveryCommandThatSetsTheBoardRestartsTheComputersTurn) {
   const Case cases[] = {
       {"load a position",
        [&] {
-         p.openPaths.push_back(WriteFile({{6, 9, kDestroyer}, {6, 3, Com(kDestroyer)}}));
+         p.openPaths.push_back(WriteFile({{6, 9, kDestroyer}, {6, 3, ComCode(kDestroyer)}}));
          MenuFile_Click(s, p, kMenuFileLoad);
        }},
       {"load a placement",

@@ -21,7 +21,7 @@ inline void MakeFleet(GameState& s) {
     for (int n = 0; n < kFleet[type]; ++n) s.OkiKomaInit[i++] = static_cast<Integer>(type);
   }
   s.OkiKomaList = s.OkiKomaInit;
-  s.OkiKomaLast = 30;
+  s.OkiKomaLast = kStockLastSlot;
   s.PlaceMode = True;
   s.PlayerTurn = True;
   s.ComTurn = False;

@@ -290,7 +290,7 @@ TEST(WriteBan, MissingOrSmallPicturesAreSafe) {
 TEST(WriteBan, StockFramesOnlySlotsHoldingAPiece) {
   GameState s;
   s.PlaceMode = True;
-  s.OkiKomaLast = 30;
+  s.OkiKomaLast = kStockLastSlot;
   s.OkiKomaList[0] = 1;
   s.OkiKomaList[8] = 3;   // column 1, row 1
   s.OkiKomaList[28] = 14; // column 4: only its left 28 pixels are shown
@@ -345,7 +345,7 @@ TEST(WriteBan, NoStockSlotBeyondThirtyIsDrawn) {
 
 TEST(WriteBan, StockIsNotDrawnOutsidePlacement) {
   GameState s;
-  s.OkiKomaLast = 30;
+  s.OkiKomaLast = kStockLastSlot;
   s.OkiKomaList[0] = 1;
   BoardSurfaces g = TestSurfaces();
   g.OkiKoma.Clear(0xFF123456u);

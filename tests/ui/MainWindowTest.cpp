@@ -102,7 +102,8 @@ TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
         EXPECT_EQ(w.Action(def.id, i), nullptr) << i;
       }
   }
-  EXPECT_EQ(w.Action(MenuId::File, 0)->text().toStdString(), "こまの配置情報のロード ");
+  EXPECT_EQ(w.Action(MenuId::File, kMenuFileLoad)->text().toStdString(),
+            "こまの配置情報のロード ");
 }
 
 // The check mark an item shows.
@@ -137,7 +138,9 @@ TEST(MainWindow, MarksShowTheStateAndEnablingGoesThroughTheActions) {
   s.IslandIgnored = true;
   s.MarkOn[2] = True;
   w.ShowState();
-  const std::pair<MenuId, int> marked[] = {{MenuId::Help, 2}, {MenuId::Help, 5}, {MenuId::Conn, 4}};
+  const std::pair<MenuId, int> marked[] = {{MenuId::Help, kMenuHelpBattleBox},
+                                           {MenuId::Help, kMenuHelpIsland},
+                                           {MenuId::Conn, kMenuConnMark2}};
   for (const MenuDef& def : MenuTree())
     for (const MenuItemDef& item : def.items) {
       const bool on = std::find(std::begin(marked), std::end(marked),
@@ -146,14 +149,14 @@ TEST(MainWindow, MarksShowTheStateAndEnablingGoesThroughTheActions) {
     }
   s = GameState{};
   w.ShowState();
-  EXPECT_FALSE(Marked(w, MenuId::Conn, 4));
-  EXPECT_TRUE(Marked(w, MenuId::Help, 3));
+  EXPECT_FALSE(Marked(w, MenuId::Conn, kMenuConnMark2));
+  EXPECT_TRUE(Marked(w, MenuId::Help, kMenuHelpLogColumn));
 
   QtPlatform& p = w.Platform();
-  p.SetMenuEnabled(MenuId::Conn, 0, true);
-  EXPECT_TRUE(w.Action(MenuId::Conn, 0)->isEnabled());
-  p.SetMenuEnabled(MenuId::Help, 5, false);
-  EXPECT_FALSE(w.Action(MenuId::Help, 5)->isEnabled());
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
+  EXPECT_TRUE(w.Action(MenuId::Conn, kMenuConnFirst)->isEnabled());
+  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
+  EXPECT_FALSE(w.Action(MenuId::Help, kMenuHelpIsland)->isEnabled());
   p.SetMenuEnabled(MenuId::Help, 6, true);  // no such item: nothing happens
   EXPECT_EQ(w.Action(MenuId::Help, 6), nullptr);
 }
@@ -163,28 +166,28 @@ TEST(MainWindow, ClickingAnItemSetsTheStateAndTheMarkShowsIt) {
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
   // The message-box option: each click inverts it exactly once.
-  w.TriggerMenu(MenuId::Help, 2);
+  w.TriggerMenu(MenuId::Help, kMenuHelpBattleBox);
   EXPECT_TRUE(s.BattleBox);
-  EXPECT_TRUE(Marked(w, MenuId::Help, 2));
-  w.TriggerMenu(MenuId::Help, 2);
+  EXPECT_TRUE(Marked(w, MenuId::Help, kMenuHelpBattleBox));
+  w.TriggerMenu(MenuId::Help, kMenuHelpBattleBox);
   EXPECT_FALSE(s.BattleBox);
-  EXPECT_FALSE(Marked(w, MenuId::Help, 2));
+  EXPECT_FALSE(Marked(w, MenuId::Help, kMenuHelpBattleBox));
   // A checked item clicked: Qt would flip it by itself; the handler flips it once.
-  w.TriggerMenu(MenuId::Help, 3);
+  w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_FALSE(s.LogColumn);
-  EXPECT_FALSE(Marked(w, MenuId::Help, 3));
-  w.TriggerMenu(MenuId::Help, 3);
+  EXPECT_FALSE(Marked(w, MenuId::Help, kMenuHelpLogColumn));
+  w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_TRUE(s.LogColumn);
-  EXPECT_TRUE(Marked(w, MenuId::Help, 3));
+  EXPECT_TRUE(Marked(w, MenuId::Help, kMenuHelpLogColumn));
   // A marker of the game menu.
-  w.TriggerMenu(MenuId::Conn, 5);
+  w.TriggerMenu(MenuId::Conn, kMenuConnMark3);
   EXPECT_EQ(s.MarkOn[3], True);
-  EXPECT_TRUE(Marked(w, MenuId::Conn, 5));
+  EXPECT_TRUE(Marked(w, MenuId::Conn, kMenuConnMark3));
   // A disabled item cannot be clicked.
-  w.Platform().SetMenuEnabled(MenuId::Help, 5, false);
-  w.TriggerMenu(MenuId::Help, 5);
+  w.Platform().SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
+  w.TriggerMenu(MenuId::Help, kMenuHelpIsland);
   EXPECT_FALSE(s.IslandIgnored);
-  EXPECT_FALSE(Marked(w, MenuId::Help, 5));
+  EXPECT_FALSE(Marked(w, MenuId::Help, kMenuHelpIsland));
 }
 
 TEST(MainWindow, LogBoxShowsTheStatesLogAndTakesItsHeight) {
@@ -284,18 +287,18 @@ void LeftClick(QWidget& view, int x, int y) {
 TEST(MainWindow, ClosingTheTableWindowTurnsItsOptionOff) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
-  w.TriggerMenu(MenuId::Help, 4);
+  w.TriggerMenu(MenuId::Help, kMenuHelpResultTable);
   ASSERT_TRUE(w.State().ResultTableOn);
   QWidget* table = w.ResultTable().Window();
   ASSERT_NE(table, nullptr);
   table->close();
   EXPECT_FALSE(w.State().ResultTableOn);
-  EXPECT_FALSE(Marked(w, MenuId::Help, 4));
-  w.TriggerMenu(MenuId::Help, 4);  // checking it again brings up a new window
+  EXPECT_FALSE(Marked(w, MenuId::Help, kMenuHelpResultTable));
+  w.TriggerMenu(MenuId::Help, kMenuHelpResultTable);  // checking it again brings up a new window
   EXPECT_TRUE(w.State().ResultTableOn);
   ASSERT_NE(w.ResultTable().Window(), nullptr);
   EXPECT_TRUE(w.ResultTable().Window()->isVisible());
-  w.TriggerMenu(MenuId::Help, 4);
+  w.TriggerMenu(MenuId::Help, kMenuHelpResultTable);
 }
 
 // The move that ends a game: while its result box is open the log box

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "game/MenuTable.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
@@ -64,10 +65,10 @@ TEST_F(SettingsMenu, EachToggleInvertsItsOptionAndReappliesWidthAndTable) {
 
 TEST_F(SettingsMenu, VersionBoxShowsVersionAndGamesTitledWithTheThinkStep) {
   s.GameCount = 12;
-  MenuHelp_Click(s, p, w, 8);
+  MenuHelp_Click(s, p, w, kMenuHelpVersion);
   s.ThinkStep = 9;
   s.GameCount = 0;
-  MenuHelp_Click(s, p, w, 8);
+  MenuHelp_Click(s, p, w, kMenuHelpVersion);
   ASSERT_EQ(p.boxes.size(), 2u);
   EXPECT_EQ(p.boxes[0].text, "Velmora Ver. 2.2.86\r\nゲーム回数：12");
   EXPECT_EQ(p.boxes[0].title, "0");
@@ -78,7 +79,7 @@ TEST_F(SettingsMenu, VersionBoxShowsVersionAndGamesTitledWithTheThinkStep) {
 }
 
 TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
-  MenuHelp_Click(s, p, w, 0);
+  MenuHelp_Click(s, p, w, kMenuHelpFiles);
   EXPECT_EQ(w.configShown, 1);
   for (int index : {1, 6, 7, 9, -1, 100}) MenuHelp_Click(s, p, w, index);
   EXPECT_EQ(w.configShown, 1);
@@ -94,7 +95,7 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   ASSERT_TRUE(win.Start());
   win.show();
   const int menuHeight = win.Client()->y();
-  win.TriggerMenu(MenuId::Help, 3);
+  win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 442);
   EXPECT_EQ(win.height(), 442 + menuHeight);
   // The whole right column, the stock included, lies outside.
@@ -102,9 +103,9 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   EXPECT_GE(win.Log()->x(), win.Client()->width());
   EXPECT_EQ(win.Board()->geometry().right(), 441);
 
-  win.TriggerMenu(MenuId::Help, 2);  // another option keeps the narrow width
+  win.TriggerMenu(MenuId::Help, kMenuHelpBattleBox);  // another option keeps the narrow width
   EXPECT_EQ(win.width(), 442);
-  win.TriggerMenu(MenuId::Help, 3);
+  win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 639);
   EXPECT_EQ(win.Client()->size(), QSize(639, 442));
   win.close();
@@ -115,7 +116,7 @@ TEST(SettingsMenuWindow, VersionBoxIsShownWithItsTitle) {
   ASSERT_TRUE(win.Start());
   win.State().GameCount = 3;
   std::string text, title;
-  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 8); },
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, kMenuHelpVersion); },
                                  [&](QWidget* modal) {
                                    auto* box = qobject_cast<QMessageBox*>(modal);
                                    ASSERT_NE(box, nullptr);
@@ -137,7 +138,7 @@ TEST(SettingsMenuWindow, FileSettingsDialogOpensModallyAndSavesOnClose) {
   win.State().DataPath = "easydata.dat";
   std::string caption;
   QWidget* parent = nullptr;
-  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 0); },
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, kMenuHelpFiles); },
                                  [&](QWidget* modal) {
                                    caption = modal->windowTitle().toStdString();
                                    parent = modal->parentWidget();
@@ -203,7 +204,7 @@ class HandlerOrder : public ::testing::Test {
 
 TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
   LetATickFallDue();
-  Click(MenuId::Help, 4);
+  Click(MenuId::Help, kMenuHelpResultTable);
   EXPECT_EQ(ticksInsideClick, 0);
   EXPECT_EQ(win.State().ThinkStep, 9);
   // The phases run round to 9 again after eight ticks: watch for a tick
@@ -232,7 +233,7 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
 // not move behind the version box while it is open.
 TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
   Long stepWhileOpen = -1;
-  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, 8); },
+  ASSERT_TRUE(testing::WithModal([&] { win.TriggerMenu(MenuId::Help, kMenuHelpVersion); },
                                  [&](QWidget* modal) {
                                    // Leave the box up for a while in its own loop.
                                    QTimer::singleShot(30, modal, [&, modal] {

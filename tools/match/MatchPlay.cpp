@@ -8,6 +8,7 @@
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
 #include "game/MoveGen.h"
+#include "game/Settings.h"
 #include "game/Startup.h"
 #include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
@@ -27,7 +28,7 @@ class MatchPlatform : public HeadlessPlatform {
       : HeadlessPlatform(seed), dataPath_(std::move(dataPath)) {}
   std::string GetSetting(const std::string& app, const std::string& section,
                          const std::string& key, const std::string& def) override {
-    if (key == "KomaData") return dataPath_;
+    if (key == kSettings[kDataFileSetting].key) return dataPath_;
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
   void Follow(Game& g) { game_ = &g; }
@@ -53,8 +54,8 @@ struct Sides {
 };
 Sides Count(const GameState& s) {
   Sides n;
-  for (Long x = 1; x <= 11; ++x)
-    for (Long y = 1; y <= 11; ++y) {
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
       if (IsPlayerKoma(s, x, y)) ++n.player;
       if (IsComKoma(s, x, y)) ++n.computer;
     }
@@ -68,14 +69,14 @@ struct Step {
 // Every legal move of the player's side, pieces in row order.
 std::vector<Step> PlayerMoves(GameState& s, Platform& p) {
   std::vector<Step> moves;
-  for (Long y = 1; y <= 11; ++y)
-    for (Long x = 1; x <= 11; ++x) {
+  for (Long y = 1; y <= kBoardSize; ++y)
+    for (Long x = 1; x <= kBoardSize; ++x) {
       if (!IsPlayerKoma(s, x, y)) continue;
       s.CurX = x;
       s.CurY = y;
       SelectKoma(s, p, False);
-      for (Long ty = 1; ty <= 11; ++ty)
-        for (Long tx = 1; tx <= 11; ++tx)
+      for (Long ty = 1; ty <= kBoardSize; ++ty)
+        for (Long tx = 1; tx <= kBoardSize; ++tx)
           if (s.MoveMap[tx][ty] > 0) moves.push_back({x, y, tx, ty});
       s.Selected = False;
     }
