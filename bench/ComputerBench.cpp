@@ -8,9 +8,9 @@
 
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
-#include "game/Startup.h"
 #include "game/HeadlessPlatform.h"
 #include "game/Settings.h"
+#include "game/Startup.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 #include "tests/computer/LiteralTrials.h"
@@ -154,8 +154,8 @@ std::string DataFile() {
 class DataPlatform : public HeadlessPlatform {
  public:
   using HeadlessPlatform::HeadlessPlatform;
-  std::string GetSetting(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& def) override {
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override {
     return key == kSettings[kDataFileSetting].key
                ? DataFile()
                : HeadlessPlatform::GetSetting(app, section, key, def);
@@ -184,8 +184,8 @@ void BM_WholeTurn_GameStart(benchmark::State& state) {
       ++ticks;
     }
   }
-  state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["ticks"] =
+      benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeTurn_GameStart)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
@@ -204,8 +204,8 @@ void BM_WholeTurn_Crowded(benchmark::State& state) {
       ++ticks;
     }
   }
-  state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["ticks"] =
+      benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WholeTurn_Crowded)->Arg(4)->Arg(9)->Unit(benchmark::kMicrosecond);
 

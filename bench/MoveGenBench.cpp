@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/MoveGen.h"
 #include "game/HeadlessPlatform.h"
+#include "game/MoveGen.h"
 #include "tests/game/ReachOracle.h"
 
 namespace velmora {
@@ -55,10 +55,8 @@ void BM_SelectKoma(benchmark::State& state) {
     pos.s.CurX = pieces[i].first;
     pos.s.CurY = pieces[i].second;
     if (++i == pieces.size()) i = 0;
-    if constexpr (Literal)
-      oracle::SelectKoma(pos.s, p, Flag(forCom));
-    else
-      SelectKoma(pos.s, p, Flag(forCom));
+    if constexpr (Literal) oracle::SelectKoma(pos.s, p, Flag(forCom));
+    else SelectKoma(pos.s, p, Flag(forCom));
     benchmark::DoNotOptimize(pos.s.MoveMap);
     benchmark::ClobberMemory();
   }
@@ -72,7 +70,10 @@ void Ranges(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_SelectKoma<false>)->Name("SelectKoma/flood")->Apply(Ranges);
-BENCHMARK(BM_SelectKoma<true>)->Name("SelectKoma/literal")->Apply(Ranges)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectKoma<true>)
+    ->Name("SelectKoma/literal")
+    ->Apply(Ranges)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -1,7 +1,6 @@
 // Phases 9 and 1: the capture table, cleared at the start of a turn and then
 // filled with every computer piece and the player pieces it would beat.
 #include "computer/ThinkPhases.h"
-
 #include "game/MoveGen.h"
 
 namespace velmora {

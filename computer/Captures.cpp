@@ -2,7 +2,6 @@
 // kind to the most urgent. Candidates are tried in table order and the first
 // that passes is played.
 #include "computer/ThinkPhases.h"
-
 #include "game/MoveGen.h"
 
 namespace velmora {

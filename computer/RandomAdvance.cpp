@@ -16,9 +16,7 @@ Long FloorD(double v) { return static_cast<Long>(std::floor(v)); }
 
 // A step beyond the board (a transport's row step is not cut at row 10)
 // is never reachable, and MoveMap is not read outside its bounds.
-bool Marked(const GameState& s, Long x, Long y) {
-  return InBan(x, y) && s.MoveMap[x][y] != 0;
-}
+bool Marked(const GameState& s, Long x, Long y) { return InBan(x, y) && s.MoveMap[x][y] != 0; }
 
 }  // namespace
 

@@ -8,11 +8,13 @@
 namespace velmora {
 
 namespace {
+// clang-format off
 constexpr Phase kPhases[] = {
     {9, ClearCaptureTable, 0},  {0, AircraftStrikes, 1},  {1, BuildCaptureTable, 2},
     {2, SafeCaptures, 3},       {3, EvenCaptures, 4},     {4, TransportCapture, 5},
     {5, MineHuntAndTransportRun, 8}, {8, RandomAdvance, 9},
 };
+// clang-format on
 }  // namespace
 
 const Phase* PhaseTable(int& count) {

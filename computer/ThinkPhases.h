@@ -11,9 +11,9 @@ namespace velmora {
 using PhaseFn = bool (*)(GameState&, Platform&, Trials&);
 
 struct Phase {
-  Long step;    // the ThinkStep that runs it
+  Long step;  // the ThinkStep that runs it
   PhaseFn run;
-  Long next;    // the ThinkStep of the next tick when it has not moved
+  Long next;  // the ThinkStep of the next tick when it has not moved
 };
 
 // In the order the phases of one turn run: 9, 0, 1, 2, 3, 4, 5, 8.
@@ -23,14 +23,14 @@ const Phase* PhaseTable(int& count);
 // phase does nothing. The driver behind tmrThink_Timer.
 void RunThinkStep(GameState& s, Platform& p, Trials& trials);
 
-bool ClearCaptureTable(GameState& s, Platform& p, Trials& t);   // 9
-bool AircraftStrikes(GameState& s, Platform& p, Trials& t);     // 0
-bool BuildCaptureTable(GameState& s, Platform& p, Trials& t);   // 1
-bool SafeCaptures(GameState& s, Platform& p, Trials& t);        // 2
-bool EvenCaptures(GameState& s, Platform& p, Trials& t);        // 3
-bool TransportCapture(GameState& s, Platform& p, Trials& t);    // 4
+bool ClearCaptureTable(GameState& s, Platform& p, Trials& t);        // 9
+bool AircraftStrikes(GameState& s, Platform& p, Trials& t);          // 0
+bool BuildCaptureTable(GameState& s, Platform& p, Trials& t);        // 1
+bool SafeCaptures(GameState& s, Platform& p, Trials& t);             // 2
+bool EvenCaptures(GameState& s, Platform& p, Trials& t);             // 3
+bool TransportCapture(GameState& s, Platform& p, Trials& t);         // 4
 bool MineHuntAndTransportRun(GameState& s, Platform& p, Trials& t);  // 5
-bool RandomAdvance(GameState& s, Platform& p, Trials& t);       // 8
+bool RandomAdvance(GameState& s, Platform& p, Trials& t);            // 8
 
 // Part of phase 5: one transport's run; true when it has moved.
 bool TransportRun(GameState& s, Platform& p, Trials& t);

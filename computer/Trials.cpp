@@ -58,9 +58,7 @@ Integer FastTrials::Scan(GameState& s, Platform& p, Long tx, Long ty, Long kept,
       case Count::WinBack:
         if (TrialBattle(s, q.code, s.Ban[tx][ty]) == q.code) ++n;
         break;
-      case Count::Reach:
-        n = 1;
-        break;
+      case Count::Reach: n = 1; break;
     }
   }
   return n;

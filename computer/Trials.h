@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "game/GameState.h"
-#include "game/ReachBits.h"
 #include "game/Platform.h"
+#include "game/ReachBits.h"
 
 namespace velmora {
 

@@ -14,9 +14,9 @@
 #include "computer/Think.h"
 #include "fuzz/TempFile.h"
 #include "game/CheckBoard.h"
+#include "game/HeadlessPlatform.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
-#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 

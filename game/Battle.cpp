@@ -75,8 +75,7 @@ template <typename F>
 void Step(F&& f) {
   try {
     f();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace

@@ -23,12 +23,9 @@ std::string CheckBoard(const GameState& s) {
         if (c != 0) return "border cell " + At(x, y) + " holds " + std::to_string(c);
         continue;
       }
-      if (c >= 1 && c <= kLastType)
-        ++count[0][c];
-      else if (c >= ComCode(1) && c <= ComCode(kLastType))
-        ++count[1][KomaType(c)];
-      else if (c != 0)
-        return "sea cell " + At(x, y) + " holds " + std::to_string(c);
+      if (c >= 1 && c <= kLastType) ++count[0][c];
+      else if (c >= ComCode(1) && c <= ComCode(kLastType)) ++count[1][KomaType(c)];
+      else if (c != 0) return "sea cell " + At(x, y) + " holds " + std::to_string(c);
     }
   for (int side = 0; side < 2; ++side) {
     Long pieces = 0;

@@ -65,21 +65,15 @@ bool FolderExists(const std::string& path) {
 // system's own words.
 Trouble FromErrno(int e, const std::string& path) {
   switch (e) {
-    case ENOENT:
-      return FolderExists(path) ? kMissing : kNoFolder;
-    case ENOTDIR:
-      return kNoFolder;
-    case EISDIR:
-      return kFolder;
+    case ENOENT: return FolderExists(path) ? kMissing : kNoFolder;
+    case ENOTDIR: return kNoFolder;
+    case EISDIR: return kFolder;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return kDenied;
+    case EROFS: return kDenied;
     case ENOSPC:
-    case EDQUOT:
-      return kDiskFull;
-    default:
-      return {57, "デバイス I/O エラーです: " + std::string(std::strerror(e))};
+    case EDQUOT: return kDiskFull;
+    default: return {57, "デバイス I/O エラーです: " + std::string(std::strerror(e))};
   }
 }
 

@@ -58,11 +58,11 @@ struct GameState {
   Integer Selected = False;
 
   // --- cursors and cells ---
-  Long CurX = 0, CurY = 0;    // board cursor, or the computer's chosen cell
-  Long OkiX = 0, OkiY = 0;    // stock cursor, or the computer's target
-  Long SrcX = 0, SrcY = 0;    // selection source; SrcX = 0 means stock slot SrcY
-  Long LastX = 0, LastY = 0;  // destination of the last executed move
-  std::array<Long, 4> MarkX{};     // markers 1..3 (0 unused)
+  Long CurX = 0, CurY = 0;      // board cursor, or the computer's chosen cell
+  Long OkiX = 0, OkiY = 0;      // stock cursor, or the computer's target
+  Long SrcX = 0, SrcY = 0;      // selection source; SrcX = 0 means stock slot SrcY
+  Long LastX = 0, LastY = 0;    // destination of the last executed move
+  std::array<Long, 4> MarkX{};  // markers 1..3 (0 unused)
   std::array<Long, 4> MarkY{};
   std::array<Integer, 4> MarkOn{};  // the game menu's check marks show them
 
@@ -79,10 +79,10 @@ struct GameState {
 
   // --- the four options of the settings menu, which show as its check marks;
   // not saved, so every start begins with these ---
-  bool BattleBox = false;       // every battle is also reported in a message box
-  bool LogColumn = true;        // the window shows its right column (log and stock)
-  bool ResultTableOn = false;   // the result-table window is up and kept drawn
-  bool IslandIgnored = false;   // move generation treats the middle row as open sea
+  bool BattleBox = false;      // every battle is also reported in a message box
+  bool LogColumn = true;       // the window shows its right column (log and stock)
+  bool ResultTableOn = false;  // the result-table window is up and kept drawn
+  bool IslandIgnored = false;  // move generation treats the middle row as open sea
 
   // --- settings in use since start-up ---
   std::array<std::string, 4> SettingKey{};

@@ -3,6 +3,7 @@
 namespace velmora {
 
 const std::vector<MenuDef>& MenuTree() {
+  // clang-format off
   static const std::vector<MenuDef> tree = {
       {0, MenuId::File, "こま配置(&K)",
        {
@@ -37,6 +38,7 @@ const std::vector<MenuDef>& MenuTree() {
            {kMenuHelpVersion, "バージョン情報", true, false},
        }},
   };
+  // clang-format on
   return tree;
 }
 

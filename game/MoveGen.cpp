@@ -20,7 +20,7 @@ constexpr Bits OpenCells(bool transport, bool island) {
   if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
   if (!island)
     open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
-             ~reach::Cell(kChannelRight, kIslandRow));
+              ~reach::Cell(kChannelRight, kIslandRow));
   return open;
 }
 constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},

@@ -2,8 +2,8 @@
 // Reachable cells: the one reach walk of the game, the selection of a piece
 // and its MoveMap.
 #include "game/GameState.h"
-#include "game/ReachBits.h"
 #include "game/Platform.h"
+#include "game/ReachBits.h"
 
 namespace velmora {
 
@@ -25,8 +25,7 @@ enum class ReachKeeps {
 // terrain it may enter. forCom reads the board as if the sides were
 // exchanged, so a computer piece moves by the player's rules without the
 // board being touched.
-reach::Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom,
-                  ReachKeeps keeps);
+reach::Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps);
 
 // Marks the free set-up cells of rows 7..10, except those in front of the
 // channels: where a piece taken up during placement may be put.

@@ -71,8 +71,8 @@ inline ColumnScan ScanColumn(const std::array<Long, 13>& col, Long ownLow, bool 
     const __m128i o = _mm_and_si128(_mm_cmpgt_epi32(c, lo), _mm_cmplt_epi32(c, hi));
     const __m128i sub = _mm_and_si128(_mm_cmpgt_epi32(c, zero),
                                       _mm_cmpeq_epi32(_mm_and_si128(c, fifteen), submarine));
-    const __m128i ps = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(c, zero), sub),
-                                    _mm_cmpeq_epi32(c, sixteen));
+    const __m128i ps =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(c, zero), sub), _mm_cmpeq_epi32(c, sixteen));
     own |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * k);
     pass |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(ps))) << (4 * k);
   }

@@ -97,10 +97,8 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   std::string why;
   // The reader stops at a line it cannot decode; lines after the 23rd are
   // not read, so what comes after them does not matter.
-  if (!p.ReadTextLines(file, lines, error) && lines.size() < kDataLines)
-    why = error.description;
-  else if (ReadDataFile(s, lines, why))
-    return true;
+  if (!p.ReadTextLines(file, lines, error) && lines.size() < kDataLines) why = error.description;
+  else if (ReadDataFile(s, lines, why)) return true;
   failure = {kSettings[kDataFileSetting].label, file, why};
   return false;
 }

@@ -56,10 +56,26 @@ void Surface::Line(int x1, int y1, int x2, int y2, Rgb colour, bool filled) {
 void BitBlt(Surface& dst, int x, int y, int width, int height, const Surface& src, int sx, int sy,
             RasterOp op) {
   // Clip against both surfaces.
-  if (x < 0) { width += x; sx -= x; x = 0; }
-  if (y < 0) { height += y; sy -= y; y = 0; }
-  if (sx < 0) { width += sx; x -= sx; sx = 0; }
-  if (sy < 0) { height += sy; y -= sy; sy = 0; }
+  if (x < 0) {
+    width += x;
+    sx -= x;
+    x = 0;
+  }
+  if (y < 0) {
+    height += y;
+    sy -= y;
+    y = 0;
+  }
+  if (sx < 0) {
+    width += sx;
+    x -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    height += sy;
+    y -= sy;
+    sy = 0;
+  }
   width = std::min({width, dst.Width() - x, src.Width() - sx});
   height = std::min({height, dst.Height() - y, src.Height() - sy});
   if (width <= 0 || height <= 0) return;
@@ -67,9 +83,7 @@ void BitBlt(Surface& dst, int x, int y, int width, int height, const Surface& sr
     Rgb* d = &dst.Pixels()[static_cast<size_t>(y + row) * dst.Width() + x];
     const Rgb* s = &src.Pixels()[static_cast<size_t>(sy + row) * src.Width() + sx];
     switch (op) {
-      case SRCCOPY:
-        std::copy(s, s + width, d);
-        break;
+      case SRCCOPY: std::copy(s, s + width, d); break;
       case SRCAND:
         for (int i = 0; i < width; ++i) d[i] &= s[i];
         break;

@@ -24,7 +24,8 @@ bool DecodePlacement(const std::vector<std::uint8_t>& bytes, PlacementValues& va
   if (bytes.size() != kPlacementFileSize) return false;
   for (std::size_t i = 0; i < kPlacementCells; ++i) {
     std::uint32_t v = 0;
-    for (std::size_t b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(bytes[i * 4 + b]) << (8 * b);
+    for (std::size_t b = 0; b < 4; ++b)
+      v |= static_cast<std::uint32_t>(bytes[i * 4 + b]) << (8 * b);
     values[i] = static_cast<Long>(v);
   }
   return true;

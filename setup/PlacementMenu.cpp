@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-
-
 // Int(r * n) + 1 for a fresh random value r in [0, 1).
 Integer Draw(Platform& p, int n) {
   return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);

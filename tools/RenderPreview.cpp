@@ -17,9 +17,9 @@ using namespace velmora;
 
 namespace {
 
-const char* const kShortNames[kLastType + 1] = {
-    "",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-    "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const char* const kShortNames[kLastType + 1] = {"",     "正空", "軽空", "ド戦", "戦艦",
+                                                "巡戦", "巡洋", "軽巡", "駆逐", "工作",
+                                                "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 Surface FromImage(const QImage& source) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
   // Placement: part of the fleet placed, a stock piece picked.
   GameState s;
   s.PlaceMode = True;
-  const int fleet[kMaxFleet] = {1, 2, 3, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8, 9, 10,
-                         10, 11, 11, 11, 12, 12, 13, 13, 14, 14, 4, 6, 8, 10, 12};
+  const int fleet[kMaxFleet] = {1,  2,  3,  4,  5,  5,  6,  6,  7,  7,  8, 8, 8, 9,  10,
+                                10, 11, 11, 11, 12, 12, 13, 13, 14, 14, 4, 6, 8, 10, 12};
   for (int i = 0; i < kMaxFleet; ++i) s.OkiKomaList[i] = static_cast<Integer>(fleet[i]);
   s.OkiKomaLast = kStockLastSlot;
   s.Ban[2][9] = 1;

@@ -49,17 +49,12 @@ enum class Kind { Ship, Submarine, Mine, Aircraft, Transport };
 
 Kind KindOf(int type) {
   switch (type) {
-    case velmora::kSubmarine:
-      return Kind::Submarine;
-    case velmora::kMine:
-      return Kind::Mine;
+    case velmora::kSubmarine: return Kind::Submarine;
+    case velmora::kMine: return Kind::Mine;
     case velmora::kFighter:
-    case velmora::kTorpedoBomber:
-      return Kind::Aircraft;
-    case velmora::kTransport:
-      return Kind::Transport;
-    default:
-      return Kind::Ship;
+    case velmora::kTorpedoBomber: return Kind::Aircraft;
+    case velmora::kTransport: return Kind::Transport;
+    default: return Kind::Ship;
   }
 }
 
@@ -80,16 +75,11 @@ struct Palette {
 // that the kinds can be told apart at a glance.
 Palette PlayerPalette(int type) {
   switch (KindOf(type)) {
-    case Kind::Aircraft:
-      return {QColor(214, 236, 255), QColor(20, 90, 150), QColor(10, 40, 90)};
-    case Kind::Submarine:
-      return {QColor(222, 240, 226), QColor(30, 110, 70), QColor(10, 60, 30)};
-    case Kind::Mine:
-      return {QColor(236, 228, 244), QColor(90, 50, 120), QColor(60, 20, 80)};
-    case Kind::Transport:
-      return {QColor(255, 240, 200), QColor(150, 100, 20), QColor(90, 50, 0)};
-    case Kind::Ship:
-      break;
+    case Kind::Aircraft: return {QColor(214, 236, 255), QColor(20, 90, 150), QColor(10, 40, 90)};
+    case Kind::Submarine: return {QColor(222, 240, 226), QColor(30, 110, 70), QColor(10, 60, 30)};
+    case Kind::Mine: return {QColor(236, 228, 244), QColor(90, 50, 120), QColor(60, 20, 80)};
+    case Kind::Transport: return {QColor(255, 240, 200), QColor(150, 100, 20), QColor(90, 50, 0)};
+    case Kind::Ship: break;
   }
   return {QColor(248, 246, 236), QColor(27, 58, 107), QColor(15, 30, 70)};
 }
@@ -215,7 +205,7 @@ QImage Field() {
   for (const auto& [from, to] : std::array<std::pair<int, int>, 3>{{{1, 3}, {5, 7}, {9, 11}}}) {
     const QRectF land =
         QRectF(Cell(from, kIslandRow).topLeft(), Cell(to, kIslandRow).bottomRight() + QPoint(1, 1))
-                            .adjusted(1, 3, -1, -3);
+            .adjusted(1, 3, -1, -3);
     g.setPen(QPen(QColor(150, 126, 70), 1.5));
     g.setBrush(QColor(222, 200, 140));
     g.drawRoundedRect(land, 12, 12);

@@ -19,7 +19,7 @@ tools() {
 run() { out=$(PATH="$tmp/bin" "$BASH" "$here/install-deps.sh" "$1" 2>&1); rc=$?; }
 
 build_tools=(cmake ninja g++ pkg-config)
-test_tools=(Xvfb xauth xdpyinfo xdotool clang++ desktop-file-validate)
+test_tools=(Xvfb xauth xdpyinfo xdotool clang++ clang-format desktop-file-validate)
 
 tools "${build_tools[@]}"
 run play

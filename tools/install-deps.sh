@@ -24,7 +24,7 @@ play=(
 tests=(
   libgtest-dev: libgmock-dev: libbenchmark-dev:
   xvfb:Xvfb xauth:xauth x11-utils:xdpyinfo xdotool:xdotool
-  clang:clang++ libclang-rt-dev:
+  clang:clang++ libclang-rt-dev: clang-format:clang-format
   desktop-file-utils:desktop-file-validate
 )
 wanted=("${play[@]}")

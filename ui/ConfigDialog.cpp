@@ -30,7 +30,9 @@ const std::array<Row, 4> kRows{{
     {"こまの画像", {8, 22, 185, 17}, {256, 19, 49, 17}, {8, 43, 297, 18}},
     {"フィールドの画像", {8, 70, 185, 17}, {256, 67, 49, 17}, {8, 91, 297, 18}},
     {"コンピュータ思考中の画像", {8, 118, 185, 17}, {256, 115, 49, 17}, {8, 139, 297, 18}},
-    {"こまの個数・勝敗などのデータファイル", {8, 166, 201, 17}, {256, 163, 49, 17},
+    {"こまの個数・勝敗などのデータファイル",
+     {8, 166, 201, 17},
+     {256, 163, 49, 17},
      {8, 187, 297, 18}},
 }};
 const QRect kNoticeRect{8, 3, 297, 17};
@@ -132,8 +134,8 @@ ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidge
 }
 
 void ConfigDialog::Form_Load() {
-  const std::array<const std::string*, 4> inUse{&s_.KomaBmpPath, &s_.FieldBmpPath,
-                                                 &s_.ThinkBmpPath, &s_.DataPath};
+  const std::array<const std::string*, 4> inUse{&s_.KomaBmpPath, &s_.FieldBmpPath, &s_.ThinkBmpPath,
+                                                &s_.DataPath};
   for (std::size_t i = 0; i < 4; ++i) txtFile_[i]->setText(QString::fromStdString(*inUse[i]));
   savedDlgFile_ = store_.GetDialogFile();
 }

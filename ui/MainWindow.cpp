@@ -4,8 +4,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,8 +13,8 @@
 #include <QScreen>
 
 #include "computer/Think.h"
-#include "game/Startup.h"
 #include "game/MenuTable.h"
+#include "game/Startup.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
@@ -175,15 +175,9 @@ void MainWindow::TriggerMenu(MenuId menu, int index) {
 void MainWindow::Dispatch(MenuId menu, int index) {
   RunHandler([&] {
     switch (menu) {
-      case MenuId::File:
-        MenuFile_Click(state_, platform_, index);
-        break;
-      case MenuId::Conn:
-        MenuConn_Click(state_, platform_, index);
-        break;
-      case MenuId::Help:
-        MenuHelp_Click(state_, platform_, *this, index);
-        break;
+      case MenuId::File: MenuFile_Click(state_, platform_, index); break;
+      case MenuId::Conn: MenuConn_Click(state_, platform_, index); break;
+      case MenuId::Help: MenuHelp_Click(state_, platform_, *this, index); break;
     }
   });
 }
@@ -244,10 +238,8 @@ void MainWindow::ShowState() {
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
   if (state_.ThinkTimerOn != tmrThink_.isActive()) {
-    if (state_.ThinkTimerOn)
-      tmrThink_.start();
-    else
-      tmrThink_.stop();
+    if (state_.ThinkTimerOn) tmrThink_.start();
+    else tmrThink_.stop();
   }
 }
 
@@ -279,8 +271,6 @@ void MainWindow::SetOuterWidthTwips(int twips) {
   adjustSize();
 }
 
-void MainWindow::SetResultTableVisible(bool visible) {
-  resultTable_->SetVisible(state_, visible);
-}
+void MainWindow::SetResultTableVisible(bool visible) { resultTable_->SetVisible(state_, visible); }
 
 }  // namespace velmora

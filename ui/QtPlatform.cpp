@@ -191,15 +191,9 @@ bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string
   if (!parts_.surfaces) return true;
   drawn_.reset();
   switch (which) {
-    case Picture::Koma:
-      parts_.surfaces->KomaBmp = std::move(loaded);
-      break;
-    case Picture::Field:
-      parts_.surfaces->BanBmp = std::move(loaded);
-      break;
-    case Picture::Think:
-      parts_.surfaces->tnkBMP = std::move(loaded);
-      break;
+    case Picture::Koma: parts_.surfaces->KomaBmp = std::move(loaded); break;
+    case Picture::Field: parts_.surfaces->BanBmp = std::move(loaded); break;
+    case Picture::Think: parts_.surfaces->tnkBMP = std::move(loaded); break;
   }
   return true;
 }

@@ -28,8 +28,7 @@ QFont TableFont() {
   // All 15 lines must fit the 272-pixel client area.
   for (int px = kPreferredPixelSize; px > 6; --px) {
     font.setPixelSize(px);
-    if (QFontMetrics(font).lineSpacing() * kResultTableLines <=
-        ResultTableWindow::kClientHeight) {
+    if (QFontMetrics(font).lineSpacing() * kResultTableLines <= ResultTableWindow::kClientHeight) {
       break;
     }
   }
@@ -49,8 +48,8 @@ ResultTableWindow::ResultTableWindow(QWidget* owner)
 
   // Sharp text on a high-DPI screen: the image has the screen's pixels.
   const qreal ratio = devicePixelRatioF();
-  image_ = QImage(qRound(kClientWidth * ratio), qRound(kClientHeight * ratio),
-                  QImage::Format_RGB32);
+  image_ =
+      QImage(qRound(kClientWidth * ratio), qRound(kClientHeight * ratio), QImage::Format_RGB32);
   image_.setDevicePixelRatio(ratio);
   image_.fill(palette().color(QPalette::Window));
 }

@@ -36,9 +36,7 @@ std::string VersionText(const GameState& s) {
 
 void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index) {
   switch (index) {
-    case kMenuHelpFiles:
-      w.ShowConfigDialog();
-      break;
+    case kMenuHelpFiles: w.ShowConfigDialog(); break;
     case kMenuHelpBattleBox:
     case kMenuHelpLogColumn:
     case kMenuHelpResultTable:
@@ -55,8 +53,7 @@ void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index)
       // The title shows the computer player's phase, a hint for whoever reports a stuck game.
       p.MsgBox(VersionText(s), Buttons::OK, std::to_string(s.ThinkStep));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -94,9 +94,7 @@ TEST_F(AircraftStrike, TorpedoBomberTakesTheLastMatchUnlessADreadnoughtEndsItsRo
     for (const auto& pc : c.pieces) Put(pc.first.first, pc.first.second, pc.second);
     const bool moved = RunPhase(0);
     EXPECT_EQ(moved, c.tx != 0);
-    if (moved) {
-      EXPECT_EQ(Played(), Move(4, 7, c.tx, c.ty));
-    }
+    if (moved) { EXPECT_EQ(Played(), Move(4, 7, c.tx, c.ty)); }
     EXPECT_EQ(p.randomsDrawn, 0);  // row 7: no forward target
   }
 }
@@ -110,11 +108,13 @@ TEST_F(AircraftStrike, FighterStrikesBombersAndFromRowEightWhatCannotBeatIt) {
     Integer destroyerVsFighter;
     bool bomber;
     const char* target;
-  } cases[] = {
-      {7, 0, false, ""},       {8, 0, false, "destroyer"}, {8, 2, false, "destroyer"},
-      {8, 1, false, ""},       {8, 3, false, ""},          {7, 0, true, "bomber"},
-      {9, 0, true, "destroyer"},  // the bomber's row is skipped, the destroyer's row comes later
-  };
+  } cases[] =
+      {
+          {7, 0, false, ""},         {8, 0, false, "destroyer"}, {8, 2, false, "destroyer"},
+          {8, 1, false, ""},         {8, 3, false, ""},          {7, 0, true, "bomber"},
+          {9, 0, true, "destroyer"},  // the bomber's row is skipped, the destroyer's row comes
+                                      // later
+      };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + " " + std::to_string(c.destroyerVsFighter));
     Fresh();
@@ -126,12 +126,8 @@ TEST_F(AircraftStrike, FighterStrikesBombersAndFromRowEightWhatCannotBeatIt) {
     const bool moved = RunPhase(0);
     const std::string want = c.target;
     EXPECT_EQ(moved, !want.empty());
-    if (want == "destroyer") {
-      EXPECT_EQ(Played(), Move(5, c.row, 6, c.row + 1));
-    }
-    if (want == "bomber") {
-      EXPECT_EQ(Played(), Move(5, c.row, 3, c.row));
-    }
+    if (want == "destroyer") { EXPECT_EQ(Played(), Move(5, c.row, 6, c.row + 1)); }
+    if (want == "bomber") { EXPECT_EQ(Played(), Move(5, c.row, 3, c.row)); }
     EXPECT_EQ(s.Ban[0][0], 0);
     EXPECT_EQ(s.Ban[0][1], 0);
   }

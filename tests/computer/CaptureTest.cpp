@@ -23,11 +23,11 @@ class Capture : public ComputerTest {
 
 TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
   Put(5, 7, ComCode(6));
-  Put(6, 7, 9);   // beaten
-  Put(5, 8, 9);   // beaten, a later row
-  Put(4, 7, 7);   // holds: no target
+  Put(6, 7, 9);            // beaten
+  Put(5, 8, 9);            // beaten, a later row
+  Put(4, 7, 7);            // holds: no target
   Put(2, 2, ComCode(11));  // a mine gets an entry too
-  Result(6, 7, 2);     // mutual destruction is no target
+  Result(6, 7, 2);         // mutual destruction is no target
   BuildTable();
   EXPECT_EQ(s.CaptureCount, 2);
   EXPECT_EQ(s.CaptureList[1].KomaX, 2);

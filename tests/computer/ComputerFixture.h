@@ -64,8 +64,8 @@ class ComputerTest : public ::testing::Test {
   // ended the game and the board is back in placement.
   std::string Played() const { return s.PlaceMode ? atLastBox_ : MoveOf(s); }
   static std::string Move(Long sx, Long sy, Long dx, Long dy) {
-    return "(" + std::to_string(sx) + "," + std::to_string(sy) + ")->(" + std::to_string(dx) +
-           "," + std::to_string(dy) + ")";
+    return "(" + std::to_string(sx) + "," + std::to_string(sy) + ")->(" + std::to_string(dx) + "," +
+           std::to_string(dy) + ")";
   }
 
  private:

@@ -19,16 +19,18 @@ class LiteralTrials : public Trials {
   Integer WinBackCount(GameState& s, Platform& p, Long tx, Long ty, Long) override {
     Integer n = 0;
     EachSelection(s, p, 1, [&](Long x, Long y) {
-      if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) == s.Ban[x][y])
-        ++n;
+      if (s.MoveMap[tx][ty] != 0 && TrialBattle(s, s.Ban[x][y], s.Ban[tx][ty]) == s.Ban[x][y]) ++n;
     });
     return n;
   }
   Integer ReachFromRows4To10(GameState& s, Platform& p, Long tx, Long ty, Long) override {
     Integer reached = 0;
-    EachSelection(s, p, 4, [&](Long, Long) {
-      if (s.MoveMap[tx][ty] != 0) reached = 1;
-    }, 10);
+    EachSelection(
+        s, p, 4,
+        [&](Long, Long) {
+          if (s.MoveMap[tx][ty] != 0) reached = 1;
+        },
+        10);
     return reached;
   }
 

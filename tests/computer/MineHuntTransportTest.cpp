@@ -51,9 +51,7 @@ TEST_F(TransportRunTest, TransportIsConsideredFromRowFiveOn) {
     Put(4, row, ComCode(14));
     const bool moved = RunPhase(5);
     EXPECT_EQ(moved, row == 5);
-    if (moved) {
-      EXPECT_EQ(Played(), Move(4, 5, 4, 8));
-    }
+    if (moved) { EXPECT_EQ(Played(), Move(4, 5, 4, 8)); }
   }
 }
 
@@ -93,9 +91,7 @@ TEST_F(TransportRunTest, MovesToTheFirstCellNoPlayerPieceOnRowsFourToTenReaches)
     } else {
       EXPECT_EQ(s.ThinkStep, 8);
     }
-    if (!moved) {
-      EXPECT_EQ(s.Ban[10][8], ComCode(14));
-    }
+    if (!moved) { EXPECT_EQ(s.Ban[10][8], ComCode(14)); }
   }
 }
 

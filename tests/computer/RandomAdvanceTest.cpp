@@ -11,6 +11,7 @@ using RandomAdvanceTest = ComputerTest;
 // Whether the first piece examined tries to move: 2 draws when it does not,
 // 6 when it does (the only other computer pieces are mines).
 TEST_F(RandomAdvanceTest, ThresholdWeighsTypeRowColumnAndCrowding) {
+  // clang-format off
   struct Case {
     const char* name;
     Long x, y, code;
@@ -33,6 +34,7 @@ TEST_F(RandomAdvanceTest, ThresholdWeighsTypeRowColumnAndCrowding) {
       // b = Int(11.5 - 21) = -10, floor and not truncation
       {"the threshold is floored", 2, 11, ComCode(2), 9, 0.0f, 0.23f, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
@@ -69,6 +71,7 @@ class Step : public RandomAdvanceTest {
 TEST_F(Step, StepsCutsAndReversals) {
   const float below01 = std::nextafter(0.1f, 0.0f);
   const float below005 = std::nextafter(0.05f, 0.0f);
+  // clang-format off
   struct Case {
     const char* name;
     Long x, y, code, range;
@@ -104,6 +107,7 @@ TEST_F(Step, StepsCutsAndReversals) {
       {"half a reversed step truncates", 5, 9, ComCode(14), 5, {0.5f, 0.9f, 0.0f, 0.5f},
        Move(5, 9, 5, 7)},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Try(c.x, c.y, c.code, c.range, c.steps), c.want);

@@ -97,8 +97,8 @@ const ReportCase kReports[] = {
      "巡洋艦が敵艦船と相討ち\r\n"},
     {"enemy aircraft advances", false, 29, 0, 3, 29, "", "へ敵軍が進軍", "敵航空機が移動"},
     {"enemy ship advances", false, 27, 0, 3, 27, "", "へ敵軍が進軍", "敵艦船が移動"},
-    {"code 4 empties both cells and reports both lost", true, 8, 22, 4, 0, "相討ち",
-     "で敵軍と戦闘", "駆逐艦が敵艦船と相討ち\r\n"},
+    {"code 4 empties both cells and reports both lost", true, 8, 22, 4, 0, "相討ち", "で敵軍と戦闘",
+     "駆逐艦が敵艦船と相討ち\r\n"},
     {"code 7 on the computer's move too", false, 28, 6, 7, 0, "相討ち", "で敵軍と戦闘",
      "巡洋艦が敵航空機と相討ち\r\n"},
 };
@@ -174,8 +174,9 @@ TEST(ResolveBattle, NameOutsideTheTablesKeepsTheLineAndFinishesTheMove) {
 
 // Characters as the log counts them: Unicode code points of the UTF-8 text.
 std::size_t CodePoints(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 std::string Repeat(const std::string& piece, std::size_t times) {

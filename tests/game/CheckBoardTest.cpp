@@ -51,6 +51,7 @@ TEST(CheckBoard, TellsWhatIsWrong) {
   };
   const std::vector<Long> nines(14, 9);
   const auto empty = [] { return GameState{}; };
+  // clang-format off
   const Case cases[] = {
       {"both whole fleets", FullBoard, {}, {}, ""},
       {"a piece taken off", FullBoard, {{1, 7, 0}}, {}, ""},
@@ -80,6 +81,7 @@ TEST(CheckBoard, TellsWhatIsWrong) {
       {"a 31st destroyer", ThirtyDestroyers, {{6, 6, 8}}, {},
        "the player has 31 pieces of type 8, the fleet 30"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameState s = c.start();

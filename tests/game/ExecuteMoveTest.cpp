@@ -26,8 +26,8 @@ class ExecuteMoveTest : public ::testing::Test {
   void SetUp() override {
     s.PlayerTurn = True;
     s.KomaMove = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};  // mines stay
-    for (auto& row : s.Kekka) row.fill(1);  // the attacker wins
-    for (auto& row : s.Kekka) row[0] = 3;   // and advances onto empty sea
+    for (auto& row : s.Kekka) row.fill(1);                          // the attacker wins
+    for (auto& row : s.Kekka) row[0] = 3;                           // and advances onto empty sea
     s.KomaName[6] = "巡洋艦";
     s.KomaName[8] = "駆逐艦";
     s.KomaName[14] = "輸送船";
@@ -59,8 +59,9 @@ TEST_F(ExecuteMoveTest, RefusesAnUnmarkedCellAndKeepsTheSelection) {
     Integer placeMode, playerTurn;
     std::optional<std::string> box;
   };
-  const Case cases[] = {
-      {False, True, "移動できません"}, {True, True, "配置できません"}, {False, False, std::nullopt}};
+  const Case cases[] = {{False, True, "移動できません"},
+                        {True, True, "配置できません"},
+                        {False, False, std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box.value_or("silent"));
     GameState t = s;
@@ -260,9 +261,9 @@ struct EndCase {
   const char* title;
 };
 
-const char* const kTransportWin =
-    "勝利条件：\r\n\"敵軍本土への輸送船の進入\"\r\nを達成しました。";
+const char* const kTransportWin = "勝利条件：\r\n\"敵軍本土への輸送船の進入\"\r\nを達成しました。";
 
+// clang-format off
 const EndCase kEnds[] = {
     {"every movable piece has left its own half", {{4, 7, 8}, {1, 10, 11}, {3, 7, 22}, {8, 6, 20}}, true, 4, 7,
      4, 6, "引き分けの条件を満たしました", "引き分けです"},
@@ -284,6 +285,7 @@ const EndCase kEnds[] = {
      5, 9, 5, 8, nullptr, nullptr},
     {"the game goes on", {{5, 9, 8}, {2, 3, 20}}, true, 5, 9, 4, 9, nullptr, nullptr},
 };
+// clang-format on
 
 TEST_F(ExecuteMoveTest, EndOfGame) {
   for (const EndCase& c : kEnds) {

@@ -140,8 +140,7 @@ std::string FillTinyDisk(const fs::path& dir, const std::function<void()>& prepa
   prepare();
   std::ofstream filler(dir / "filler", std::ios::binary);
   const std::string block(4096, 'x');
-  for (int i = 0; i < 64 && filler.write(block.data(), block.size()).flush(); ++i) {
-  }
+  for (int i = 0; i < 64 && filler.write(block.data(), block.size()).flush(); ++i) {}
   return "";
 }
 
@@ -310,9 +309,7 @@ TEST_P(NotARegularFile, IsRefusedByEveryOperationWithoutBlocking) {
     EXPECT_TRUE(Contains(e.description, GetParam().reason)) << e.description;
     EXPECT_EQ(fs::status(path).type(), type);
   }
-  if (fifo) {
-    EXPECT_FALSE(fifo->Released()) << "an operation waited on the FIFO";
-  }
+  if (fifo) { EXPECT_FALSE(fifo->Released()) << "an operation waited on the FIFO"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,

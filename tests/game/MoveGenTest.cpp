@@ -58,8 +58,8 @@ Cells WithinSteps(Long x0, Long y0, Long n, const Cells& minus) {
   return out;
 }
 
-const Cells kShip2Behind = {{4, 9}, {6, 9}, {5, 8}, {5, 10}, {3, 9},
-                            {4, 8}, {4, 10}, {7, 9}, {6, 8}, {6, 10}};
+const Cells kShip2Behind = {{4, 9}, {6, 9},  {5, 8}, {5, 10}, {3, 9},
+                            {4, 8}, {4, 10}, {7, 9}, {6, 8},  {6, 10}};
 
 Cells Plus(Cells c, const Cells& more) {
   c.insert(more.begin(), more.end());
@@ -70,6 +70,7 @@ Cells Minus(Cells c, const Cells& less) {
   return c;
 }
 
+// clang-format off
 const ReachCase kReachCases[] = {
     {"range 0 selects but reaches nothing", {}, {6, 8, 11}, 0, false, false, {}},
     {"island blocks row 6 off the channels", {}, {5, 7, 6}, 1, false, false,
@@ -104,6 +105,7 @@ const ReachCase kReachCases[] = {
     {"a computer submarine of its own blocks nothing", {{5, 6, 0}, {5, 3, 26}}, {5, 4, 24}, 2,
      true, false, {{4, 4}, {6, 4}, {5, 5}, {3, 4}, {7, 4}, {4, 3}, {6, 3}, {4, 5}, {6, 5}, {5, 2}}},
 };
+// clang-format on
 
 TEST(SelectKoma, ReachTable) {
   for (const ReachCase& c : kReachCases) {
@@ -253,7 +255,7 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
         if (static_cast<int>(rng() % 100) >= density) continue;
         const unsigned roll = rng() % 20;
         Long code;
-        if (roll < 3) code = 10;                      // a submarine
+        if (roll < 3) code = 10;  // a submarine
         else if (roll < 4) code = odd[rng() % 8];
         else code = static_cast<Long>(rng() % 14 + 1);
         if (rng() % 2) code = code > 0 && code < 16 ? code + 16 : code;

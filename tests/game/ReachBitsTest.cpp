@@ -11,8 +11,8 @@ namespace velmora {
 namespace {
 
 TEST(ReachBits, ColumnScanAndWriteMatchThePlainLoops) {
-  const Long special[] = {0,  1,  10, 14, 15, 16, 17, 26, 30, 31, 32, 42,
-                          -6, -10, -16, -22, 32778, -32758, INT_MAX, INT_MIN, INT_MIN + 10};
+  const Long special[] = {0,  1,  10,  14,  15,  16,    17,     26,      30,      31,          32,
+                          42, -6, -10, -16, -22, 32778, -32758, INT_MAX, INT_MIN, INT_MIN + 10};
   std::mt19937 rng(5);
   for (int i = 0; i < 20000; ++i) {
     std::array<Long, 13> col{};

@@ -20,10 +20,8 @@ inline bool ComPiece(const GameState& s, Long x, Long y) { return s.Ban[x][y] / 
 inline void ExchangeSides(GameState& s) {
   for (Long x = 1; x <= 11; ++x)
     for (Long y = 1; y <= 11; ++y) {
-      if (PlayerPiece(s, x, y))
-        s.Ban[x][y] += 16;
-      else if (ComPiece(s, x, y))
-        s.Ban[x][y] -= 16;
+      if (PlayerPiece(s, x, y)) s.Ban[x][y] += 16;
+      else if (ComPiece(s, x, y)) s.Ban[x][y] -= 16;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <numeric>
 
-#include "game/Startup.h"
 #include "game/Files.h"
+#include "game/Startup.h"
 
 namespace velmora {
 namespace {

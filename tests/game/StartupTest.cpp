@@ -8,8 +8,8 @@
 #include <set>
 
 #include "game/DataPaths.h"
-#include "game/Startup.h"
 #include "game/Files.h"
+#include "game/Startup.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {

@@ -35,12 +35,14 @@ std::vector<std::uint8_t> BitmapHeader(std::int32_t width, std::int32_t height) 
 std::string WriteTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const auto path = std::filesystem::temp_directory_path() / name;
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path.string();
 }
 
 TEST(PictureLoader, AHeaderClaimingAHugePictureIsRefused) {
-  for (auto [w, h] : {std::pair{30000, 30000}, std::pair{4, 100000}, std::pair{5000, 2}, std::pair{2, 5000}}) {
+  for (auto [w, h] :
+       {std::pair{30000, 30000}, std::pair{4, 100000}, std::pair{5000, 2}, std::pair{2, 5000}}) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     const std::string path = WriteTemp("velmora-huge.bmp", BitmapHeader(w, h));
     Surface s;

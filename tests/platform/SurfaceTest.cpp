@@ -26,7 +26,7 @@ TEST(Surface, MaskThenPictureGivesDestinationOrMaskAndPicture) {
 TEST(Surface, BlitsAndBoxesOutsideAreClipped) {
   Surface dst(40, 40), src(40, 40, 0xFFFFFFFFu);
   BitBlt(dst, -40, -40, 40, 40, src, 0, 0, SRCCOPY);  // wholly outside
-  dst.LineRel(-40, -40, 39, 39, 0xFFFF0000u, true);    // a cell at (0, 0)
+  dst.LineRel(-40, -40, 39, 39, 0xFFFF0000u, true);   // a cell at (0, 0)
   for (Rgb px : dst.Pixels()) EXPECT_EQ(px, 0xFF000000u);
   BitBlt(dst, 30, 30, 40, 40, src, 0, 0, SRCCOPY);  // partly outside
   EXPECT_EQ(dst.Pixel(39, 39), 0xFFFFFFFFu);

@@ -69,7 +69,8 @@ class BoardChangeTest : public SetupTest {
     const auto bytes = EncodePlacement(ban);
     const auto path = (TempDir() / "position.pzt").string();
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return path;
   }
 };

@@ -1,8 +1,7 @@
 // The turn clock, the board's mouse and the game menu.
-#include "setup/GameFlow.h"
-
 #include <gtest/gtest.h>
 
+#include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
@@ -83,7 +82,7 @@ TEST_F(GameFlowTest, StartAsSecondPlayerHandsTheTurnToTheComputer) {
 }
 
 TEST_F(GameFlowTest, ComputerFleetDrawsColumnThenRowAndRedrawsBoth) {
-  s.Ban[1][2] = 3;  // a player's piece loaded into row 2
+  s.Ban[1][2] = 3;        // a player's piece loaded into row 2
   s.OkiKomaInit.fill(0);  // a fleet of one battleship
   s.OkiKomaInit[0] = 4;
   p.randoms = {Col(4), Off(4),   // (4, 5): in front of a channel
@@ -114,18 +113,16 @@ TEST_F(GameFlowTest, StartFillsExactlyTheFreeCellsThatRemain) {
   ExpectComputerFleet(s, before);
   for (int x = 1; x <= 11; ++x)
     for (int y = 2; y <= 5; ++y)
-      if (!(y == 5 && (x == 4 || x == 8))) {
-        EXPECT_NE(s.Ban[x][y], 0) << x << ", " << y;
-      }
+      if (!(y == 5 && (x == 4 || x == 8))) { EXPECT_NE(s.Ban[x][y], 0) << x << ", " << y; }
 }
 
 // A start that the game could not be played from changes nothing.
 TEST_F(GameFlowTest, StartThatCannotBePlayedIsRefused) {
   struct Case {
     const char* what;
-    int playerInRows2To5;   // from a loaded file
-    int computerOnBoard;    // left from a game, in rows 7..10
-    bool playerAtHome;      // a piece of the player's on (6, 11)
+    int playerInRows2To5;  // from a loaded file
+    int computerOnBoard;   // left from a game, in rows 7..10
+    bool playerAtHome;     // a piece of the player's on (6, 11)
     const char* box;
   };
   const Case cases[] = {
@@ -236,7 +233,8 @@ TEST_F(GameFlowTest, MouseSetsTheCursorCellOnThePlayersTurn) {
     int x, y;
     Long cx, cy;
   };
-  const Case cases[] = {{0, 0, 1, 1}, {39, 39, 1, 1}, {40, 79, 2, 2}, {85, 401, 3, 11}, {439, 439, 11, 11}};
+  const Case cases[] = {
+      {0, 0, 1, 1}, {39, 39, 1, 1}, {40, 79, 2, 2}, {85, 401, 3, 11}, {439, 439, 11, 11}};
   for (const Case& c : cases) {
     BanFR_MouseMove(s, p, 0, 0, c.x, c.y);
     EXPECT_EQ(s.CurX, c.cx);

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
 
 void WriteAll(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 // A file holding the given values at cells (x, y), every other cell empty.
@@ -149,8 +150,9 @@ TEST_F(PlacementFileTest, SaveOnlyOntoANewEmptyOrPlacementFile) {
     int existing;  // -1: no file yet
     bool written;
   };
-  const Case cases[] = {{"new.pzt", -1, true},   {"empty.pzt", 0, true}, {"old.pzt", 484, true},
-                        {"short.pzt", 483, false}, {"long.pzt", 485, false}, {"text.txt", 10, false}};
+  const Case cases[] = {{"new.pzt", -1, true},    {"empty.pzt", 0, true},
+                        {"old.pzt", 484, true},   {"short.pzt", 483, false},
+                        {"long.pzt", 485, false}, {"text.txt", 10, false}};
   for (const Case& c : cases) {
     const auto path = TempDir() / c.name;
     const std::vector<std::uint8_t> old(c.existing < 0 ? 0 : c.existing, 0x5A);
@@ -174,10 +176,12 @@ TEST_F(PlacementFileTest, SaveOnlyOntoANewEmptyOrPlacementFile) {
 TEST_F(PlacementFileTest, CountCheckKeepsTheFirstPiecesInFileOrder) {
   // KomaCount: one fleet carrier (1), four destroyers (8) for each side.
   const auto path = (TempDir() / "many.pzt").string();
+  // clang-format off
   WriteAll(path, FileWith({{3, 7, 1}, {1, 10, 1}, {2, 8, 1},  // column 1 comes first
                            {1, 2, 17}, {9, 9, 17},           // the computer's count is its own
                            {2, 9, 8}, {2, 10, 8}, {5, 3, 8}, {7, 7, 8}, {7, 8, 8}, {11, 11, 8},
                            {1, 3, 24}, {1, 4, 24}, {1, 5, 24}, {2, 2, 24}, {2, 3, 24}}));
+  // clang-format on
   p.openPaths.push_back(path);
   MenuFile_Click(s, p, kMenuFileLoad);
   EXPECT_EQ(s.Ban[1][10], 1);
@@ -199,14 +203,14 @@ TEST_F(PlacementFileTest, CountCheckKeepsTheFirstPiecesInFileOrder) {
 TEST_F(PlacementFileTest, ValuesOutsideTheBoardCodesBecomeEmptySea) {
   struct Case {
     Long value;
-    Long kept;        // what stands on the cell afterwards
+    Long kept;  // what stands on the cell afterwards
     bool endsPlacementMode;
   };
   const Case cases[] = {
-      {0, 0, false},   {1, 1, false},    {14, 14, false},  {15, 0, false},     {-1, 0, false},
-      {-15, 0, false}, {-16, 0, false},  {-20, 0, false},  {INT_MIN, 0, false}, {16, 0, true},
-      {17, 17, true},  {30, 30, true},   {31, 0, true},    {32, 0, true},       {33, 0, true},
-      {46, 0, true},   {1000, 0, true},  {INT_MAX, 0, true},
+      {0, 0, false},   {1, 1, false},   {14, 14, false},    {15, 0, false},      {-1, 0, false},
+      {-15, 0, false}, {-16, 0, false}, {-20, 0, false},    {INT_MIN, 0, false}, {16, 0, true},
+      {17, 17, true},  {30, 30, true},  {31, 0, true},      {32, 0, true},       {33, 0, true},
+      {46, 0, true},   {1000, 0, true}, {INT_MAX, 0, true},
   };
   for (const Case& c : cases) {
     MakeFleet(s);
@@ -317,7 +321,8 @@ class FailingFiles : public FakePlatform {
     e = failure;
     return false;
   }
-  bool WriteBinaryFile(const std::string&, const std::vector<std::uint8_t>&, FileError& e) override {
+  bool WriteBinaryFile(const std::string&, const std::vector<std::uint8_t>&,
+                       FileError& e) override {
     e = failure;
     return false;
   }
@@ -343,7 +348,7 @@ TEST_F(PlacementFileTest, OtherErrorsShowTheirTextTitledWithTheirNumber) {
   }
   EXPECT_EQ(ReadAll(path), old);  // the failed save left the old file
   EXPECT_EQ(s.Ban, before);
-  EXPECT_TRUE(f.stockVisible);    // the command ended there
+  EXPECT_TRUE(f.stockVisible);  // the command ended there
 
   // Error 75 stays silent whichever step raises it.
   f.boxes.clear();

@@ -1,9 +1,8 @@
 // The stock, picking a piece from it, the end of placing and the reset.
-#include "setup/Placement.h"
-
 #include <gtest/gtest.h>
 
 #include "setup/GameFlow.h"
+#include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
 
@@ -32,9 +31,9 @@ TEST_F(PlacementTest, StockCursorMarksOnlySlotsHoldingAPiece) {
   };
   // The fleet of 30 fills slots 0..29; slot 30 and slots 31..34 are empty.
   const Case cases[] = {
-      {0, 0, 0, 0},       {39, 39, 0, 0},     {45, 90, 1, 2},    {170, 60, 4, 1},   // slot 29
-      {170, 90, -1, -1},  {170, 130, -1, -1}, {199, 279, -1, -1},                   // slots 30, 31, 34
-      {210, 10, -1, -1},  {10, 285, -1, -1},  {800, 900, -1, -1},                   // off the grid
+      {0, 0, 0, 0},      {39, 39, 0, 0},     {45, 90, 1, 2},     {170, 60, 4, 1},  // slot 29
+      {170, 90, -1, -1}, {170, 130, -1, -1}, {199, 279, -1, -1},  // slots 30, 31, 34
+      {210, 10, -1, -1}, {10, 285, -1, -1},  {800, 900, -1, -1},  // off the grid
   };
   for (const Case& c : cases) {
     OkiKoma_MouseMove(s, p, 0, 0, c.x, c.y);
@@ -57,9 +56,9 @@ TEST_F(PlacementTest, StockCursorStaysWhileAPieceIsSelected) {
 }
 
 TEST_F(PlacementTest, PickingAStockPieceSelectsItAndMarksFreeSetupCells) {
-  s.Ban[5][8] = 3;       // a placed piece is no target
-  s.Ban[2][3] = 20;      // nor is anything outside rows 7..10
-  s.MoveMap[2][3] = 1;   // left over from an earlier selection
+  s.Ban[5][8] = 3;      // a placed piece is no target
+  s.Ban[2][3] = 20;     // nor is anything outside rows 7..10
+  s.MoveMap[2][3] = 1;  // left over from an earlier selection
   s.MoveMap[6][11] = 1;
   OkiKoma_MouseDown(s, p, kLeftButton, 0, SlotX(12), SlotY(12));
   EXPECT_TRUE(s.Selected);
@@ -162,7 +161,7 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   // A game in progress, the computer to move.
   for (int x = 0; x <= 12; ++x)
     for (int y = 0; y <= 12; ++y) s.Ban[x][y] = (x + y) % 31;
-  s.Ban[0][0] = 5;   // scratch cells of the computer player
+  s.Ban[0][0] = 5;  // scratch cells of the computer player
   s.Ban[0][1] = 21;
   s.PlaceMode = False;
   s.PlayerTurn = False;

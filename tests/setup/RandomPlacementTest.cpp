@@ -25,10 +25,10 @@ std::array<int, 16> TypesOnBoard(const GameState& s, Long lo, Long hi) {
 
 TEST_F(RandomPlacementTest, DrawsColumnThenRowAndRedrawsBothOnABarredCell) {
   s.Ban[1][7] = 5;
-  p.randoms = {Col(4), Off(1),    // (4, 7): in front of a channel
-               Col(1), Off(1),    // (1, 7): taken
-               0.0f, 0.999f,      // (1, 10)
-               Col(8), Off(1),    // (8, 7): in front of the other channel
+  p.randoms = {Col(4),  Off(1),   // (4, 7): in front of a channel
+               Col(1),  Off(1),   // (1, 7): taken
+               0.0f,    0.999f,   // (1, 10)
+               Col(8),  Off(1),   // (8, 7): in front of the other channel
                0.9999f, Off(2)};  // (11, 8)
   s.OkiKomaList.fill(0);
   s.OkiKomaList[0] = 9;

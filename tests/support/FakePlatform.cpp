@@ -6,8 +6,7 @@ namespace velmora::testing {
 
 FakePlatform::FakePlatform() {
   for (const MenuDef& m : MenuTree())
-    for (const MenuItemDef& it : m.items)
-      menu[{m.id, it.index}] = Item{it.caption, it.enabled};
+    for (const MenuItemDef& it : m.items) menu[{m.id, it.index}] = Item{it.caption, it.enabled};
 }
 
 Answer FakePlatform::MsgBox(const std::string& text, Buttons buttons, const std::string& title) {

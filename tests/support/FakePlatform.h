@@ -26,12 +26,12 @@ class FakePlatform : public Platform {
   FakePlatform();
 
   // --- scripting ---
-  std::deque<Answer> answers;          // for Yes/No boxes; Yes when empty
-  std::deque<float> randoms;           // scripted Rnd values
-  std::deque<std::string> openPaths;   // answers of ShowOpenDialog ("" = cancel)
-  std::deque<std::string> savePaths;   // answers of ShowSaveDialog
+  std::deque<Answer> answers;                      // for Yes/No boxes; Yes when empty
+  std::deque<float> randoms;                       // scripted Rnd values
+  std::deque<std::string> openPaths;               // answers of ShowOpenDialog ("" = cancel)
+  std::deque<std::string> savePaths;               // answers of ShowSaveDialog
   std::map<Picture, std::string> pictureFailures;  // which picture fails, with why
-  std::function<void()> onMsgBox;      // runs while a box is "open" (e.g. a timer tick)
+  std::function<void()> onMsgBox;                  // runs while a box is "open" (e.g. a timer tick)
 
   // --- records ---
   std::vector<ShownBox> boxes;
@@ -58,8 +58,8 @@ class FakePlatform : public Platform {
   }
   void CloseMainWindow() override { mainWindowClosed = true; }
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
-  std::string GetSetting(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& def) override;
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override;
   void DeleteSetting(const std::string& app, const std::string& section,
                      const std::string& key) override;
   bool ReadTextLines(const std::string& path, std::vector<std::string>& lines,

@@ -24,8 +24,8 @@ Surface TestSheet() {
   Surface sheet(600, 160);
   for (int code = 0; code < 32; ++code) {
     const int sx = (code % 16) * 40, sy = (code / 16) * 40;
-    sheet.LineRel(sx, sy, 39, 39, 0xFFFFFFFFu, true);   // picture: white = keep
-    sheet.LineRel(sx, sy + 80, 39, 39, kBlack, true);   // mask: black = keep
+    sheet.LineRel(sx, sy, 39, 39, 0xFFFFFFFFu, true);  // picture: white = keep
+    sheet.LineRel(sx, sy + 80, 39, 39, kBlack, true);  // mask: black = keep
     if (code == 0) continue;
     sheet.LineRel(sx + 10, sy + 10, 19, 19, PieceColour(code), true);
     sheet.LineRel(sx + 10, sy + 90, 19, 19, 0xFFFFFFFFu, true);
@@ -139,9 +139,7 @@ TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
     ExecuteMove(s, p);
     ASSERT_FALSE(p.drawn.empty());
     ASSERT_EQ(p.boxes.size(), c.endsGame ? 1u : 0u);
-    if (c.endsGame) {
-      EXPECT_EQ(p.boxes[0].title, "あなたの負けです");
-    }
+    if (c.endsGame) { EXPECT_EQ(p.boxes[0].title, "あなたの負けです"); }
     std::vector<Surface> shown = {p.drawn.front()};
     if (c.endsGame) shown.push_back(p.behindBoxes.front());
     for (const Surface& board : shown) {
@@ -292,8 +290,8 @@ TEST(WriteBan, StockFramesOnlySlotsHoldingAPiece) {
   s.PlaceMode = True;
   s.OkiKomaLast = kStockLastSlot;
   s.OkiKomaList[0] = 1;
-  s.OkiKomaList[8] = 3;   // column 1, row 1
-  s.OkiKomaList[28] = 14; // column 4: only its left 28 pixels are shown
+  s.OkiKomaList[8] = 3;    // column 1, row 1
+  s.OkiKomaList[28] = 14;  // column 4: only its left 28 pixels are shown
   s.OkiX = 2;
   s.OkiY = 3;  // the cursor on the empty slot 17
   BoardSurfaces g = TestSurfaces();

@@ -117,7 +117,7 @@ TEST_F(ConfigDialogTest, ClosingSavesAllFourAndRestoresTheDialogFile) {
     EXPECT_EQ(d.SavedDlgFile(), "SetKoma.pzt");
     p.openPaths = {text};
     d.cmdFind_Click(3);
-    EXPECT_EQ(p.dialogFile, text);  // the browse moved the remembered name
+    EXPECT_EQ(p.dialogFile, text);    // the browse moved the remembered name
     EXPECT_TRUE(p.settings.empty());  // nothing is saved before closing
     d.close();
   }
@@ -155,12 +155,10 @@ TEST_F(ConfigDialogTest, BrowseTestsPicturesForTheFirstThreeOnly) {
     bool taken;
   };
   const Case cases[] = {
-      {0, &text, false}, {1, &text, false}, {2, &text, false}, {3, &text, true},
-      {0, &bmp, true},   {1, &jpg, true},   {2, &bmp, true},   {1, &bmp, true},
-      {0, &jpg, true},   {3, &bmp, true},
+      {0, &text, false}, {1, &text, false}, {2, &text, false}, {3, &text, true}, {0, &bmp, true},
+      {1, &jpg, true},   {2, &bmp, true},   {1, &bmp, true},   {0, &jpg, true},  {3, &bmp, true},
   };
-  const std::array<std::string, 4> inUse{s.KomaBmpPath, s.FieldBmpPath, s.ThinkBmpPath,
-                                         s.DataPath};
+  const std::array<std::string, 4> inUse{s.KomaBmpPath, s.FieldBmpPath, s.ThinkBmpPath, s.DataPath};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.index) + " " + *c.file);
     p.boxes.clear();

@@ -91,19 +91,14 @@ TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
       ASSERT_NE(a, nullptr) << item.index;
       EXPECT_EQ(a, shown[static_cast<int>(k)]) << "menu order at " << item.index;
       EXPECT_EQ(a->data().toInt(), item.index);
-      if (std::string(item.caption) == "-")
-        EXPECT_TRUE(a->isSeparator()) << item.index;
-      else
-        EXPECT_EQ(a->text().toStdString(), item.caption);
+      if (std::string(item.caption) == "-") EXPECT_TRUE(a->isSeparator()) << item.index;
+      else EXPECT_EQ(a->text().toStdString(), item.caption);
     }
     // The gaps stay gaps.
     for (int i = 0; i <= 10; ++i)
-      if (!indices.count(i)) {
-        EXPECT_EQ(w.Action(def.id, i), nullptr) << i;
-      }
+      if (!indices.count(i)) { EXPECT_EQ(w.Action(def.id, i), nullptr) << i; }
   }
-  EXPECT_EQ(w.Action(MenuId::File, kMenuFileLoad)->text().toStdString(),
-            "こまの配置情報のロード ");
+  EXPECT_EQ(w.Action(MenuId::File, kMenuFileLoad)->text().toStdString(), "こまの配置情報のロード ");
 }
 
 // The check mark an item shows.
@@ -269,9 +264,7 @@ TEST(MainWindow, ClosingEndsTheProgramAlsoWithTheTableWindowOpen) {
   EXPECT_TRUE(quit);
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(w.MainTimer().isActive());
-  if (QWidget* table = w.ResultTable().Window()) {
-    EXPECT_FALSE(table->isVisible());
-  }
+  if (QWidget* table = w.ResultTable().Window()) { EXPECT_FALSE(table->isVisible()); }
 }
 
 // A left press on the inner area of a surface at (x, y).
@@ -321,13 +314,12 @@ TEST(MainWindow, TheLogShowsTheLastMoveBehindTheEndBox) {
   LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
   ASSERT_EQ(s.Selected, True);
   std::string title, logBehind;
-  ASSERT_TRUE(testing::WithModal(
-      [&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
-      [&](QWidget* modal) {
-        title = modal->windowTitle().toStdString();
-        logBehind = w.Log()->toPlainText().toStdString();
-        modal->close();
-      }));
+  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                 [&](QWidget* modal) {
+                                   title = modal->windowTitle().toStdString();
+                                   logBehind = w.Log()->toPlainText().toStdString();
+                                   modal->close();
+                                 }));
   EXPECT_EQ(title, "あなたの勝ちです");
   EXPECT_EQ(logBehind, "海域(6,1)へ自軍が進軍\n輸送船が移動+--------------------+\n");
   EXPECT_EQ(s.PlaceMode, True);

@@ -114,10 +114,8 @@ class QtPlatformBrokenSettings : public ::testing::TestWithParam<BrokenStore> {
     for (const QString& name :
          QDir(folder_).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
       const QString path = folder_ + '/' + name;
-      if (QFileInfo(path).isDir())
-        QDir(path).removeRecursively();
-      else
-        QFile::remove(path);
+      if (QFileInfo(path).isDir()) QDir(path).removeRecursively();
+      else QFile::remove(path);
     }
   }
   // What the folder holds besides the store and its lock: the moved files.
@@ -165,9 +163,7 @@ TEST_P(QtPlatformBrokenSettings, IsSetAsideWithAWarningAndTheDefaultsServe) {
                          [](QWidget* modal) { modal->close(); }));
   EXPECT_EQ(value, "mine.bmp");
   EXPECT_TRUE(QFileInfo(folder_ + "/Tenholt.ini").isFile());
-  if (fifo) {
-    EXPECT_FALSE(fifo->Released()) << "the settings store waited on the FIFO";
-  }
+  if (fifo) { EXPECT_FALSE(fifo->Released()) << "the settings store waited on the FIFO"; }
   p.DeleteSetting("Tenholt", "Velmora", "BanBitmap");
 }
 

@@ -69,7 +69,6 @@ void EnsureApplication() {
 
 class ResultTableWindowTest : public ::testing::Test {
  protected:
-
   void SetOption(bool on) { s.ResultTableOn = on; }
   ResultTableWindow* Shown() const { return qobject_cast<ResultTableWindow*>(wl.Window()); }
 

@@ -222,7 +222,8 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x)
-        if (image.pixelColor(x, y) != background && image.pixelColor(x, y).lightness() < 100) ++dark;
+        if (image.pixelColor(x, y) != background && image.pixelColor(x, y).lightness() < 100)
+          ++dark;
     return dark;
   };
   EXPECT_GT(inked(table->Image()), 500);

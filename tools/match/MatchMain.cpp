@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
       return argv[++i];
     };
     if (a == "--games") games = std::atoi(value().c_str());
-    else if (a == "--seed") seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
+    else if (a == "--seed")
+      seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
     else if (a == "--cap") rules.moveCap = std::atoi(value().c_str());
     else if (a == "--check") rules.check = true;
     else if (a == "--quiet") quiet = true;

@@ -7,10 +7,10 @@
 #include "computer/Think.h"
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
+#include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
-#include "game/HeadlessPlatform.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 
@@ -26,8 +26,8 @@ class MatchPlatform : public HeadlessPlatform {
  public:
   MatchPlatform(std::string dataPath, std::uint32_t seed)
       : HeadlessPlatform(seed), dataPath_(std::move(dataPath)) {}
-  std::string GetSetting(const std::string& app, const std::string& section,
-                         const std::string& key, const std::string& def) override {
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override {
     if (key == kSettings[kDataFileSetting].key) return dataPath_;
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
@@ -202,7 +202,8 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
         r.end = "computer stuck";
         break;
       }
-      if (rules.check && !s.PlaceMode && s.ComTurn == True) fault("the computer's move was refused");
+      if (rules.check && !s.PlaceMode && s.ComTurn == True)
+        fault("the computer's move was refused");
       ++r.computerMoves;
       ticks = 0;
     } else {
@@ -228,7 +229,8 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
       s.CurY = m.dy;
       PlayMove(s, p);
       digest.Add(m.sx, m.sy, m.dx, m.dy);
-      if (rules.check && !s.PlaceMode && s.PlayerTurn == True) fault("the player's move was refused");
+      if (rules.check && !s.PlaceMode && s.PlayerTurn == True)
+        fault("the player's move was refused");
       ++r.playerMoves;
     }
     checkMove();

@@ -29,7 +29,7 @@ struct GameResult {
   int computerMoves = 0;
   int playerMoves = 0;
   std::uint32_t moveDigest = 0;  // of the moves of both sides, in order (MoveDigest)
-  std::string fault;  // the first broken invariant, when checking
+  std::string fault;             // the first broken invariant, when checking
 };
 
 // FNV-1a (32 bits) over the source and destination cells of every executed
@@ -46,7 +46,7 @@ class MoveDigest {
 };
 
 struct Rules {
-  int moveCap = 500;  // moves a side
+  int moveCap = 500;   // moves a side
   bool check = false;  // invariants after every tick and move
 };
 
@@ -59,8 +59,8 @@ struct Game {
   std::mt19937 opponentDraws;
   GameResult result;  // seed, opponent and the moves so far
   MoveDigest digest;
-  long thinkTicks = 0;    // of the whole game
-  int ticksThisTurn = 0;  // of the computer's turn at work
+  long thinkTicks = 0;                       // of the whole game
+  int ticksThisTurn = 0;                     // of the computer's turn at work
   int playerPieces = 0, computerPieces = 0;  // after the last move, for the check
   bool resigned = false;
   std::string lastBoxText, lastBoxTitle;  // of the latest message box
