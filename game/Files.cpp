@@ -168,16 +168,13 @@ bool EncodeCp932(const std::string& utf8, std::string& bytes) {
   return Convert("CP932", "UTF-8", utf8, bytes);
 }
 
-bool ReadRegularFile(const std::string& path, std::size_t maxBytes,
-                     std::vector<std::uint8_t>& bytes, FileError& error) {
-  bytes.clear();
+// The file a read names must be a regular file: a cancelled dialog's empty
+// path, a missing file, a folder, a FIFO or a device each say so.
+static bool StatRegularFile(const std::string& path, struct stat& st, FileError& error) {
   if (path.empty()) {
     error = EmptyPath();
     return false;
   }
-  // Look before opening: opening a FIFO waits for a writer, and opening a
-  // device may do something of its own.
-  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     const int e = errno;
     error = Failed(Access::Read, FromErrno(e, path), path);
@@ -187,6 +184,16 @@ bool ReadRegularFile(const std::string& path, std::size_t maxBytes,
     error = Failed(Access::Read, NotARegularFile(st), path);
     return false;
   }
+  return true;
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes,
+                     std::vector<std::uint8_t>& bytes, FileError& error) {
+  bytes.clear();
+  // Look before opening: opening a FIFO waits for a writer, and opening a
+  // device may do something of its own.
+  struct stat st {};
+  if (!StatRegularFile(path, st, error)) return false;
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     error = Failed(Access::Read, TooLarge(maxBytes), path);
     return false;
@@ -254,20 +261,8 @@ bool SplitCp932Lines(const std::string& text, std::vector<std::string>& lines, F
 }
 
 bool FileLength(const std::string& path, std::int64_t& length, FileError& error) {
-  if (path.empty()) {
-    error = EmptyPath();
-    return false;
-  }
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    const int e = errno;
-    error = Failed(Access::Read, FromErrno(e, path), path);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = Failed(Access::Read, NotARegularFile(st), path);
-    return false;
-  }
+  if (!StatRegularFile(path, st, error)) return false;
   length = static_cast<std::int64_t>(st.st_size);
   return true;
 }
