@@ -10,7 +10,8 @@
 //       box gone, and exactly the fleet of the data file on rows 7 to 10,
 //       each piece recognised by its stock picture from START.png.
 // X, Y, W, H are the main window's place on the screen (no window manager,
-// so no frame); the menu bar fills the window above the 442-pixel client.
+// so no frame); the menu bar fills the window above the 442-pixel client,
+// and the status bar (a fixed 24 pixels) lies below it.
 // Exit status 0 when everything looks right; the findings go to stdout.
 #include <QColor>
 #include <QGuiApplication>
@@ -46,6 +47,8 @@ constexpr QRgb kStockCursor = 0xff000080;  // palette colour 1
 const char* const kTypeNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
+constexpr int kStatusBarHeight = 24;  // the game's status bar
+
 int failures = 0;
 
 void Check(bool ok, const std::string& what) {
@@ -55,7 +58,7 @@ void Check(bool ok, const std::string& what) {
 
 struct Window {
   int x = 0, y = 0, w = 0, h = 0;
-  int MenuHeight() const { return h - kClientHeight; }
+  int MenuHeight() const { return h - kClientHeight - kStatusBarHeight; }
   QPoint Client() const { return {x, y + MenuHeight()}; }
   QPoint BoardInner() const { return Client() + QPoint(1, 1); }
   QPoint StockInner() const { return Client() + QPoint(kStockX + 1, kStockY + 1); }
@@ -158,13 +161,32 @@ void CheckMenuBar(const QImage& img, const Window& win, const char* shot) {
       "most repeated %d times\n",
       shot, win.MenuHeight(), captions, total, distinct, most);
   Check(win.MenuHeight() >= 12 && win.MenuHeight() <= 80, std::string(shot) + ": menu bar height");
-  Check(captions == 3, std::string(shot) + ": three menu captions");
-  // こま配置(K) ｹﾞｰﾑ(G) 設定(C): about twenty cells, the brackets three times each.
+  Check(captions == 4, std::string(shot) + ": four menu captions");
+  // こま配置(K) ｹﾞｰﾑ(G) 設定(C) 表示(V): about 25 cells, the brackets four times each.
   Check(total >= 12,
         std::string(shot) +
             ": menu captions are drawn as separate glyphs (not blank, no run of boxes)");
-  Check(distinct * 10 >= total * 6 && most <= 3,
+  Check(distinct * 10 >= total * 6 && most <= 4,
         std::string(shot) + ": menu glyphs are distinct (no tofu boxes)");
+}
+
+// The status bar under the client: text is drawn on it (ink pixels away
+// from its background colour). Returns the strip for comparing two shots.
+QImage CheckStatusBar(const QImage& img, const Window& win, const char* shot) {
+  const QRect bar(win.x, win.y + win.MenuHeight() + kClientHeight, win.w, kStatusBarHeight);
+  const QImage strip = img.copy(bar);
+  std::map<QRgb, int> histogram;
+  for (int y = 0; y < strip.height(); ++y)
+    for (int x = 0; x < strip.width(); ++x) ++histogram[strip.pixel(x, y)];
+  const QRgb back = std::max_element(histogram.begin(), histogram.end(), [](auto& a, auto& b) {
+                      return a.second < b.second;
+                    })->first;
+  int ink = 0;
+  for (int y = 0; y < strip.height(); ++y)
+    for (int x = 0; x < strip.width(); ++x) ink += Distance(strip.pixel(x, y), back) > 150;
+  std::printf("     %s status bar: %d ink pixels\n", shot, ink);
+  Check(ink >= 100, std::string(shot) + ": the status bar shows text");
+  return strip;
 }
 
 // Stock slot i of the stock box, clipped to its 188 x 280 inside.
@@ -256,6 +278,7 @@ int CheckStart(const char* shot, const Window& win, const std::string& dataFile)
   if (!Load(img, shot) || !WindowFits(img, win)) return 1;
   const std::vector<int> types = StockTypes(FleetCounts(dataFile));
   CheckMenuBar(img, win, "start");
+  CheckStatusBar(img, win, "start");
   CheckBoardDrawn(img, win, "start");
   const QRect stock(win.StockInner(), QSize(kStockWidth, kStockHeight));
   const int colours = DistinctColours(img, stock);
@@ -276,6 +299,8 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
   const std::array<int, kLastType + 1> counts = FleetCounts(dataFile);
   const std::vector<int> types = StockTypes(counts);
   CheckMenuBar(img, win, "placed");
+  Check(CheckStatusBar(img, win, "placed") != CheckStatusBar(before, win, "start"),
+        "placed: the status bar no longer asks for pieces");
   CheckBoardDrawn(img, win, "placed");
   Check(FramedSlots(img, win).empty(), "placed: the stock box is hidden");
 

@@ -20,6 +20,7 @@
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -96,8 +97,13 @@ MainWindow::MainWindow() {
     RunHandler([&] { OkiKoma_MouseMove(state_, platform_, button, shift, x, y); });
   });
 
+  status_ = new GameStatusBar(this);
+  setStatusBar(status_);
+
   BuildMenus();
-  // The window takes the size of the client area plus the menu bar.
+  BuildViewMenu();
+  // The window takes the size of the client area plus the menu bar and the
+  // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   tmrMain_.setInterval(100);
@@ -157,6 +163,34 @@ void MainWindow::BuildMenus() {
   }
 }
 
+void MainWindow::BuildViewMenu() {
+  viewMenu_ = menuBar()->addMenu(QCoreApplication::translate(kViewContext, kViewMenuCaption));
+  for (const ViewItemDef& item : ViewItems()) {
+    QAction* action = viewMenu_->addAction(QCoreApplication::translate(kViewContext, item.caption));
+    action->setCheckable(true);
+    action->setChecked(view_.*item.option);
+    viewActions_.push_back(action);
+    // These options are the window's own: the mark Qt sets is the option.
+    connect(action, &QAction::triggered, this, [this, &item](bool checked) {
+      view_.*item.option = checked;
+      SaveViewOption(platform_, view_, item);
+      ApplyView();
+    });
+  }
+}
+
+QAction* MainWindow::ViewAction(std::size_t item) const {
+  return item < viewActions_.size() ? viewActions_[item] : nullptr;
+}
+
+void MainWindow::ApplyView() {
+  const std::span<const ViewItemDef> items = ViewItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    viewActions_[i]->setChecked(view_.*items[i].option);
+  status_->setVisible(view_.statusBar);
+  adjustSize();
+}
+
 QAction* MainWindow::Action(MenuId menu, int index) const {
   auto it = actions_.find({menu, index});
   return it == actions_.end() ? nullptr : it->second;
@@ -189,8 +223,9 @@ bool MainWindow::Start() {
     tmrThink_.stop();
     return false;
   }
+  view_ = LoadViewOptions(platform_);
+  ApplyView();
   ShowState();
-  adjustSize();
   CentreOnScreen();
   // The turn clock runs from here to the end; not earlier, so that no tick
   // draws a half-loaded game while a start-up message box is open.
@@ -235,6 +270,7 @@ void MainWindow::ShowState() {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(shownLog_));
   }
+  status_->Show(state_);
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
   if (state_.ThinkTimerOn != tmrThink_.isActive()) {

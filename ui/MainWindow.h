@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "ui/BoardRenderer.h"
 #include "ui/QtPlatform.h"
 #include "ui/SettingsMenu.h"
+#include "ui/ViewMenu.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +24,7 @@ class QPlainTextEdit;
 
 namespace velmora {
 
+class GameStatusBar;
 class ResultTableController;
 class SurfaceView;
 
@@ -49,6 +52,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QAction* Action(MenuId menu, int index) const;
   QMenu* Menu(MenuId menu) const;
   void TriggerMenu(MenuId menu, int index);
+  // The view menu after them, its items in the order of ViewItems().
+  QMenu* ViewMenu() const { return viewMenu_; }
+  QAction* ViewAction(std::size_t item) const;
+  const ViewOptions& View() const { return view_; }
 
   // Brings what the window shows of the game in line with the state: the
   // check marks of the options and markers, the log box, the think timer.
@@ -59,6 +66,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   SurfaceView* Board() const { return board_; }  // BanFR
   SurfaceView* Stock() const { return stock_; }  // OkiKoma
   QPlainTextEdit* Log() const { return log_; }   // txtMsg
+  GameStatusBar* Status() const { return status_; }
   QTimer& MainTimer() { return tmrMain_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
@@ -67,6 +75,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
 
  private:
   void BuildMenus();
+  void BuildViewMenu();
+  // The window as the view options want it: the bar shown or not, the
+  // marks, the height.
+  void ApplyView();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
@@ -87,6 +99,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   SurfaceView* board_ = nullptr;
   SurfaceView* stock_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
+  GameStatusBar* status_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  std::vector<QAction*> viewActions_;
+  ViewOptions view_;
   QTimer tmrMain_;
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;

@@ -18,6 +18,7 @@
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -37,7 +38,9 @@ TEST(MainWindow, CaptionFrameAndClientArea) {
   EXPECT_EQ(w.Client()->size(), QSize(639, 442));
   // The menu bar lies above the client area, which starts right below it.
   EXPECT_EQ(w.Client()->y(), w.menuBar()->geometry().bottom() + 1);
-  EXPECT_EQ(w.size(), QSize(639, 442 + w.Client()->y()));
+  // The status bar lies below it, across the whole width, and only adds height.
+  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 639, kStatusBarHeight));
+  EXPECT_EQ(w.size(), QSize(639, 442 + w.Client()->y() + kStatusBarHeight));
   // Fixed size: the window cannot be made larger or smaller.
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   w.close();
@@ -73,10 +76,12 @@ TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
 
 TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
   MainWindow w;
-  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)"};
+  // The game's three menus, then the view menu.
+  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)", "表示(&V)"};
   const QList<QAction*> top = w.menuBar()->actions();
-  ASSERT_EQ(top.size(), 3);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
+  ASSERT_EQ(top.size(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
+  EXPECT_EQ(top[3]->menu(), w.ViewMenu());
 
   for (const MenuDef& def : MenuTree()) {
     QMenu* menu = w.Menu(def.id);

@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SettingsMenu.h"
+#include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -97,7 +98,7 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   const int menuHeight = win.Client()->y();
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 442);
-  EXPECT_EQ(win.height(), 442 + menuHeight);
+  EXPECT_EQ(win.height(), 442 + menuHeight + kStatusBarHeight);
   // The whole right column, the stock included, lies outside.
   EXPECT_GE(win.Stock()->x(), win.Client()->width());
   EXPECT_GE(win.Log()->x(), win.Client()->width());
@@ -107,6 +108,7 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   EXPECT_EQ(win.width(), 442);
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 639);
+  EXPECT_EQ(win.height(), 442 + menuHeight + kStatusBarHeight);
   EXPECT_EQ(win.Client()->size(), QSize(639, 442));
   win.close();
 }

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <string>
+
+#include "game/MenuTable.h"
+#include "game/Settings.h"
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/MainWindow.h"
+#include "ui/StatusBar.h"
+#include "ui/ViewMenu.h"
+
+namespace velmora {
+namespace {
+
+std::string TurnShown(const MainWindow& w) { return w.Status()->Turn()->text().toStdString(); }
+
+// The bar says whose turn it is through a whole start: placement with the
+// pieces left, the finished placement, the computer's turn while it thinks,
+// and the player's turn.
+TEST(StatusBar, SaysWhoseTurnItIsFromPlacementToTheGame) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  const int fleet = PiecesToPlace(w.State());
+  ASSERT_GT(fleet, 0);
+  EXPECT_EQ(TurnShown(w), "こまを配置してください（残り " + std::to_string(fleet) + "）");
+
+  w.TriggerMenu(MenuId::File, kMenuFileRandom);
+  EXPECT_EQ(PiecesToPlace(w.State()), 0);
+  EXPECT_EQ(TurnShown(w), "配置が終わりました（ｹﾞｰﾑメニューで開始）");
+
+  // Second to move: the computer thinks over many ticks of its clock, and
+  // the bar says so from the click on.
+  w.TriggerMenu(MenuId::Conn, kMenuConnSecond);
+  EXPECT_EQ(w.State().ComTurn, True);
+  EXPECT_EQ(TurnShown(w), "コンピュータの番です");
+  EXPECT_EQ(w.Status()->Moves()->text().toStdString(), "手数 あなた 0・コンピュータ 0");
+
+  // The computer's move hands the turn over.
+  w.State().ComTurn = False;
+  w.State().PlayerTurn = True;
+  w.ShowState();
+  EXPECT_EQ(TurnShown(w), "あなたの番です");
+  EXPECT_EQ(w.Status()->Moves()->text().toStdString(), "手数 あなた 0・コンピュータ 1");
+  w.close();
+}
+
+TEST(StatusBar, CountsTheMovesOfEachSideAndStartsAfreshWithPlacement) {
+  GameState s;
+  MoveTally tally;
+  struct Step {
+    Integer place, player, com;
+    int playerMoves, comMoves;
+  };
+  const Step steps[] = {
+      {True, True, False, 0, 0},   // placement
+      {False, True, False, 0, 0},  // the player starts
+      {False, True, False, 0, 0},  // a click that moved nothing
+      {False, False, True, 1, 0},  {False, True, False, 1, 1}, {False, False, True, 2, 1},
+      {True, True, False, 0, 0},  // the game ended: placement again
+      {False, False, True, 0, 0},  // the computer starts the next one
+      {False, True, False, 0, 1},
+  };
+  int k = 0;
+  for (const Step& step : steps) {
+    s.PlaceMode = step.place;
+    s.PlayerTurn = step.player;
+    s.ComTurn = step.com;
+    tally.Update(s);
+    EXPECT_EQ(tally.Player(), step.playerMoves) << "step " << k;
+    EXPECT_EQ(tally.Computer(), step.comMoves) << "step " << k;
+    ++k;
+  }
+}
+
+// The player's pieces by type on hover; of the computer's, the count alone.
+TEST(StatusBar, ListsThePlayersPiecesByTypeAndNeverAComputerType) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  GameState& s = w.State();
+  for (auto& column : s.Ban) column.fill(0);
+  s.Ban[1][8] = kFleetCarrier;
+  s.Ban[2][8] = kSubmarine;
+  s.Ban[3][8] = kSubmarine;
+  s.Ban[1][2] = ComCode(kDestroyer);
+  s.Ban[2][2] = ComCode(kMine);
+  s.Ban[3][2] = ComCode(kMine);
+  s.Ban[4][2] = ComCode(kTransport);
+  s.PlaceMode = False;
+  w.ShowState();
+
+  EXPECT_EQ(w.Status()->Pieces()->text().toStdString(), "残り 自軍 3・敵軍 4");
+  const std::string tip = w.Status()->Pieces()->toolTip().toStdString();
+  EXPECT_NE(tip.find(s.KomaName[kFleetCarrier] + " 1"), std::string::npos) << tip;
+  EXPECT_NE(tip.find(s.KomaName[kSubmarine] + " 2"), std::string::npos) << tip;
+  for (Long type : {kDestroyer, kMine, kTransport}) {
+    const std::string& name = s.KomaName[static_cast<std::size_t>(type)];
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(tip.find(name), std::string::npos) << name << " in " << tip;
+  }
+  // Nothing of the bar names a type: its texts are counts only.
+  const std::string all = w.Status()->Text().toStdString();
+  for (Long type = 1; type <= kLastType; ++type)
+    EXPECT_EQ(all.find(s.KomaName[static_cast<std::size_t>(type)]), std::string::npos) << all;
+}
+
+TEST(StatusBar, AccessibilityReadsWhatTheBarSays) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  QAccessibleInterface* turn = QAccessible::queryAccessibleInterface(w.Status()->Turn());
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(turn->text(QAccessible::Name), TurnText(w.State()));
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.Status());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->text(QAccessible::Name).toStdString(), "ステータスバー");
+  EXPECT_TRUE(bar->text(QAccessible::Description).contains(TurnText(w.State())));
+  EXPECT_TRUE(bar->text(QAccessible::Description).contains(PiecesText(w.State())));
+  w.close();
+}
+
+QString StoredStatusBarOption() {
+  const QString app = QString::fromUtf8(kSettingsApp);
+  QSettings store(testing::SettingsFolder() + '/' + app + '/' + app + QStringLiteral(".ini"),
+                  QSettings::IniFormat);
+  return store.value(QStringLiteral("View/ShowStatusBar")).toString();
+}
+
+// The view item hides and shows the bar, the window's height follows, and
+// the choice is there again at the next start.
+TEST(StatusBar, ViewItemHidesTheBarAndTheNextStartRemembers) {
+  const int shownHeight = [] {
+    MainWindow w;
+    EXPECT_TRUE(w.Start());
+    w.show();
+    EXPECT_TRUE(w.View().statusBar);  // on by default
+    EXPECT_TRUE(w.ViewAction(0)->isChecked());
+    EXPECT_EQ(w.ViewAction(0)->text().toStdString(), "ステータスバー");
+    const int height = w.height();
+    const int width = w.width();
+    w.ViewAction(0)->trigger();
+    EXPECT_FALSE(w.Status()->isVisible());
+    EXPECT_FALSE(w.ViewAction(0)->isChecked());
+    EXPECT_EQ(w.height(), height - kStatusBarHeight);
+    EXPECT_EQ(w.width(), width);
+    w.close();
+    return height;
+  }();
+  EXPECT_EQ(StoredStatusBarOption(), QStringLiteral("0"));
+  {
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    w.show();
+    EXPECT_FALSE(w.View().statusBar);
+    EXPECT_FALSE(w.Status()->isVisible());
+    EXPECT_FALSE(w.ViewAction(0)->isChecked());
+    EXPECT_EQ(w.height(), shownHeight - kStatusBarHeight);
+    w.ViewAction(0)->trigger();  // back on, for the next start and the other tests
+    EXPECT_TRUE(w.Status()->isVisible());
+    EXPECT_EQ(w.height(), shownHeight);
+    w.close();
+  }
+  EXPECT_EQ(StoredStatusBarOption(), QStringLiteral("1"));
+}
+
+}  // namespace
+}  // namespace velmora

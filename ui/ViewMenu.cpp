@@ -1,0 +1,32 @@
+#include "ui/ViewMenu.h"
+
+#include <QtGlobal>
+
+#include "game/Settings.h"
+
+namespace velmora {
+namespace {
+
+constexpr ViewItemDef kViewItems[] = {
+    {QT_TRANSLATE_NOOP("ViewMenu", "ステータスバー"), "ShowStatusBar", &ViewOptions::statusBar},
+};
+
+}  // namespace
+
+std::span<const ViewItemDef> ViewItems() { return kViewItems; }
+
+ViewOptions LoadViewOptions(Platform& p) {
+  ViewOptions options;
+  for (const ViewItemDef& item : kViewItems) {
+    const std::string value = p.GetSetting(kSettingsApp, kViewSection, item.key, {});
+    if (value == "1") options.*item.option = true;
+    if (value == "0") options.*item.option = false;
+  }
+  return options;
+}
+
+void SaveViewOption(ConfigStore& store, const ViewOptions& options, const ViewItemDef& item) {
+  store.SaveSetting(kSettingsApp, kViewSection, item.key, options.*item.option ? "1" : "0");
+}
+
+}  // namespace velmora
