@@ -94,7 +94,8 @@ QString PlayerPiecesTip(const GameState& s) {
   for (Long type = 1; type <= kLastType; ++type) {
     const int n = f.player[static_cast<std::size_t>(type)];
     if (n == 0) continue;
-    lines << Tr("%1 %2").arg(QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]))
+    lines << Tr("%1 %2")
+                 .arg(QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]))
                  .arg(n);
   }
   if (lines.size() == 1) lines << Tr("なし");

@@ -61,9 +61,9 @@ TEST(StatusBar, CountsTheMovesOfEachSideAndStartsAfreshWithPlacement) {
       {True, True, False, 0, 0},   // placement
       {False, True, False, 0, 0},  // the player starts
       {False, True, False, 0, 0},  // a click that moved nothing
-      {False, False, True, 1, 0},  {False, True, False, 1, 1}, {False, False, True, 2, 1},
-      {True, True, False, 0, 0},  // the game ended: placement again
-      {False, False, True, 0, 0},  // the computer starts the next one
+      {False, False, True, 1, 0}, {False, True, False, 1, 1},
+      {False, False, True, 2, 1}, {True, True, False, 0, 0},  // the game ended: placement again
+      {False, False, True, 0, 0},                             // the computer starts the next one
       {False, True, False, 0, 1},
   };
   int k = 0;
