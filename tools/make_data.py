@@ -46,8 +46,17 @@ TYPES = {
 MARKS = ["×", "○", "△", "→", "－"]
 SYMBOL_CODE = {m: i for i, m in enumerate(MARKS)}
 
-# Header of the result table: one full-width column head per defender type.
-HEADER = "攻＼防　" + "正空ド戦巡重軽駆工潜機闘雷輸"
+# Header of the result table: one full-width character per defender type,
+# each naming one type alone and no two side by side reading as a short
+# name (the labels of the pieces): 正空 over columns 1 and 2 would read as
+# the fleet carrier alone. The key:
+#   正 正規空母  母 軽空母艦  ド ド級戦艦  主 主力戦艦  巡 巡洋戦艦
+#   重 重巡洋艦  軽 軽巡洋艦  駆 駆逐艦隊  工 工作母艦  潜 潜水艦隊
+#   雷 係留機雷  闘 戦闘機隊  撃 雷撃機隊  輸 輸送船団
+COLUMN_HEADS = "正母ド主巡重軽駆工潜雷闘撃輸"
+# The corner over the names is as wide as a name, so each head stands over
+# its column.
+HEADER = "攻＼防　" + COLUMN_HEADS
 
 # The result table: one row per attacker type 1..14, one symbol per defender
 # type 1..14 in the order of the header. ○ the attacker wins, × it is lost,
@@ -56,7 +65,7 @@ HEADER = "攻＼防　" + "正空ド戦巡重軽駆工潜機闘雷輸"
 # transport convoy are lost with it (△): otherwise they pick off every
 # transport on its run down the board.
 #
-#      defender: 正空ド戦巡重軽駆工潜機闘雷輸
+#      defender: 正母ド主巡重軽駆工潜雷闘撃輸
 TABLE = {
     1:  "△○×××○○×○××○○○",  # 正規空母
     2:  "×△××××××○××△○○",  # 軽空母艦
@@ -87,6 +96,15 @@ def check():
             if sym not in SYMBOL_CODE:
                 errors.append(f"type {t} against {d}: unknown symbol {sym}")
             kekka[t, d] = SYMBOL_CODE.get(sym, 0)
+    if len(COLUMN_HEADS) != 14 or len(set(COLUMN_HEADS)) != 14:
+        errors.append("the header needs 14 different column heads")
+    shorts = {short for short, _, _, _ in TYPES.values()}
+    for a, b in zip(COLUMN_HEADS, COLUMN_HEADS[1:]):
+        if a + b in shorts:
+            errors.append(f"the header's {a}{b} reads as a piece's label")
+    corner = HEADER[: len(HEADER) - len(COLUMN_HEADS)]
+    if any(len(name) != len(corner) for _, name, _, _ in TYPES.values()):
+        errors.append("the header's corner must be as wide as every name")
     if errors:
         return errors
     if sum(c for _, _, _, c in TYPES.values()) != 30:

@@ -21,6 +21,15 @@ void Frame(Surface& s, int a, int b, int colour) {
   s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), false);
 }
 
+constexpr int kMarkerThickness = 3;
+
+// Nested one-pixel frames, the outermost on the cell's edge.
+void MarkerFrame(Surface& s, int a, int b, int colour) {
+  for (int i = 0; i < kMarkerThickness; ++i) {
+    s.LineRel(a + i, b + i, kCell - 1 - 2 * i, kCell - 1 - 2 * i, QBColor(colour), false);
+  }
+}
+
 // A piece is its mask OR-ed in, then its picture AND-ed over it, so the
 // sheet decides where the background shows through. Division and remainder
 // truncate like the board codes' own Mod and \, and BitBlt clips whatever a
@@ -76,11 +85,6 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
   FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, shownSelection * 6 + 8);
   FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, 3);
 
-  for (int i = 1; i <= 3; ++i) {
-    if (s.MarkOn[i] == 0) continue;
-    bk.LineRel(s.MarkX[i] * kCell - 35, s.MarkY[i] * kCell - 35, 29, 29, QBColor(12 + i), true);
-  }
-
   for (int x = 1; x <= kBoardSize; ++x) {
     for (int y = 1; y <= kBoardSize; ++y) {
       if (s.MoveMap[x][y] > 0 && shownSelection != 0) {
@@ -89,6 +93,14 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
       }
       DrawTile(bk, (x - 1) * kCell, (y - 1) * kCell, g.KomaBmp, s.Ban[x][y]);
     }
+  }
+
+  // A marker is a frame along its cell's edge, over the piece: a square
+  // under the piece would hide behind its disc. The corners between frame
+  // and disc still show the red reach or the last move's fill.
+  for (int i = 1; i <= 3; ++i) {
+    if (s.MarkOn[i] == 0) continue;
+    MarkerFrame(bk, (s.MarkX[i] - 1) * kCell, (s.MarkY[i] - 1) * kCell, 12 + i);
   }
 
   Frame(bk, (s.CurX - 1) * kCell, (s.CurY - 1) * kCell, 6);

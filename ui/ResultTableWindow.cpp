@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
 namespace velmora {
 
@@ -41,26 +42,37 @@ ResultTableWindow::ResultTableWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("勝敗表"));
-  setFixedSize(kClientWidth, kClientHeight);
   setFont(TableFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);
-
-  // Sharp text on a high-DPI screen: the image has the screen's pixels.
-  const qreal ratio = devicePixelRatioF();
-  image_ =
-      QImage(qRound(kClientWidth * ratio), qRound(kClientHeight * ratio), QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
-  image_.fill(palette().color(QPalette::Window));
+  SetClientWidth(kClientWidth);
 }
 
 int ResultTableWindow::LineHeight() const { return QFontMetrics(font()).lineSpacing(); }
 
+void ResultTableWindow::SetClientWidth(int width) {
+  setFixedSize(width, kClientHeight);
+  // Sharp text on a high-DPI screen: the image has the screen's pixels.
+  const qreal ratio = devicePixelRatioF();
+  image_ = QImage(qRound(width * ratio), qRound(kClientHeight * ratio), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  image_.fill(palette().color(QPalette::Window));
+}
+
 void ResultTableWindow::PrintTable(const ResultTable& table) {
+  const QFontMetrics metrics(font());
+  // A data file with longer names or header than the game's own widens the
+  // window to its widest line rather than cutting the columns off.
+  int widest = 0;
+  for (const ResultTableLine& line : table) {
+    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line.text)));
+  }
+  const int width = std::max(kClientWidth, widest);
+  if (width != this->width()) SetClientWidth(width);
+
   image_.fill(palette().color(QPalette::Window));
   QPainter painter(&image_);
   painter.setFont(font());
-  const QFontMetrics metrics(font());
   int y = metrics.ascent();
   for (const ResultTableLine& line : table) {
     painter.setPen(line.red ? QColor(255, 0, 0) : QColor(0, 0, 0));

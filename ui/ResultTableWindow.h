@@ -25,7 +25,8 @@ class ResultTableWindow : public QWidget {
 
   explicit ResultTableWindow(QWidget* owner);
 
-  // Clears the window and prints the 15 lines from the top-left corner.
+  // Clears the window and prints the 15 lines from the top-left corner,
+  // first widening the window to the widest line.
   void PrintTable(const ResultTable& table);
   const QImage& Image() const { return image_; }
   int LineHeight() const;
@@ -38,6 +39,9 @@ class ResultTableWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The window is 639 pixels wide, or as wide as the widest line if wider.
+  void SetClientWidth(int width);
+
   QImage image_;
 };
 

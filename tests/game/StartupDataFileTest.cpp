@@ -1,8 +1,11 @@
 // The piece data file: the reader's edge cases and the game's own file.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "game/Files.h"
 #include "game/Startup.h"
@@ -260,6 +263,35 @@ TEST_F(ShippedDataFile, ResultTableLinesUpInAFixedPitchFont) {
     std::string row = s.KomaName[t];
     for (int d = 1; d <= 14; ++d) row += s.KekkaMark[s.Kekka[t][d]];
     EXPECT_EQ(Columns(row), width) << row;
+  }
+}
+
+// Each column of the table has a head of its own that names one type: no
+// two heads alike, and no two side by side that read as the label of a
+// piece, as 正空 over the first two columns would (the fleet carrier alone).
+TEST_F(ShippedDataFile, ResultTableHeadsNameOneTypeEach) {
+  const std::vector<std::string> labels = {"正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
+                                           "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+  // The header is the corner over the names, then one character a column.
+  std::vector<std::string> chars;
+  for (std::size_t i = 0; i < s.WLTitle.size();) {
+    const auto lead = static_cast<unsigned char>(s.WLTitle[i]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    chars.push_back(s.WLTitle.substr(i, n));
+    i += n;
+  }
+  const std::size_t corner = Columns(s.KomaName[1]) / 2;
+  ASSERT_EQ(chars.size(), corner + 14) << s.WLTitle;
+  const std::vector<std::string> heads(chars.begin() + static_cast<std::ptrdiff_t>(corner),
+                                       chars.end());
+  for (std::size_t a = 0; a < heads.size(); ++a) {
+    EXPECT_EQ(Columns(heads[a]), 2u) << heads[a];
+    for (std::size_t b = a + 1; b < heads.size(); ++b)
+      EXPECT_NE(heads[a], heads[b]) << "columns " << a + 1 << " and " << b + 1;
+    if (a + 1 < heads.size()) {
+      const std::string pair = heads[a] + heads[a + 1];
+      for (const std::string& label : labels) EXPECT_NE(pair, label) << "columns " << a + 1;
+    }
   }
 }
 

@@ -151,45 +151,73 @@ TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
   }
 }
 
-TEST(WriteBan, LastMoveAndMarkersFillTheirSquares) {
+// A marker is a three-pixel frame along its cell's edge, drawn over the
+// piece, so a disc that fills its cell cannot hide it; the fills under the
+// piece still show between frame and piece.
+TEST(WriteBan, MarkersFrameTheirPiecesOverTheFills) {
   GameState s;
   s.LastX = 6;
   s.LastY = 9;
   s.Ban[6][9] = 7;
+  s.Ban[11][11] = 20;
   s.MarkOn = {0, True, True, True};
   s.MarkX = {0, 1, 6, 11};
   s.MarkY = {0, 1, 9, 11};
   BoardSurfaces g = TestSurfaces();
+  // The enemy tile covers its whole cell, as an aircraft's wings reach the
+  // cell's sides.
+  g.KomaBmp.LineRel(4 * 40, 40, 39, 39, PieceColour(20), true);
+  g.KomaBmp.LineRel(4 * 40, 40 + 80, 39, 39, 0xFFFFFFFFu, true);
   WriteBan(s, g);
 
-  EXPECT_EQ(CellPixel(g, 6, 9, 0, 0), QBColor(3));
-  EXPECT_EQ(CellPixel(g, 6, 9, 39, 39), QBColor(3));
-  EXPECT_EQ(CellPixel(g, 6, 9, 20, 20), PieceColour(7));  // the piece over the fills
-  EXPECT_EQ(CellPixel(g, 6, 9, 5, 5), QBColor(14));       // marker 2 over the last move
-  EXPECT_EQ(CellPixel(g, 6, 9, 4, 4), QBColor(3));
-  // Each marker is the 30 x 30 square 5 pixels inside its cell.
-  EXPECT_EQ(CellPixel(g, 1, 1, 5, 5), QBColor(13));
-  EXPECT_EQ(CellPixel(g, 1, 1, 34, 34), QBColor(13));
-  EXPECT_EQ(CellPixel(g, 1, 1, 4, 5), kField);
-  EXPECT_EQ(CellPixel(g, 1, 1, 35, 34), kField);
-  EXPECT_EQ(CellPixel(g, 11, 11, 5, 34), QBColor(15));
+  struct Case {
+    int x, y, dx, dy;
+    Rgb colour;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 0, QBColor(13)},       {1, 1, 2, 2, QBColor(13)},      {1, 1, 39, 20, QBColor(13)},
+      {1, 1, 20, 37, QBColor(13)},     {1, 1, 3, 3, kField},           {1, 1, 36, 36, kField},
+      {6, 9, 1, 39, QBColor(14)},      {6, 9, 3, 3, QBColor(3)},  // the last move inside
+      {6, 9, 9, 9, QBColor(3)},        {6, 9, 20, 20, PieceColour(7)}, {11, 11, 0, 20, QBColor(15)},
+      {11, 11, 2, 2, QBColor(15)},  // over the piece
+      {11, 11, 3, 3, PieceColour(20)}, {2, 1, 0, 0, kField},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellPixel(g, c.x, c.y, c.dx, c.dy), c.colour)
+        << c.x << "," << c.y << " at " << c.dx << "," << c.dy;
+  }
 
   s.MarkOn[1] = False;
   WriteBan(s, g);
-  EXPECT_EQ(CellPixel(g, 1, 1, 5, 5), kField);
+  EXPECT_EQ(CellPixel(g, 1, 1, 0, 0), kField);
 }
 
-TEST(WriteBan, RedCoversMarkerAndLastMoveInTheSameCell) {
+// An enemy piece in reach keeps its marker: the red shows inside the frame.
+TEST(WriteBan, RedShowsInsideTheMarkerOfAPieceInReach) {
   GameState s;
   s.LastX = s.MarkX[3] = 5;
   s.LastY = s.MarkY[3] = 5;
   s.MarkOn[3] = True;
+  s.Ban[5][5] = 20;
   s.MoveMap[5][5] = 1;
   s.Selected = True;
   BoardSurfaces g = TestSurfaces();
   WriteBan(s, g);
-  EXPECT_EQ(CellPixel(g, 5, 5, 0, 0), QBColor(4));
-  EXPECT_EQ(CellPixel(g, 5, 5, 5, 5), QBColor(4));
+  EXPECT_EQ(CellPixel(g, 5, 5, 0, 0), QBColor(15));
+  EXPECT_EQ(CellPixel(g, 5, 5, 3, 3), QBColor(4));
+  EXPECT_EQ(CellPixel(g, 5, 5, 20, 20), PieceColour(20));
+}
+
+// The cursor's frame lies over a marker's outer edge.
+TEST(WriteBan, CursorOverAMarker) {
+  GameState s;
+  s.CurX = s.MarkX[1] = 4;
+  s.CurY = s.MarkY[1] = 4;
+  s.MarkOn[1] = True;
+  BoardSurfaces g = TestSurfaces();
+  WriteBan(s, g);
+  EXPECT_EQ(CellPixel(g, 4, 4, 0, 0), QBColor(6));
+  EXPECT_EQ(CellPixel(g, 4, 4, 1, 1), QBColor(13));
 }
 
 TEST(WriteBan, CursorIsAFrame) {

@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include "game/Files.h"
+#include "game/Startup.h"
 #include "ui/ResultTable.h"
 #include "ui/ResultTableWindow.h"
 
@@ -216,6 +218,40 @@ TEST_F(ResultTableWindowTest, AskingForTheTableWithTheOptionOnBringsTheWindowUp)
   EXPECT_TRUE(Shown()->isVisible());
   EXPECT_EQ(wl.LastWLKoma(), 2);
   EXPECT_EQ(RedRows().empty(), false);
+}
+
+// The game's own table fits the window as it is, each column head standing
+// over its column; a table whose lines are wider widens the window to them.
+TEST_F(ResultTableWindowTest, TheWindowIsAsWideAsItsWidestLine) {
+  std::vector<std::string> lines;
+  FileError error;
+  ASSERT_TRUE(
+      files::ReadTextLines(std::string(VELMORA_SOURCE_DIR) + "/assets/easydata.dat", lines, error))
+      << error.description;
+  std::string why;
+  ASSERT_TRUE(ReadDataFile(s, lines, why)) << why;
+  SetOption(true);
+  wl.SetVisible(s, true);
+  const QFontMetrics m(Shown()->font());
+  const auto advance = [&](const std::string& text) {
+    return m.horizontalAdvance(QString::fromStdString(text));
+  };
+  EXPECT_EQ(Shown()->size(), QSize(639, 272));
+  for (const ResultTableLine& line : BuildResultTable(s, 16))
+    EXPECT_LE(advance(line.text), 639) << line.text;
+  if (QFontInfo(Shown()->font()).family() == QStringLiteral("Noto Sans Mono CJK JP")) {
+    const QString title = QString::fromStdString(s.WLTitle);
+    EXPECT_EQ(m.horizontalAdvance(title.left(title.size() - 14)), advance(s.KomaName[1]));
+  }
+
+  std::string wide = s.KomaName[1];
+  for (int i = 0; i < 80; ++i) wide += "＝";
+  s.WLTitle = wide;
+  ASSERT_GT(advance(wide), 639);
+  wl.WriteWL(s, 3);
+  EXPECT_GE(Shown()->width(), advance(wide));
+  EXPECT_EQ(Shown()->height(), 272);
+  EXPECT_EQ(Shown()->Image().size(), Shown()->size() * Shown()->devicePixelRatioF());
 }
 
 }  // namespace
