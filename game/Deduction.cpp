@@ -127,6 +127,44 @@ Long CountOf(const GameState& s, TypeMask types) {
   return n;
 }
 
+// The followed pieces' candidate sets, each once, with how many pieces have it.
+struct Sets {
+  std::array<TypeMask, 2 * kMaxFleet> mask{};
+  std::array<Long, 2 * kMaxFleet> pieces{};
+  std::size_t n = 0;
+  Long total = 0;
+};
+
+Sets Gather(GameState& s) {
+  Sets g;
+  ForEachPiece(s, [&](TypeMask& m) {
+    ++g.total;
+    for (std::size_t i = 0; i < g.n; ++i)
+      if (g.mask[i] == m) {
+        ++g.pieces[i];
+        return;
+      }
+    if (g.n < g.mask.size()) {
+      g.mask[g.n] = m;
+      g.pieces[g.n++] = 1;
+    }
+  });
+  return g;
+}
+
+// Narrows every piece that may be of `types` and of other types too, to the
+// others; true when one changed.
+bool RuleOut(GameState& s, const Sets& g, TypeMask types) {
+  bool any = false;
+  for (std::size_t j = 0; j < g.n && !any; ++j)
+    any = (g.mask[j] & types) != 0 && (g.mask[j] & ~types) != 0;
+  if (!any) return false;
+  ForEachPiece(s, [&](TypeMask& m) {
+    if ((m & ~types) != 0) m &= static_cast<TypeMask>(~types);
+  });
+  return true;
+}
+
 // The fleet's counts: when as many pieces can only be of the types of a set
 // as the fleet has of those types, no other piece is of them. With the whole
 // fleet followed, a type that only as many pieces may be as the fleet has of
@@ -134,33 +172,18 @@ Long CountOf(const GameState& s, TypeMask types) {
 void Refine(GameState& s) {
   for (bool changed = true; changed;) {
     changed = false;
-    std::array<TypeMask, 2 * kMaxFleet> masks{};
-    std::size_t n = 0;
-    ForEachPiece(s, [&](TypeMask& m) {
-      if (n < masks.size()) masks[n++] = m;
-    });
-    for (std::size_t i = 0; i < n; ++i) {
-      const TypeMask set = masks[i];
-      bool again = false;
-      for (std::size_t j = 0; j < i && !again; ++j) again = masks[j] == set;
-      if (again) continue;
+    const Sets g = Gather(s);
+    for (std::size_t i = 0; i < g.n && !changed; ++i) {
       Long inside = 0;
-      for (std::size_t j = 0; j < n; ++j)
-        if ((masks[j] & ~set) == 0) ++inside;
-      if (inside != CountOf(s, set)) continue;
-      ForEachPiece(s, [&](TypeMask& m) {
-        const TypeMask narrowed = m & static_cast<TypeMask>(~set);
-        if ((m & ~set) != 0 && narrowed != m) {
-          m = narrowed;
-          changed = true;
-        }
-      });
+      for (std::size_t j = 0; j < g.n; ++j)
+        if ((g.mask[j] & ~g.mask[i]) == 0) inside += g.pieces[j];
+      if (inside == CountOf(s, g.mask[i])) changed = RuleOut(s, g, g.mask[i]);
     }
-    if (!s.Deduce.fleetWhole || static_cast<Long>(n) != CountOf(s, FleetTypes(s))) continue;
-    for (Long t = 1; t <= kLastType; ++t) {
+    if (changed || !s.Deduce.fleetWhole || g.total != CountOf(s, FleetTypes(s))) continue;
+    for (Long t = 1; t <= kLastType && !changed; ++t) {
       Long holders = 0;
-      for (std::size_t j = 0; j < n; ++j)
-        if (masks[j] & TypeBit(t)) ++holders;
+      for (std::size_t j = 0; j < g.n; ++j)
+        if (g.mask[j] & TypeBit(t)) holders += g.pieces[j];
       if (holders == 0 || holders != s.KomaCount[t]) continue;
       ForEachPiece(s, [&](TypeMask& m) {
         if ((m & TypeBit(t)) && m != TypeBit(t)) {
