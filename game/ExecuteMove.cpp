@@ -5,6 +5,7 @@
 
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
+#include "game/Deduction.h"
 #include "game/EndOfGame.h"
 
 namespace velmora {
@@ -79,7 +80,9 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.LastX = s.CurX;
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
+  const SeenMove seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
+  LearnFromMove(s, seen, s.BattleCode);
 
   UpdateMarkers(s);
   // The final position is on screen before any end-of-game box.

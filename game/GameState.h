@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "game/Deduction.h"
 #include "game/Rules.h"
 
 namespace velmora {
@@ -106,6 +107,10 @@ struct GameState {
   // Nonzero while ExecuteMove (or one of its message boxes) is at work:
   // timer ticks that arrive then must not run game code.
   int MoveInProgress = 0;
+
+  // What the player can tell of each enemy piece (game/Deduction.h): kept
+  // beside the game, never read by its rules or by the computer player.
+  Deduction Deduce;
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/Deduction.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -72,6 +73,8 @@ void StartGame(GameState& s, Platform& p, int index) {
   s.Selected = False;
   RefillStock(s);
   PlaceComFleet(s, p);
+  // The enemy fleet is the whole stock, as the data file counts it.
+  StartDeduction(s, true);
 }
 
 // Switching a marker on pins it to the destination of the latest move;

@@ -1,5 +1,6 @@
 #include "setup/Placement.h"
 
+#include "game/Deduction.h"
 #include "game/MenuTable.h"
 #include "game/MoveGen.h"
 
@@ -90,6 +91,7 @@ void ResetGame(GameState& s, Platform& p) {
   p.SetStockVisible(true);
   p.SetLogHeight(kLogHeightShort);
   s.LogText.clear();
+  ClearDeduction(s);
   p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Deduction.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -36,6 +37,9 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   const Integer comFound = ApplyPlacement(s, values);
   RestartComputerTurn(s);  // also when the computer is in the middle of its turn
   EndPlacement(s, p);
+  // A file's enemy pieces are at most the fleet's counts, maybe fewer.
+  if (comFound) StartDeduction(s, false);
+  else ClearDeduction(s);
   if (comFound) {
     s.PlaceMode = False;
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);

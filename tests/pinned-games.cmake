@@ -8,3 +8,4 @@ target_compile_definitions(velmora-match-tests PRIVATE
 add_dependencies(velmora-match-tests velmora-assets)
 gtest_discover_tests(velmora-match-tests PROPERTIES TIMEOUT 60 LABELS unit DISCOVERY_TIMEOUT 60)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/GameCopyTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/DeductionSoundnessTest.cpp)

@@ -1,5 +1,6 @@
 // velmora-match: seeded games of the computer player against a random and a
 // capturing opponent, one line per game and a summary.
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Deduction.h"
 #include "tools/match/MatchPlay.h"
 
 using velmora::match::GameResult;
@@ -24,7 +26,47 @@ void Usage() {
                "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent.\n"
                "--cap     moves a side before a game counts as capped (500)\n"
                "--check   check the board after every tick and move; exit 1 on a fault\n"
-               "--quiet   only the summaries\n");
+               "--quiet   only the summaries\n"
+               "--deduce  instead: the mean number of types the player can still tell\n"
+               "          apart for an enemy piece after 20, 50 and 100 moves a side\n");
+}
+
+// What the player's deductions narrow: over the games against each
+// opponent, the mean count of candidate types per enemy piece standing
+// after 20, 50 and 100 moves a side (games that ended sooner leave out).
+int Deduce(const Match& match, int games, std::uint32_t seed,
+           const std::vector<Opponent>& opponents, const Rules& base) {
+  constexpr int kAfter[] = {20, 50, 100};
+  for (Opponent opponent : opponents) {
+    long pieces[3] = {}, candidates[3] = {}, reached[3] = {};
+    for (int g = 0; g < games; ++g) {
+      int moves = 0;
+      Rules rules = base;
+      rules.afterMove = [&](const velmora::GameState& s) {
+        ++moves;
+        for (int k = 0; k < 3; ++k) {
+          if (moves != 2 * kAfter[k]) continue;
+          ++reached[k];
+          for (velmora::Long x = 1; x <= velmora::kBoardSize; ++x)
+            for (velmora::Long y = 1; y <= velmora::kBoardSize; ++y) {
+              const velmora::TypeMask m = velmora::Candidates(s, x, y);
+              if (!m) continue;
+              ++pieces[k];
+              candidates[k] += std::popcount(static_cast<unsigned>(m));
+            }
+        }
+      };
+      match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+    }
+    std::printf("deduce opponent=%s games=%d", velmora::match::Name(opponent), games);
+    for (int k = 0; k < 3; ++k)
+      std::printf(
+          " after_%d=%.2f (%ld games)", kAfter[k],
+          pieces[k] ? static_cast<double>(candidates[k]) / static_cast<double>(pieces[k]) : 0.0,
+          reached[k]);
+    std::printf("\n");
+  }
+  return 0;
 }
 
 struct Summary {
@@ -40,6 +82,7 @@ int main(int argc, char** argv) {
   std::vector<Opponent> opponents = {Opponent::Random, Opponent::Capture};
   Rules rules;
   bool quiet = false;
+  bool deduce = false;
   std::string data = VELMORA_MATCH_DATA;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -56,6 +99,7 @@ int main(int argc, char** argv) {
     else if (a == "--cap") rules.moveCap = std::atoi(value().c_str());
     else if (a == "--check") rules.check = true;
     else if (a == "--quiet") quiet = true;
+    else if (a == "--deduce") deduce = true;
     else if (a == "--data") data = value();
     else if (a == "--opponent") {
       const std::string o = value();
@@ -77,6 +121,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora-match: start-up failed with the data file %s\n", data.c_str());
     return 2;
   }
+  if (deduce) return Deduce(match, games, seed, opponents, rules);
 
   int faults = 0;
   for (Opponent opponent : opponents) {

@@ -163,6 +163,7 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
       r.fault = what + " (move " + std::to_string(r.computerMoves + r.playerMoves) + ")";
   };
   auto checkMove = [&] {
+    if (rules.afterMove && !s.PlaceMode) rules.afterMove(s);
     if (!rules.check || s.PlaceMode) return;
     const std::string board = CheckBoard(s);
     if (!board.empty()) fault(board);

@@ -4,6 +4,7 @@
 // player's fleet at random, the game menu, the think timer's ticks, and
 // ExecuteMove for the opponent's moves.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -48,6 +49,9 @@ class MoveDigest {
 struct Rules {
   int moveCap = 500;   // moves a side
   bool check = false;  // invariants after every tick and move
+  // Runs after every executed move that leaves the game going, for a
+  // look at the position (it must leave the game alone).
+  std::function<void(const GameState&)> afterMove;
 };
 
 // A game of the match in play. The game itself is `state`, whole; the rest

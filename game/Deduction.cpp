@@ -1,0 +1,282 @@
+#include "game/Deduction.h"
+
+#include <bit>
+
+#include "game/GameState.h"
+#include "game/ReachBits.h"
+#include "game/SafeType.h"
+
+namespace velmora {
+
+namespace {
+
+using reach::Bits;
+
+constexpr TypeMask kAircraft = TypeBit(kFighter) | TypeBit(kTorpedoBomber);
+constexpr int kNoPath = 1000;  // more steps than any range
+
+// The types the fleet holds at all.
+TypeMask FleetTypes(const GameState& s) {
+  TypeMask m = 0;
+  for (Long t = 1; t <= kLastType; ++t)
+    if (s.KomaCount[t] > 0) m |= TypeBit(t);
+  return m;
+}
+
+// The result codes fall into the four reports the player can tell apart:
+// the defender holds, the attacker wins, the attacker advances, both lost.
+int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code : 2; }
+
+// The terrain a mover may enter, as move generation has it.
+Bits OpenCells(bool transport, bool island) {
+  Bits open = reach::kSea;
+  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
+  if (!island)
+    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
+              ~reach::Cell(kChannelRight, kIslandRow));
+  return open;
+}
+
+// The cells an enemy ship might pass as far as the player can tell: empty
+// sea, the player's submarines and every enemy piece that may be one.
+Bits PassableForEnemy(const GameState& s) {
+  Bits pass = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      const Long c = s.Ban[x][y];
+      const bool open = c == 0 || (IsPlayerKoma(s, x, y) && SafeType(c) == kSubmarine) ||
+                        (IsComKoma(s, x, y) && (Candidates(s, x, y) & TypeBit(kSubmarine)));
+      if (open) pass |= reach::Cell(x, y);
+    }
+  return pass;
+}
+
+Bits PassOf(const SeenMove& m) { return (Bits{m.passHigh} << 64) | m.passLow; }
+
+// The fewest steps from the source to the destination over this terrain,
+// through passable cells: never more than the path the piece really took.
+int Steps(const SeenMove& m, Bits open, Bits pass, int limit) {
+  const Bits target = reach::Cell(m.dx, m.dy);
+  Bits seen = reach::Cell(m.sx, m.sy);
+  Bits entered = reach::Around(seen) & open;
+  for (int step = 1; step <= limit; ++step) {
+    if (entered & target) return step;
+    const Bits fresh = entered & ~seen;
+    seen |= fresh;
+    const Bits frontier = fresh & pass;
+    if (!frontier) break;
+    entered = reach::Around(frontier) & open;
+  }
+  return kNoPath;
+}
+
+Long Abs(Long v) { return v < 0 ? -v : v; }
+
+// The types that could have made the move at all: range enough for the
+// shortest path their terrain allows. A type of range 0 (the mines, in the
+// game's own data file) never moves.
+TypeMask CouldMove(const GameState& s, const SeenMove& m, TypeMask mask) {
+  const Long straight = Abs(m.dx - m.sx) + Abs(m.dy - m.sy);
+  int limit = 0;
+  for (Long t = 1; t <= kLastType; ++t)
+    if ((mask & TypeBit(t)) && s.KomaMove[t] > limit) limit = s.KomaMove[t];
+  if (limit > 4 * kBoardSize * kBoardSize) limit = 4 * kBoardSize * kBoardSize;
+  const TypeMask ships = mask & static_cast<TypeMask>(~kAircraft);
+  const bool transport = (ships & TypeBit(kTransport)) != 0;
+  const bool others = (ships & static_cast<TypeMask>(~TypeBit(kTransport))) != 0;
+  int transportSteps = kNoPath, shipSteps = kNoPath;
+  if (transport || others) {
+    const Bits pass = PassOf(m);
+    if (transport) transportSteps = Steps(m, OpenCells(true, s.IslandIgnored), pass, limit);
+    if (others) shipSteps = Steps(m, OpenCells(false, s.IslandIgnored), pass, limit);
+  }
+  TypeMask out = 0;
+  for (Long t = 1; t <= kLastType; ++t) {
+    if (!(mask & TypeBit(t))) continue;
+    const Long need = IsAircraft(t) ? straight : t == kTransport ? transportSteps : shipSteps;
+    if (s.KomaMove[t] >= need) out |= TypeBit(t);
+  }
+  return out;
+}
+
+// The types whose battle with the player's piece gives the report seen.
+TypeMask SameReport(const GameState& s, const SeenMove& m, TypeMask mask, Integer code) {
+  TypeMask out = 0;
+  const Long p = SafeType(m.playerType);
+  for (Long t = 1; t <= kLastType; ++t) {
+    if (!(mask & TypeBit(t))) continue;
+    const Integer c = m.enemyMoved ? s.Kekka[t][p] : s.Kekka[p][t];
+    if (ReportOf(c) == ReportOf(code)) out |= TypeBit(t);
+  }
+  return out;
+}
+
+// Every followed piece, standing or lost, for the counting below.
+template <typename F>
+void ForEachPiece(GameState& s, F&& f) {
+  for (auto& column : s.Deduce.onCell)
+    for (TypeMask& m : column)
+      if (m) f(m);
+  for (Long i = 0; i < s.Deduce.lostCount; ++i) f(s.Deduce.lost[static_cast<std::size_t>(i)]);
+}
+
+Long CountOf(const GameState& s, TypeMask types) {
+  Long n = 0;
+  for (Long t = 1; t <= kLastType; ++t)
+    if (types & TypeBit(t)) n += s.KomaCount[t];
+  return n;
+}
+
+// The followed pieces' candidate sets, each once, with how many pieces have it.
+struct Sets {
+  std::array<TypeMask, 2 * kMaxFleet> mask{};
+  std::array<Long, 2 * kMaxFleet> pieces{};
+  std::size_t n = 0;
+  Long total = 0;
+};
+
+Sets Gather(GameState& s) {
+  Sets g;
+  ForEachPiece(s, [&](TypeMask& m) {
+    ++g.total;
+    for (std::size_t i = 0; i < g.n; ++i)
+      if (g.mask[i] == m) {
+        ++g.pieces[i];
+        return;
+      }
+    if (g.n < g.mask.size()) {
+      g.mask[g.n] = m;
+      g.pieces[g.n++] = 1;
+    }
+  });
+  return g;
+}
+
+// Narrows every piece that may be of `types` and of other types too, to the
+// others; true when one changed.
+bool RuleOut(GameState& s, const Sets& g, TypeMask types) {
+  bool any = false;
+  for (std::size_t j = 0; j < g.n && !any; ++j)
+    any = (g.mask[j] & types) != 0 && (g.mask[j] & ~types) != 0;
+  if (!any) return false;
+  ForEachPiece(s, [&](TypeMask& m) {
+    if ((m & ~types) != 0) m &= static_cast<TypeMask>(~types);
+  });
+  return true;
+}
+
+// The fleet's counts: when as many pieces can only be of the types of a set
+// as the fleet has of those types, no other piece is of them. With the whole
+// fleet followed, a type that only as many pieces may be as the fleet has of
+// it is what those pieces are.
+void Refine(GameState& s) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    const Sets g = Gather(s);
+    for (std::size_t i = 0; i < g.n && !changed; ++i) {
+      Long inside = 0;
+      for (std::size_t j = 0; j < g.n; ++j)
+        if ((g.mask[j] & ~g.mask[i]) == 0) inside += g.pieces[j];
+      if (inside == CountOf(s, g.mask[i])) changed = RuleOut(s, g, g.mask[i]);
+    }
+    if (changed || !s.Deduce.fleetWhole || g.total != CountOf(s, FleetTypes(s))) continue;
+    for (Long t = 1; t <= kLastType && !changed; ++t) {
+      Long holders = 0;
+      for (std::size_t j = 0; j < g.n; ++j)
+        if (g.mask[j] & TypeBit(t)) holders += g.pieces[j];
+      if (holders == 0 || holders != s.KomaCount[t]) continue;
+      ForEachPiece(s, [&](TypeMask& m) {
+        if ((m & TypeBit(t)) && m != TypeBit(t)) {
+          m = TypeBit(t);
+          changed = true;
+        }
+      });
+    }
+  }
+}
+
+void Lose(Deduction& d, TypeMask m) {
+  if (d.lostCount < kMaxFleet) d.lost[static_cast<std::size_t>(d.lostCount++)] = m;
+}
+
+}  // namespace
+
+void ClearDeduction(GameState& s) { s.Deduce = Deduction{}; }
+
+void StartDeduction(GameState& s, bool fleetWhole) {
+  ClearDeduction(s);
+  s.Deduce.fleetWhole = fleetWhole;
+  const TypeMask all = FleetTypes(s);
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y)
+      if (IsComKoma(s, x, y)) s.Deduce.onCell[x][y] = all;
+  Refine(s);
+}
+
+TypeMask Candidates(const GameState& s, Long x, Long y) {
+  if (!InBan(x, y) || !IsComKoma(s, x, y)) return 0;
+  // A piece nobody followed (a position set up by hand) may be anything.
+  const TypeMask m = s.Deduce.onCell[x][y];
+  return m ? m : FleetTypes(s);
+}
+
+Long Unaccounted(const GameState& s, Long type) {
+  if (type < 1 || type > kLastType) return 0;
+  Long known = 0;
+  for (const auto& column : s.Deduce.onCell)
+    for (TypeMask m : column) known += m == TypeBit(type);
+  for (Long i = 0; i < s.Deduce.lostCount; ++i)
+    known += s.Deduce.lost[static_cast<std::size_t>(i)] == TypeBit(type);
+  const Long left = s.KomaCount[type] - known;
+  return left > 0 ? left : 0;
+}
+
+SeenMove SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy) {
+  SeenMove m;
+  if (s.PlaceMode || !InBan(sx, sy) || !InBan(dx, dy)) return m;
+  m.sx = sx;
+  m.sy = sy;
+  m.dx = dx;
+  m.dy = dy;
+  m.enemyMoved = IsComKoma(s, sx, sy) != 0;
+  m.relevant = m.enemyMoved || IsComKoma(s, dx, dy);
+  if (!m.relevant) return m;
+  // The player's own piece in the battle: the mover, or what the enemy
+  // moved onto (0, empty sea).
+  m.playerType = m.enemyMoved ? s.Ban[dx][dy] : s.Ban[sx][sy];
+  // The report names the enemy piece an aircraft or a ship; that much, and
+  // where it stands, is all its code is read for.
+  const Long enemy = m.enemyMoved ? s.Ban[sx][sy] : s.Ban[dx][dy];
+  m.enemyAircraft = IsAircraft(SafeType(enemy));
+  if (m.enemyMoved) {
+    const Bits pass = PassableForEnemy(s);
+    m.passLow = static_cast<std::uint64_t>(pass);
+    m.passHigh = static_cast<std::uint64_t>(pass >> 64);
+  }
+  return m;
+}
+
+void LearnFromMove(GameState& s, const SeenMove& m, Integer battleCode) {
+  if (!m.relevant) return;
+  Deduction& d = s.Deduce;
+  const Long ex = m.enemyMoved ? m.sx : m.dx, ey = m.enemyMoved ? m.sy : m.dy;
+  TypeMask mask = d.onCell[ex][ey] ? d.onCell[ex][ey] : FleetTypes(s);
+  d.onCell[ex][ey] = 0;
+  const int report = ReportOf(battleCode);
+  // Every report names the enemy's kind but that of the player's advance.
+  if (m.enemyMoved || report != 3)
+    mask &= m.enemyAircraft ? kAircraft : static_cast<TypeMask>(~kAircraft);
+  mask = SameReport(s, m, mask, battleCode);
+  if (m.enemyMoved) mask = CouldMove(s, m, mask);
+  // A piece narrowed below every type would be a fault of the reasoning;
+  // it keeps what it had rather than claim the impossible.
+  if (mask == 0) mask = FleetTypes(s);
+  // Where the enemy piece stands afterwards, if it is still there.
+  const bool stays = m.enemyMoved ? report == 1 || report == 3 : report == 0;
+  if (!stays) Lose(d, mask);
+  else if (m.enemyMoved) d.onCell[m.dx][m.dy] = mask;
+  else d.onCell[ex][ey] = mask;
+  Refine(s);
+}
+
+}  // namespace velmora

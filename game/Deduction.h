@@ -1,0 +1,58 @@
+#pragma once
+// What the player can tell of the enemy's pieces: for each computer piece
+// the types still possible from what the player has seen, and nothing else
+// (the fleet's counts, the reports of its battles, how far and where it was
+// seen to move). The computer's codes are never read to narrow a piece; the
+// board says only where an enemy piece stands, as the screen does.
+#include <array>
+#include <cstdint>
+
+#include "game/Rules.h"
+
+namespace velmora {
+
+struct GameState;
+
+using TypeMask = std::uint16_t;  // bit t: type t is still possible
+constexpr TypeMask TypeBit(Long t) { return static_cast<TypeMask>(1u << t); }
+
+struct Deduction {
+  // The candidates of the enemy piece on each cell; they move with it.
+  std::array<std::array<TypeMask, 13>, 13> onCell{};
+  // The candidates of the enemy pieces lost so far.
+  std::array<TypeMask, kMaxFleet> lost{};
+  Long lostCount = 0;
+  // The enemy fleet is the data file's whole fleet (the counts are exact);
+  // otherwise they are only upper bounds (a placement file may hold fewer).
+  bool fleetWhole = false;
+};
+
+// Begins following every computer piece on the board with all types of the
+// fleet as its candidates.
+void StartDeduction(GameState& s, bool fleetWhole);
+void ClearDeduction(GameState& s);
+
+// The types still possible for the enemy piece on (x, y); 0 where none stands.
+TypeMask Candidates(const GameState& s, Long x, Long y);
+// Pieces of `type` in the enemy fleet that no piece, standing or lost, is
+// known to be.
+Long Unaccounted(const GameState& s, Long type);
+
+// What the player saw of a board move before its battle: taken just before
+// the battle is resolved, and learnt from once it is.
+struct SeenMove {
+  bool relevant = false;  // an enemy piece moved or was attacked
+  bool enemyMoved = false;
+  Long sx = 0, sy = 0, dx = 0, dy = 0;
+  Long playerType = 0;         // the player's piece in the battle, 0 for empty sea
+  bool enemyAircraft = false;  // as the report names the enemy piece
+  // The cells an enemy ship might pass before the move, as bits of the sea
+  // (game/ReachBits.h), for how far the mover must have gone.
+  std::uint64_t passLow = 0, passHigh = 0;
+};
+
+SeenMove SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy);
+// battleCode is the result code of the move's battle, which its report tells.
+void LearnFromMove(GameState& s, const SeenMove& seen, Integer battleCode);
+
+}  // namespace velmora
