@@ -85,16 +85,17 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   LearnFromMove(s, seen, s.BattleCode);
 
   UpdateMarkers(s);
+  std::optional<GameEnd> end;
+  if (!s.PlaceMode) end = TestEndOfGame(s);
+  s.GameOver = end.has_value();
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
 
-  if (!s.PlaceMode) {
-    if (std::optional<GameEnd> end = TestEndOfGame(s)) {
-      // The box is shown while the move is still at work, over the final
-      // position; the reset that follows is the caller's.
-      p.MsgBox(end->text, Buttons::OK, end->title);
-      return {MoveResult::GameOver, std::move(end->text), std::move(end->title)};
-    }
+  if (end) {
+    // The box is shown while the move is still at work, over the final
+    // position; the reset that follows is the caller's.
+    p.MsgBox(end->text, Buttons::OK, end->title);
+    return {MoveResult::GameOver, std::move(end->text), std::move(end->title)};
   }
 
   s.PlayerTurn = s.PlaceMode | static_cast<Integer>(~s.PlayerTurn);

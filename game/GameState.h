@@ -67,6 +67,11 @@ struct GameState {
   std::array<Long, 4> MarkY{};
   std::array<Integer, 4> MarkOn{};  // the game menu's check marks show them
 
+  // The game has just ended: its final position stands on the board behind
+  // the end box, until the reset that follows. The window may then show the
+  // computer's pieces for what they are; nothing of the game reads it.
+  bool GameOver = false;
+
   Integer MovedKoma = 0;
   Integer MoveSumPlayer = 0;
   Integer MoveSumCom = 0;

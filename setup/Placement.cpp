@@ -83,6 +83,7 @@ void ResetGame(GameState& s, Platform& p) {
   // switched on before any move, they mark (0, 0), off the board.
   s.SrcX = s.SrcY = 0;
   s.LastX = s.LastY = 0;
+  s.GameOver = false;
   for (int k = 1; k <= 3; ++k) s.MarkX[k] = s.MarkY[k] = 0;
   RestartComputerTurn(s);
   p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);

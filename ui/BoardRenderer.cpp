@@ -85,13 +85,19 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
   FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, shownSelection * 6 + 8);
   FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, 3);
 
+  // Once the game is over nothing is left to hide: the player reads the end
+  // box over the computer's fleet as it stood.
+  const bool reveal = s.GameOver && g.RevealBmp.Width() >= kSpriteSheetMinWidth &&
+                      g.RevealBmp.Height() >= kSpriteSheetMinHeight;
   for (int x = 1; x <= kBoardSize; ++x) {
     for (int y = 1; y <= kBoardSize; ++y) {
       if (s.MoveMap[x][y] > 0 && shownSelection != 0) {
         bk.Line(x * kCell - kCell, y * kCell - kCell, x * kCell - 1, y * kCell - 1, QBColor(4),
                 true);
       }
-      DrawTile(bk, (x - 1) * kCell, (y - 1) * kCell, g.KomaBmp, s.Ban[x][y]);
+      const bool revealed = reveal && SideOf(s.Ban[x][y]) == 1;
+      DrawTile(bk, (x - 1) * kCell, (y - 1) * kCell, revealed ? g.RevealBmp : g.KomaBmp,
+               s.Ban[x][y]);
     }
   }
 
@@ -137,6 +143,7 @@ DrawnKey DrawnKeyOf(const GameState& s) {
     for (int y = 1; y <= 11; ++y)
       if (s.MoveMap[x][y] > 0) k.reach[x] |= static_cast<std::uint16_t>(1u << y);
   k.ban = s.Ban;
+  k.gameOver = s.GameOver;
   return k;
 }
 

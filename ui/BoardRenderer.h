@@ -15,6 +15,9 @@ struct BoardSurfaces {
   Surface BanBmp;                             // field picture
   Surface KomaBmp;                            // piece sprite sheet
   Surface tnkBMP;                             // thinking banner
+  // A sheet whose computer row shows each piece's type: the computer's
+  // pieces are drawn from it once the game is over. Empty keeps them hidden.
+  Surface RevealBmp;
   Surface BanFR{kBoardPixels, kBoardPixels};  // the shown board (inner area)
   Surface OkiKoma{188, 280};                  // the shown stock (inner area)
 };
@@ -44,6 +47,8 @@ struct DrawnKey {
   // The red cells of a shown selection, as bits of each column.
   std::array<std::uint16_t, 12> reach{};
   BoardArray ban{};
+  // The final position shows the computer's pieces from the reveal sheet.
+  bool gameOver = false;
   bool operator==(const DrawnKey&) const = default;
 };
 DrawnKey DrawnKeyOf(const GameState& s);

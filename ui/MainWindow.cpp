@@ -13,8 +13,10 @@
 #include <QScreen>
 
 #include "computer/Think.h"
+#include "game/DataPaths.h"
 #include "game/MenuTable.h"
 #include "game/Startup.h"
+#include "platform/PictureLoader.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
@@ -188,7 +190,22 @@ void MainWindow::ApplyView() {
   for (std::size_t i = 0; i < items.size(); ++i)
     viewActions_[i]->setChecked(view_.*items[i].option);
   status_->setVisible(view_.statusBar);
+  ApplyReveal();
   adjustSize();
+}
+
+// The reveal draws the computer's pieces from the shipped open sheet; when
+// it cannot be loaded the pieces stay hidden, as with the option off.
+void MainWindow::ApplyReveal() {
+  if (!view_.revealAtEnd) {
+    surfaces_.RevealBmp = Surface();
+    return;
+  }
+  if (surfaces_.RevealBmp.Width() > 0) return;
+  std::string why;
+  Surface sheet;
+  if (LoadPictureFile(ResolveDataPath(kRevealSheet, platform_.DataFolders()), sheet, why))
+    surfaces_.RevealBmp = std::move(sheet);
 }
 
 QAction* MainWindow::Action(MenuId menu, int index) const {

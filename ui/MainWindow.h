@@ -79,6 +79,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
+  void ApplyReveal();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;

@@ -9,6 +9,8 @@ namespace {
 
 constexpr ViewItemDef kViewItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "ステータスバー"), "ShowStatusBar", &ViewOptions::statusBar},
+    {QT_TRANSLATE_NOOP("ViewMenu", "終局時に敵のこまを表示"), "RevealAtEnd",
+     &ViewOptions::revealAtEnd},
 };
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace velmora {
 
 // The options of the view menu, as the window uses them.
 struct ViewOptions {
-  bool statusBar = true;  // the status bar under the board and the log
+  bool statusBar = true;    // the status bar under the board and the log
+  bool revealAtEnd = true;  // the computer's pieces show their types behind the end box
 };
 
 struct ViewItemDef {
@@ -25,6 +26,9 @@ inline constexpr const char* kViewContext = "ViewMenu";
 inline constexpr const char* kViewMenuCaption = "表示(&V)";
 // The view options live in a group of their own in the game's settings store.
 inline constexpr const char* kViewSection = "View";
+
+// The sheet whose computer row shows the types, drawn for the reveal.
+inline constexpr const char* kRevealSheet = "dbgkoma-open.bmp";
 
 std::span<const ViewItemDef> ViewItems();
 

@@ -299,9 +299,11 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     for (const Piece& b : c.board) s.Ban[b.x][b.y] = b.code;
     int redrawsBeforeBox = -1;
     BoardArray atBox{};
+    bool overAtBox = false;
     q.onMsgBox = [&] {
       redrawsBeforeBox = q.writeBanCount;
       atBox = s.Ban;
+      overAtBox = s.GameOver;
     };
     s.CurX = c.sx;
     s.CurY = c.sy;
@@ -318,6 +320,7 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
       EXPECT_EQ(played.what, MoveResult::Moved);
       EXPECT_TRUE(q.boxes.empty());
       EXPECT_EQ(s.PlayerTurn, Flag(!c.playersMove)) << "the turn passes";
+      EXPECT_FALSE(s.GameOver);
       continue;
     }
     EXPECT_EQ(report.what, MoveResult::GameOver);
@@ -326,6 +329,9 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     EXPECT_EQ(alone.PlaceMode, False);
     EXPECT_EQ(alone.GameCount, 0);
     EXPECT_EQ(alone.Ban, atBox) << "the final position stays";
+    EXPECT_TRUE(alone.GameOver) << "the final position is that of an ended game";
+    EXPECT_TRUE(overAtBox) << "the board behind the box is that of an ended game";
+    EXPECT_FALSE(s.GameOver) << "the reset starts a game that has not ended";
     EXPECT_EQ(played.what, MoveResult::GameOver);
     ASSERT_EQ(q.boxes.size(), 1u);
     EXPECT_EQ(q.boxes[0].text, c.text);

@@ -112,6 +112,7 @@ TEST_F(BoardRedraw, OnlyAChangeOfWhatIsShownDrawsAgain) {
       {"marker y", [](GameState& s) { ++s.MarkY[3]; }, true},
       {"the computer's turn", [](GameState& s) { s.ComTurn = True; }, true},
       {"placement over", [](GameState& s) { s.PlaceMode = False; }, true},
+      {"the game over", [](GameState& s) { s.GameOver = true; }, true},
       {"stock cursor x", [](GameState& s) { ++s.OkiX; }, true},
       {"stock cursor y", [](GameState& s) { ++s.OkiY; }, true},
       {"a stock slot", [](GameState& s) { s.OkiKomaList[20] = 0; }, true},

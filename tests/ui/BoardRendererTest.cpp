@@ -379,5 +379,33 @@ TEST(WriteBan, StockIsNotDrawnOutsidePlacement) {
   for (Rgb px : g.OkiKoma.Pixels()) ASSERT_EQ(px, 0xFF123456u);
 }
 
+// Once the game is over the computer's pieces come from the reveal sheet,
+// and only then and only theirs; without a sheet they stay hidden.
+TEST(WriteBan, AnEndedGameShowsTheComputersPiecesFromTheRevealSheet) {
+  constexpr Rgb kRevealed = 0xFF10E0C0u;
+  struct Case {
+    bool gameOver, sheet, revealed;
+  };
+  for (const Case c :
+       {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "over " << c.gameOver << " sheet " << c.sheet);
+    GameState s;
+    s.Ban[2][3] = 22;
+    s.Ban[4][5] = 6;
+    s.GameOver = c.gameOver;
+    BoardSurfaces g = TestSurfaces();
+    if (c.sheet) {
+      g.RevealBmp = TestSheet();
+      // Both rows' tiles of type 6 look different on the reveal sheet.
+      for (int row : {0, 1})
+        g.RevealBmp.LineRel(6 * 40 + 10, row * 40 + 10, 19, 19, kRevealed, true);
+    }
+    WriteBan(s, g);
+    EXPECT_EQ(CellPixel(g, 2, 3, 20, 20), c.revealed ? kRevealed : PieceColour(22));
+    EXPECT_EQ(CellPixel(g, 2, 3, 2, 2), kField) << "the sheet's mask still lets the sea show";
+    EXPECT_EQ(CellPixel(g, 4, 5, 20, 20), PieceColour(6)) << "the player's own piece";
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -331,6 +331,47 @@ TEST(MainWindow, TheLogShowsTheLastMoveBehindTheEndBox) {
   EXPECT_EQ(w.Log()->toPlainText().toStdString(), "");
 }
 
+// Behind the end box the computer's pieces show their types, unless the
+// view option is off; after the box the game is back in placement.
+TEST(MainWindow, TheEndBoxStandsOverTheRevealedFleet) {
+  for (const bool reveal : {true, false}) {
+    SCOPED_TRACE(reveal ? "reveal on" : "reveal off");
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    ASSERT_TRUE(w.View().revealAtEnd) << "the reveal is on by default";
+    if (!reveal) w.ViewAction(1)->trigger();
+    ASSERT_EQ(w.View().revealAtEnd, reveal);
+    GameState& s = w.State();
+    s.Ban = BoardArray{};
+    s.Ban[6][2] = 14;
+    s.Ban[2][3] = 22;
+    s.KomaMove[14] = 1;
+    s.Kekka[14][0] = 3;
+    s.PlaceMode = False;
+    s.PlayerTurn = True;
+    s.ComTurn = False;
+    LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+    bool differs = false;
+    ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                   [&](QWidget* modal) {
+                                     // The same board drawn as before the end.
+                                     GameState hidden = s;
+                                     hidden.GameOver = false;
+                                     BoardSurfaces plain = w.Surfaces();
+                                     WriteBan(hidden, plain);
+                                     for (int y = 0; y < 40; ++y)
+                                       for (int x = 0; x < 40; ++x)
+                                         differs |= w.Surfaces().BanFR.Pixel(40 + x, 80 + y) !=
+                                                    plain.BanFR.Pixel(40 + x, 80 + y);
+                                     modal->close();
+                                   }));
+    EXPECT_EQ(differs, reveal);
+    EXPECT_EQ(s.PlaceMode, True);
+    EXPECT_FALSE(s.GameOver);
+    if (!reveal) w.ViewAction(1)->trigger();  // the next window starts with the default
+  }
+}
+
 TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
