@@ -21,6 +21,7 @@
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
+#include "ui/FinalPositionWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -179,6 +180,25 @@ void MainWindow::BuildViewMenu() {
       ApplyView();
     });
   }
+  viewMenu_->addSeparator();
+  finalAction_ =
+      viewMenu_->addAction(QCoreApplication::translate(kViewContext, "直前のゲームの最終局面"));
+  finalAction_->setEnabled(false);
+  connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
+}
+
+void MainWindow::KeepFinalPosition() {
+  finalState_ = std::make_unique<GameState>(state_);
+  finalAction_->setEnabled(true);
+  if (finalWindow_ && finalWindow_->isVisible()) finalWindow_->ShowGame(*finalState_, surfaces_);
+}
+
+void MainWindow::OpenFinalPosition() {
+  if (!finalState_) return;
+  if (!finalWindow_) finalWindow_ = new FinalPositionWindow(this);
+  finalWindow_->ShowGame(*finalState_, surfaces_);
+  finalWindow_->show();
+  finalWindow_->raise();
 }
 
 QAction* MainWindow::ViewAction(std::size_t item) const {
@@ -288,6 +308,8 @@ void MainWindow::ShowState() {
     log_->setPlainText(DisplayText(shownLog_));
   }
   status_->Show(state_);
+  // Shown only behind the end box, before the reset.
+  if (state_.GameOver) KeepFinalPosition();
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
   if (state_.ThinkTimerOn != tmrThink_.isActive()) {

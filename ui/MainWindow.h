@@ -24,6 +24,7 @@ class QPlainTextEdit;
 
 namespace velmora {
 
+class FinalPositionWindow;
 class GameStatusBar;
 class ResultTableController;
 class SurfaceView;
@@ -56,6 +57,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QMenu* ViewMenu() const { return viewMenu_; }
   QAction* ViewAction(std::size_t item) const;
   const ViewOptions& View() const { return view_; }
+  // 表示 → 直前のゲームの最終局面: enabled once a game has ended; the window
+  // (null until first opened) shows the last ended game.
+  QAction* FinalPositionAction() const { return finalAction_; }
+  FinalPositionWindow* FinalPosition() const { return finalWindow_; }
 
   // Brings what the window shows of the game in line with the state: the
   // check marks of the options and markers, the log box, the think timer.
@@ -80,6 +85,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // marks, the height.
   void ApplyView();
   void ApplyReveal();
+  // A game has just ended: its final position is kept for the window.
+  void KeepFinalPosition();
+  void OpenFinalPosition();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
@@ -104,6 +112,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QMenu* viewMenu_ = nullptr;
   std::vector<QAction*> viewActions_;
   ViewOptions view_;
+  QAction* finalAction_ = nullptr;
+  FinalPositionWindow* finalWindow_ = nullptr;
+  std::unique_ptr<GameState> finalState_;  // the last ended game, as it ended
   QTimer tmrMain_;
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;

@@ -16,6 +16,7 @@
 
 #include "game/MenuTable.h"
 #include "tests/ui/QtTestEnvironment.h"
+#include "ui/FinalPositionWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/StatusBar.h"
@@ -370,6 +371,51 @@ TEST(MainWindow, TheEndBoxStandsOverTheRevealedFleet) {
     EXPECT_FALSE(s.GameOver);
     if (!reveal) w.ViewAction(1)->trigger();  // the next window starts with the default
   }
+}
+
+// The last ended game stays to be looked at: its board as it stood behind
+// the end box and its whole log, while the main window is back in placement.
+TEST(MainWindow, TheFinalPositionWindowKeepsTheLastEndedGame) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  ASSERT_FALSE(w.FinalPositionAction()->isEnabled()) << "no game has ended yet";
+  GameState& s = w.State();
+  s.Ban = BoardArray{};
+  s.Ban[6][2] = 14;
+  s.Ban[2][3] = 22;
+  s.KomaMove[14] = 1;
+  s.Kekka[14][0] = 3;
+  s.KomaName[14] = "輸送船";
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  QImage behindBox;
+  std::string logBehind;
+  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                 [&](QWidget* modal) {
+                                   behindBox = w.Board()->Image().copy();
+                                   logBehind = w.Log()->toPlainText().toStdString();
+                                   modal->close();
+                                 }));
+  ASSERT_EQ(s.PlaceMode, True);
+  ASSERT_TRUE(w.FinalPositionAction()->isEnabled());
+  w.FinalPositionAction()->trigger();
+  FinalPositionWindow* f = w.FinalPosition();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->Log()->toPlainText().toStdString(), logBehind);
+  EXPECT_FALSE(logBehind.empty());
+  // The revealed enemy where it stood; the window draws no cursor frame and
+  // no reach, but the player's piece stands where it arrived.
+  const QImage shown = f->Board()->Image();
+  auto cell = [](const QImage& image, int x, int y) {
+    return image.copy(x * 40 + 2, y * 40 + 2, 36, 36);
+  };
+  EXPECT_EQ(cell(shown, 1, 2), cell(behindBox, 1, 2));
+  EXPECT_NE(cell(shown, 5, 0), cell(shown, 5, 2)) << "the transport on its last cell";
+  EXPECT_NE(shown, w.Board()->Image()) << "not the main window's new board";
+  f->close();
 }
 
 TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {
