@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "game/GameState.h"
+#include "game/MoveGen.h"
 #include "game/ReachBits.h"
 #include "game/SafeType.h"
 
@@ -26,16 +27,6 @@ TypeMask FleetTypes(const GameState& s) {
 // The result codes fall into the four reports the player can tell apart:
 // the defender holds, the attacker wins, the attacker advances, both lost.
 int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code : 2; }
-
-// The terrain a mover may enter, as move generation has it.
-Bits OpenCells(bool transport, bool island) {
-  Bits open = reach::kSea;
-  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
-  if (!island)
-    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
-              ~reach::Cell(kChannelRight, kIslandRow));
-  return open;
-}
 
 // The cells an enemy ship might pass as far as the player can tell: empty
 // sea, the player's submarines and every enemy piece that may be one.

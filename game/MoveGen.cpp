@@ -12,17 +12,6 @@ namespace {
 
 using reach::Bits;
 
-// The cells whose terrain the mover may enter: home rows only for
-// transports, the island row only at the channels (columns 4 and 8) unless
-// the option opens it, aircraft everywhere on the sea.
-constexpr Bits OpenCells(bool transport, bool island) {
-  Bits open = reach::kSea;
-  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
-  if (!island)
-    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
-              ~reach::Cell(kChannelRight, kIslandRow));
-  return open;
-}
 constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
                               {OpenCells(true, false), OpenCells(true, true)}};
 
