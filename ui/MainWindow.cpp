@@ -19,6 +19,7 @@
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
+#include "ui/KeyboardPlay.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -96,6 +97,13 @@ MainWindow::MainWindow() {
   stock_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { OkiKoma_MouseMove(state_, platform_, button, shift, x, y); });
   });
+
+  // The keys play as the mouse does, through the same one-at-a-time guard.
+  keys_ = std::make_unique<KeyboardPlay>(state_, platform_, board_, stock_,
+                                         [this](const std::function<void()>& h) { RunHandler(h); });
+  board_->SetKeyPress([this](int key) { return keys_->BoardKey(key); });
+  stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
+  board_->setFocus();
 
   status_ = new GameStatusBar(this);
   setStatusBar(status_);
@@ -271,6 +279,7 @@ void MainWindow::ShowState() {
     log_->setPlainText(DisplayText(shownLog_));
   }
   status_->Show(state_);
+  keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
   if (state_.ThinkTimerOn != tmrThink_.isActive()) {

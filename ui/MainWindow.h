@@ -25,6 +25,7 @@ class QPlainTextEdit;
 namespace velmora {
 
 class GameStatusBar;
+class KeyboardPlay;
 class ResultTableController;
 class SurfaceView;
 
@@ -110,6 +111,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   std::string shownLog_;  // the log text the log box shows
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
+  std::unique_ptr<KeyboardPlay> keys_;
   bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)
   bool closing_ = false;    // nothing runs once the window closes
 };
