@@ -31,13 +31,17 @@ void Click(QWidget* view, Qt::MouseButton button, int x, int y) {
   QApplication::sendEvent(view, &press);
 }
 
-// Brings the board cursor to (x, y) by the arrows alone, from wherever it is.
+// Brings the board cursor to (x, y) by the arrows alone, from wherever it
+// is; a sea's width of presses at most each way.
 void CursorTo(MainWindow& w, Long x, Long y) {
   if (!InBan(w.State().CurX, w.State().CurY)) Key(w.Board(), Qt::Key_Left);  // starts it
-  while (w.State().CurX < x) Key(w.Board(), Qt::Key_Right);
-  while (w.State().CurX > x) Key(w.Board(), Qt::Key_Left);
-  while (w.State().CurY < y) Key(w.Board(), Qt::Key_Down);
-  while (w.State().CurY > y) Key(w.Board(), Qt::Key_Up);
+  for (int i = 0; i < kBoardSize; ++i) {
+    const GameState& s = w.State();
+    if (s.CurX != x) Key(w.Board(), s.CurX < x ? Qt::Key_Right : Qt::Key_Left);
+    if (s.CurY != y) Key(w.Board(), s.CurY < y ? Qt::Key_Down : Qt::Key_Up);
+  }
+  ASSERT_EQ(w.State().CurX, x);
+  ASSERT_EQ(w.State().CurY, y);
 }
 
 QString NameOf(QWidget* view) {
