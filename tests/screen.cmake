@@ -10,3 +10,9 @@ add_test(NAME screen-start-and-random-placement
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-start-and-random-placement PROPERTIES
   TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen)
+add_test(NAME screen-keyboard-placement
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-keys-test.sh $<TARGET_FILE:velmora>
+    $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
+    ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(screen-keyboard-placement PROPERTIES
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen)

@@ -9,6 +9,12 @@
 //       the window after a random placement: the same captions, the stock
 //       box gone, and exactly the fleet of the data file on rows 7 to 10,
 //       each piece recognised by its stock picture from START.png.
+//   velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE
+//       the window after two pieces were placed by keys alone (the first
+//       stock piece on column 6 row 7, then the next on column 7 row 7):
+//       those two cells show those pieces, the board cursor shows where the
+//       keys left it (column 7 row 5), nothing else of the sea changed, and
+//       the stock moved on by two.
 // X, Y, W, H are the main window's place on the screen (no window manager,
 // so no frame); the menu bar fills the window above the 442-pixel client,
 // and the status bar (a fixed 24 pixels) lies below it.
@@ -359,6 +365,46 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
   return failures == 0 ? 0 : 1;
 }
 
+int CheckKeys(const char* startShot, const char* shot, const Window& win,
+              const std::string& dataFile) {
+  QImage before, img;
+  if (!Load(before, startShot) || !Load(img, shot) || !WindowFits(img, win)) return 1;
+  const std::vector<int> types = StockTypes(FleetCounts(dataFile));
+  if (types.size() < 3) {
+    Check(false, "keys: a fleet of three pieces at least");
+    return 1;
+  }
+  CheckBoardDrawn(img, win, "keys");
+  struct Placed {
+    int x, y, slot;
+  };
+  const Placed placed[] = {{6, 7, 0}, {7, 7, 1}};
+  for (const Placed& p : placed) {
+    const Template t =
+        MakeTemplate(before, StockSlot(win, p.slot), types[static_cast<std::size_t>(p.slot)]);
+    const double score = Match(img, BoardCell(win, p.x, p.y), t);
+    std::printf("     keys: column %d row %d matches stock piece %d by %.2f\n", p.x, p.y, p.slot,
+                score);
+    Check(score >= 0.9, "keys: the piece placed by keys on column " + std::to_string(p.x) +
+                            " row " + std::to_string(p.y) + " is the stock's piece " +
+                            std::to_string(p.slot));
+  }
+  // The cursor was last moved up twice, to column 7 row 5: its frame shows there.
+  Check(!SameArea(before, img, BoardCell(win, 7, 5)),
+        "keys: the board cursor shows on column 7 row 5");
+  int changed = 0;
+  for (int y = 1; y <= kBoardSize; ++y)
+    for (int x = 1; x <= kBoardSize; ++x)
+      if (!(y == 7 && (x == 6 || x == 7)) && !(x == 7 && y == 5))
+        changed += !SameArea(before, img, BoardCell(win, x, y));
+  Check(changed == 0,
+        "keys: nothing else of the sea changed (" + std::to_string(changed) + " cells)");
+  const Template next = MakeTemplate(before, StockSlot(win, 2), types[2]);
+  Check(Match(img, StockSlot(win, 0), next) >= 0.9,
+        "keys: the stock's first slot holds its third piece");
+  return failures == 0 ? 0 : 1;
+}
+
 int Grab(int argc, char** argv, const char* out) {
   QGuiApplication app(argc, argv);
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -379,9 +425,12 @@ int main(int argc, char** argv) {
   if (mode == "start" && argc == 8) return CheckStart(argv[2], WindowArgs(argv + 3), argv[7]);
   if (mode == "placed" && argc == 9)
     return CheckPlaced(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
+  if (mode == "keys" && argc == 9)
+    return CheckKeys(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
   std::fprintf(stderr,
                "usage: velmora-screencheck grab OUT.png\n"
                "       velmora-screencheck start SHOT.png X Y W H DATAFILE\n"
-               "       velmora-screencheck placed START.png SHOT.png X Y W H DATAFILE\n");
+               "       velmora-screencheck placed START.png SHOT.png X Y W H DATAFILE\n"
+               "       velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE\n");
   return 2;
 }

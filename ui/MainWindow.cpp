@@ -22,6 +22,7 @@
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
 #include "ui/FinalPositionWindow.h"
+#include "ui/KeyboardPlay.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -99,6 +100,13 @@ MainWindow::MainWindow() {
   stock_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { OkiKoma_MouseMove(state_, platform_, button, shift, x, y); });
   });
+
+  // The keys play as the mouse does, through the same one-at-a-time guard.
+  keys_ = std::make_unique<KeyboardPlay>(state_, platform_, board_, stock_,
+                                         [this](const std::function<void()>& h) { RunHandler(h); });
+  board_->SetKeyPress([this](int key) { return keys_->BoardKey(key); });
+  stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
+  board_->setFocus();
 
   status_ = new GameStatusBar(this);
   setStatusBar(status_);
@@ -310,6 +318,7 @@ void MainWindow::ShowState() {
   status_->Show(state_);
   // Shown only behind the end box, before the reset.
   if (state_.GameOver) KeepFinalPosition();
+  keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
   if (state_.ThinkTimerOn != tmrThink_.isActive()) {

@@ -26,6 +26,7 @@ namespace velmora {
 
 class FinalPositionWindow;
 class GameStatusBar;
+class KeyboardPlay;
 class ResultTableController;
 class SurfaceView;
 
@@ -122,6 +123,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   std::string shownLog_;  // the log text the log box shows
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
+  std::unique_ptr<KeyboardPlay> keys_;
   bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)
   bool closing_ = false;    // nothing runs once the window closes
 };

@@ -1,5 +1,6 @@
 #include "ui/SurfaceView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -37,6 +38,7 @@ SurfaceView::SurfaceView(int innerWidth, int innerHeight, QWidget* parent)
   setFixedSize(innerWidth + 2 * kBorder, innerHeight + 2 * kBorder);
   setMouseTracking(true);  // the board's cursor follows the mouse without a button
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);  // the keys play on the board and the stock
 }
 
 void SurfaceView::Show(const Surface& surface) {
@@ -54,10 +56,33 @@ void SurfaceView::paintEvent(QPaintEvent*) {
   // Pixel art: a high-DPI screen enlarges it by whole pixels, never blurred.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  painter.setPen(Qt::black);
+  // The border shows where the keys go.
+  painter.setPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::black));
   painter.drawRect(0, 0, width() - 1, height() - 1);
   painter.fillRect(kBorder, kBorder, innerWidth_, innerHeight_, Qt::black);
   painter.drawImage(QRect(kBorder, kBorder, image_.width(), image_.height()), image_);
+}
+
+bool SurfaceView::event(QEvent* event) {
+  // Tab too comes here first, before Qt moves the focus on with it.
+  if (event->type() == QEvent::KeyPress && onKey_) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (onKey_(key->key())) {
+      key->accept();
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void SurfaceView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void SurfaceView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 bool SurfaceView::Inner(const QMouseEvent* event, int& x, int& y) const {

@@ -2,7 +2,8 @@
 // A shown picture surface (BanFR, OkiKoma): a fixed-size box with a flat
 // one-pixel border around its inner area. It keeps a copy of the last
 // surface shown, so being covered and uncovered does not lose the drawing,
-// and reports mouse presses and moves in inner-area pixels.
+// and reports mouse presses and moves in inner-area pixels, and the keys
+// pressed while it has the focus, which its border shows.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,8 @@ class SurfaceView : public QWidget {
   // button: 1 left, 2 right, 4 middle (for a move, the buttons held down);
   // shift: 1 Shift, 2 Ctrl, 4 Alt.
   using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
+  // A Qt key; false when the key is not taken (it goes on to Qt, Tab too).
+  using KeyHandler = std::function<bool(int key)>;
 
   SurfaceView(int innerWidth, int innerHeight, QWidget* parent = nullptr);
 
@@ -25,8 +28,12 @@ class SurfaceView : public QWidget {
 
   void SetMouseDown(MouseHandler h) { onDown_ = std::move(h); }
   void SetMouseMove(MouseHandler h) { onMove_ = std::move(h); }
+  void SetKeyPress(KeyHandler h) { onKey_ = std::move(h); }
 
  protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -39,6 +46,7 @@ class SurfaceView : public QWidget {
   QImage image_;
   MouseHandler onDown_;
   MouseHandler onMove_;
+  KeyHandler onKey_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,163 @@
+#include "ui/KeyboardPlay.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "setup/GameFlow.h"
+#include "setup/Placement.h"
+#include "ui/SurfaceView.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kContext[] = "KeyboardPlay";
+constexpr Long kStockColumns = 5;
+constexpr Long kStockRows = 7;
+
+struct KeyDef {
+  int key;
+  KeyAction action;
+};
+constexpr std::array kKeys{
+    KeyDef{Qt::Key_Left, KeyAction::Left},  KeyDef{Qt::Key_Right, KeyAction::Right},
+    KeyDef{Qt::Key_Up, KeyAction::Up},      KeyDef{Qt::Key_Down, KeyAction::Down},
+    KeyDef{Qt::Key_Space, KeyAction::Act},  KeyDef{Qt::Key_Return, KeyAction::Act},
+    KeyDef{Qt::Key_Enter, KeyAction::Act},  KeyDef{Qt::Key_Escape, KeyAction::Cancel},
+    KeyDef{Qt::Key_Tab, KeyAction::Switch}, KeyDef{Qt::Key_Backtab, KeyAction::Switch},
+};
+
+std::pair<int, int> StepOf(KeyAction a) {
+  switch (a) {
+    case KeyAction::Left: return {-1, 0};
+    case KeyAction::Right: return {1, 0};
+    case KeyAction::Up: return {0, -1};
+    case KeyAction::Down: return {0, 1};
+    default: return {0, 0};
+  }
+}
+
+// The centre of a cell in its surface's pixels.
+int Centre(Long cell) { return static_cast<int>(cell) * kCell + kCell / 2; }
+
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+QString NameOf(const GameState& s, Long type) {
+  return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]);
+}
+
+bool StockSlotValid(Long x, Long y) {
+  return x >= 0 && x < kStockColumns && y >= 0 && y < kStockRows &&
+         x * kStockRows + y <= kStockLastSlot;
+}
+
+}  // namespace
+
+KeyAction KeyActionOf(int qtKey) {
+  for (const KeyDef& k : kKeys)
+    if (k.key == qtKey) return k.action;
+  return KeyAction::None;
+}
+
+QString BoardCellText(const GameState& s) {
+  if (!InBan(s.CurX, s.CurY)) return Tr("盤");
+  const QString cell = Tr("%1列%2行").arg(s.CurX).arg(s.CurY);
+  const Long code = s.Ban[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
+  // The computer's pieces are hidden: only that one stands there.
+  if (code == 0) return Tr("%1 空き").arg(cell);
+  if (SideOf(code) != 0) return Tr("%1 敵").arg(cell);
+  return Tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
+}
+
+QString StockSlotText(const GameState& s) {
+  if (!StockSlotValid(s.OkiX, s.OkiY)) return Tr("空き");
+  const Integer code = s.OkiKomaList[static_cast<std::size_t>(s.OkiX * kStockRows + s.OkiY)];
+  return code > 0 ? NameOf(s, KomaType(code)) : Tr("空き");
+}
+
+KeyboardPlay::KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock,
+                           Runner run)
+    : s_(s), p_(p), board_(board), stock_(stock), run_(std::move(run)) {}
+
+bool KeyboardPlay::BoardKey(int qtKey) {
+  const KeyAction a = KeyActionOf(qtKey);
+  if (a == KeyAction::None) return false;
+  if (a == KeyAction::Switch) return SwitchTo(stock_);
+  // During the computer's turn the board is the computer's, as for the mouse.
+  if (!s_.PlayerTurn) return true;
+  if (!InBan(s_.CurX, s_.CurY)) {
+    // The first key finds the cursor off the board: it starts in the middle.
+    run_([&] { BanFR_MouseMove(s_, p_, 0, 0, Centre(kBoardSize / 2), Centre(kBoardSize / 2)); });
+    if (!InBan(s_.CurX, s_.CurY) || (a != KeyAction::Act && a != KeyAction::Cancel)) return true;
+  }
+  const int x = Centre(s_.CurX - 1), y = Centre(s_.CurY - 1);
+  switch (a) {
+    case KeyAction::Act: run_([&] { BanFR_MouseDown(s_, p_, kLeftButton, 0, x, y); }); break;
+    case KeyAction::Cancel: run_([&] { BanFR_MouseDown(s_, p_, kRightButton, 0, x, y); }); break;
+    default: {
+      const auto [dx, dy] = StepOf(a);
+      MoveBoardCursor(dx, dy);
+    }
+  }
+  return true;
+}
+
+void KeyboardPlay::MoveBoardCursor(int dx, int dy) {
+  const Long x = std::clamp<Long>(s_.CurX + dx, 1, kBoardSize);
+  const Long y = std::clamp<Long>(s_.CurY + dy, 1, kBoardSize);
+  run_([&] {
+    BanFR_MouseMove(s_, p_, 0, 0, Centre(x - 1), Centre(y - 1));
+    // The mouse's cursor shows at the next tick; a key's at once.
+    p_.WriteBan(s_);
+  });
+}
+
+bool KeyboardPlay::StockKey(int qtKey) {
+  const KeyAction a = KeyActionOf(qtKey);
+  if (a == KeyAction::None) return false;
+  if (a == KeyAction::Switch) return SwitchTo(board_);
+  if (!s_.PlaceMode) return true;
+  // The mouse may have left the cursor elsewhere: the keys go on from there.
+  if (StockSlotValid(s_.OkiX, s_.OkiY)) {
+    stockX_ = s_.OkiX;
+    stockY_ = s_.OkiY;
+  }
+  const int x = Centre(stockX_), y = Centre(stockY_);
+  switch (a) {
+    case KeyAction::Act: run_([&] { OkiKoma_MouseDown(s_, p_, kLeftButton, 0, x, y); }); break;
+    case KeyAction::Cancel: run_([&] { OkiKoma_MouseDown(s_, p_, kRightButton, 0, x, y); }); break;
+    default: {
+      const auto [dx, dy] = StepOf(a);
+      MoveStockCursor(dx, dy);
+    }
+  }
+  return true;
+}
+
+void KeyboardPlay::MoveStockCursor(int dx, int dy) {
+  const Long x = stockX_ + dx, y = stockY_ + dy;
+  if (!StockSlotValid(x, y)) return;
+  stockX_ = x;
+  stockY_ = y;
+  run_([&] {
+    OkiKoma_MouseMove(s_, p_, 0, 0, Centre(x), Centre(y));
+    p_.WriteBan(s_);
+  });
+}
+
+bool KeyboardPlay::SwitchTo(SurfaceView* view) {
+  // Without a stock (the game has begun) Tab goes on through the window.
+  if (!s_.PlaceMode || view->isHidden()) return false;
+  view->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+void KeyboardPlay::Announce() {
+  const QString board = BoardCellText(s_);
+  if (board_->accessibleName() != board) board_->setAccessibleName(board);
+  const QString stock = StockSlotText(s_);
+  if (stock_->accessibleName() != stock) stock_->setAccessibleName(stock);
+}
+
+}  // namespace velmora
