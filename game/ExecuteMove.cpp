@@ -58,6 +58,14 @@ void UpdateMarkers(GameState& s) {
   }
 }
 
+// A note moves with a mover that arrives, stays on a defender that holds and
+// goes with a piece that is lost. Only computer pieces carry notes.
+void UpdateNotes(GameState& s, Integer moverNote) {
+  const Long arrived = s.Ban[s.LastX][s.LastY];
+  if (arrived == 0) s.Notes[s.LastX][s.LastY] = 0;
+  else if (arrived == s.MovedKoma) s.Notes[s.LastX][s.LastY] = moverNote;
+}
+
 }  // namespace
 
 MoveReport ExecuteMove(GameState& s, Platform& p) {
@@ -81,10 +89,12 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
   const SeenMove seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
+  const Integer moverNote = std::exchange(s.Notes[s.SrcX][s.SrcY], 0);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
   LearnFromMove(s, seen, s.BattleCode);
 
   UpdateMarkers(s);
+  UpdateNotes(s, moverNote);
   std::optional<GameEnd> end;
   if (!s.PlaceMode) end = TestEndOfGame(s);
   s.GameOver = end.has_value();

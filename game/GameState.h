@@ -72,6 +72,11 @@ struct GameState {
   // computer's pieces for what they are; nothing of the game reads it.
   bool GameOver = false;
 
+  // The player's own notes: the type (1..14) the player believes the
+  // computer piece on each cell to be, 0 for none. A note moves with its
+  // piece and goes when the piece is lost.
+  std::array<std::array<Integer, 13>, 13> Notes{};
+
   Integer MovedKoma = 0;
   Integer MoveSumPlayer = 0;
   Integer MoveSumCom = 0;

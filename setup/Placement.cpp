@@ -93,6 +93,7 @@ void ResetGame(GameState& s, Platform& p) {
   p.SetLogHeight(kLogHeightShort);
   s.LogText.clear();
   ClearDeduction(s);
+  s.Notes = {};
   p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
 }

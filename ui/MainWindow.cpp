@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -23,6 +24,7 @@
 #include "ui/ConfigDialog.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/NoteMenu.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -80,8 +82,16 @@ MainWindow::MainWindow() {
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
+    // With no piece in hand the right button on a computer piece also offers
+    // the player's note for it, after the game has had its click.
+    const bool mayNote =
+        button == kRightButton && HandlerMayRun() && !state_.Selected && !state_.PlaceMode;
     RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
+    if (mayNote) {
+      if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(QCursor::pos());
+    }
   });
+  board_->SetOverlay([this](QPainter& painter) { DrawNotes(painter, state_); });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
   });
@@ -220,6 +230,22 @@ void MainWindow::ApplyView() {
   status_->setVisible(view_.statusBar);
   ApplyReveal();
   adjustSize();
+}
+
+// The menu is not run in a loop of its own: its choice comes later as a
+// handler of its own, and sets the note only while the piece it was opened
+// on still stands there.
+QMenu* MainWindow::OpenNoteMenu(Long x, Long y) {
+  if (!InBan(x, y) || SideOf(state_.Ban[x][y]) != 1) return nullptr;
+  if (noteMenu_) noteMenu_->deleteLater();
+  const Long code = state_.Ban[x][y];
+  noteMenu_ = BuildNoteMenu(state_, this, [this, x, y, code](Integer type) {
+    RunHandler([&] {
+      if (state_.Ban[x][y] == code) state_.Notes[x][y] = type;
+    });
+    board_->update();
+  });
+  return noteMenu_;
 }
 
 // The reveal draws the computer's pieces from the shipped open sheet; when

@@ -73,6 +73,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   SurfaceView* Stock() const { return stock_; }  // OkiKoma
   QPlainTextEdit* Log() const { return log_; }   // txtMsg
   GameStatusBar* Status() const { return status_; }
+  // The note menu last opened by the right button on a computer piece (null
+  // until then); its items set the note of the piece it was opened on.
+  QMenu* NoteMenu() const { return noteMenu_; }
   QTimer& MainTimer() { return tmrMain_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
@@ -86,6 +89,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // marks, the height.
   void ApplyView();
   void ApplyReveal();
+  QMenu* OpenNoteMenu(Long x, Long y);
   // A game has just ended: its final position is kept for the window.
   void KeepFinalPosition();
   void OpenFinalPosition();
@@ -116,6 +120,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QAction* finalAction_ = nullptr;
   FinalPositionWindow* finalWindow_ = nullptr;
   std::unique_ptr<GameState> finalState_;  // the last ended game, as it ended
+  QMenu* noteMenu_ = nullptr;
   QTimer tmrMain_;
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;

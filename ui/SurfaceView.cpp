@@ -61,6 +61,10 @@ void SurfaceView::paintEvent(QPaintEvent*) {
   painter.drawRect(0, 0, width() - 1, height() - 1);
   painter.fillRect(kBorder, kBorder, innerWidth_, innerHeight_, Qt::black);
   painter.drawImage(QRect(kBorder, kBorder, image_.width(), image_.height()), image_);
+  if (overlay_) {
+    painter.translate(kBorder, kBorder);
+    overlay_(painter);
+  }
 }
 
 bool SurfaceView::event(QEvent* event) {

@@ -5,6 +5,7 @@
 // and reports mouse presses and moves in inner-area pixels, and the keys
 // pressed while it has the focus, which its border shows.
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +30,8 @@ class SurfaceView : public QWidget {
   void SetMouseDown(MouseHandler h) { onDown_ = std::move(h); }
   void SetMouseMove(MouseHandler h) { onMove_ = std::move(h); }
   void SetKeyPress(KeyHandler h) { onKey_ = std::move(h); }
+  // Drawn over the shown surface, the painter's origin at the inner area's.
+  void SetOverlay(std::function<void(QPainter&)> h) { overlay_ = std::move(h); }
 
  protected:
   bool event(QEvent* event) override;
@@ -47,6 +50,7 @@ class SurfaceView : public QWidget {
   MouseHandler onDown_;
   MouseHandler onMove_;
   KeyHandler onKey_;
+  std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace velmora

@@ -241,6 +241,51 @@ TEST_F(ExecuteMoveTest, MarkersFollowTheirPieces) {
   }
 }
 
+TEST_F(ExecuteMoveTest, NotesFollowTheComputersPieces) {
+  // The player noted the computer's piece on (5, 4) as type 3 and the one on
+  // (2, 2) as type 5; the piece on (5, 4) meets the player's on (5, 5).
+  struct Case {
+    const char* what;
+    bool computerMoves;
+    Integer code;
+    Integer noteAtSource, noteAtTarget;
+  };
+  const Case cases[] = {
+      {"the noted piece wins its attack", true, 1, 0, 3},
+      {"the noted piece is lost attacking", true, 0, 0, 0},
+      {"both are lost", true, 2, 0, 0},
+      {"the noted piece holds", false, 0, 3, 0},
+      {"the noted piece is beaten", false, 1, 0, 0},
+      {"the attacker advances over the noted piece", false, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s = GameState{};
+    SetUp();
+    Put({{5, 4, 22}, {5, 5, 8}, {2, 2, 19}, {9, 9, 6}});
+    s.Notes[5][4] = 3;
+    s.Notes[2][2] = 5;
+    s.PlayerTurn = Flag(!c.computerMoves);
+    s.Kekka[6][8] = c.code;
+    s.Kekka[8][6] = c.code;
+    if (c.computerMoves) Move(5, 4, 5, 5);
+    else Move(5, 5, 5, 4);
+
+    EXPECT_EQ(s.Notes[5][4], c.noteAtSource);
+    EXPECT_EQ(s.Notes[5][5], c.noteAtTarget);
+    EXPECT_EQ(s.Notes[2][2], 5);
+  }
+}
+
+TEST_F(ExecuteMoveTest, AMoveOntoEmptySeaTakesTheNoteAlong) {
+  Put({{5, 4, 22}, {9, 9, 6}});
+  s.Notes[5][4] = 3;
+  s.PlayerTurn = False;
+  Move(5, 4, 6, 4);
+  EXPECT_EQ(s.Notes[5][4], 0);
+  EXPECT_EQ(s.Notes[6][4], 3);
+}
+
 TEST_F(ExecuteMoveTest, AMarkerThatIsOffIsLeftAlone) {
   Put({{5, 9, 8}, {2, 2, 19}});
   s.MarkX[2] = 5;

@@ -183,9 +183,12 @@ TEST_F(PlacementTest, ResetGameReturnsToAFreshPlacement) {
   p.stockVisible = false;
   p.logHeight = 439;
   s.LogText = "海域(3,4)で敵軍と戦闘\r\n";
+  s.Notes[6][4] = 7;
   const auto border = s.Ban;
 
   ResetGame(s, p);
+
+  EXPECT_EQ(s.Notes, (std::array<std::array<Integer, 13>, 13>{}));
 
   for (int x = 0; x <= 12; ++x)
     for (int y = 0; y <= 12; ++y) {

@@ -1,0 +1,41 @@
+#include "ui/NoteMenu.h"
+
+#include <QCoreApplication>
+#include <QFont>
+
+namespace velmora {
+
+QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
+                     const std::function<void(Integer)>& choose) {
+  auto* menu = new QMenu(parent);
+  for (Long t = 1; t <= kLastType; ++t) {
+    const QString text = QStringLiteral("%1 (%2)")
+                             .arg(QString::fromStdString(s.KomaName[static_cast<std::size_t>(t)]))
+                             .arg(s.KomaCount[static_cast<std::size_t>(t)]);
+    QObject::connect(menu->addAction(text), &QAction::triggered, menu,
+                     [choose, t] { choose(static_cast<Integer>(t)); });
+  }
+  menu->addSeparator();
+  QObject::connect(menu->addAction(QCoreApplication::translate("NoteMenu", "メモを消す")),
+                   &QAction::triggered, menu, [choose] { choose(0); });
+  return menu;
+}
+
+void DrawNotes(QPainter& painter, const GameState& s) {
+  QFont font = painter.font();
+  font.setPixelSize(11);
+  painter.setFont(font);
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      const Integer type = s.Notes[x][y];
+      if (type <= 0 || type > kLastType || SideOf(s.Ban[x][y]) != 1) continue;
+      const QString name =
+          QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
+      const QRect band(static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell, 13);
+      painter.fillRect(band, QColor(255, 255, 224, 220));
+      painter.setPen(Qt::black);
+      painter.drawText(band, Qt::AlignCenter, name);
+    }
+}
+
+}  // namespace velmora
