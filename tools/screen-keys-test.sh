@@ -17,16 +17,7 @@ start_xvfb || exit 1
 mkdir -p "$out"
 rm -f "$out/keys-start.png" "$out/keys.png"
 
-# The pointer away from the window: only the keys move the cursors.
-xdotool mousemove 1023 767
-start_game "$prog"
-if ! win=$(find_window 'Player vs Computer' 20); then
-  echo "the main window did not appear; program output:"; cat "$session_tmp/game.log"
-  exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$win")"
-echo "main window $win at $X,$Y, $WIDTH x $HEIGHT"
-xdotool windowfocus --sync "$win" 2>/dev/null  # no window manager: give it the keyboard
+open_main_window "$prog" || exit 1
 sleep 0.5
 "$checker" grab "$out/keys-start.png" || { echo "screenshot failed"; exit 1; }
 

@@ -17,16 +17,7 @@ start_xvfb || exit 1
 mkdir -p "$out"
 rm -f "$out/start.png" "$out/placed.png"
 
-# The pointer away from the window, so that no board cursor is drawn.
-xdotool mousemove 1023 767
-start_game "$prog"
-if ! win=$(find_window 'Player vs Computer' 20); then
-  echo "the main window did not appear; program output:"; cat "$session_tmp/game.log"
-  exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$win")"
-echo "main window $win at $X,$Y, $WIDTH x $HEIGHT"
-xdotool windowfocus --sync "$win" 2>/dev/null  # no window manager: give it the keyboard
+open_main_window "$prog" || exit 1
 
 # grab_and_check NAME CHECK-ARGS...: the turn clock draws every 100 ms, so a
 # shot that comes too early is taken again, a few times at most.

@@ -80,6 +80,22 @@ find_window() {
   return 1
 }
 
+# open_main_window PROGRAM: starts the game with the pointer away from the
+# window (so that the mouse draws no board cursor), waits for its main
+# window and gives it the keyboard; sets win, X, Y, WIDTH and HEIGHT.
+open_main_window() {
+  xdotool mousemove 1023 767
+  start_game "$1"
+  if ! win=$(find_window 'Player vs Computer' 20); then
+    echo "the main window did not appear; program output:"; cat "$session_tmp/game.log"
+    return 1
+  fi
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  echo "main window $win at $X,$Y, $WIDTH x $HEIGHT"
+  xdotool windowfocus --sync "$win" 2>/dev/null  # no window manager: give it the keyboard
+  return 0
+}
+
 end_session() {
   stop_game
   if [ -n "$xvfb_pid" ]; then
