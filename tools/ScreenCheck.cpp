@@ -417,11 +417,19 @@ Window WindowArgs(char** argv) {
   return {std::atoi(argv[0]), std::atoi(argv[1]), std::atoi(argv[2]), std::atoi(argv[3])};
 }
 
+// The main window cut out of a screenshot, as the software centres show it.
+int Crop(const char* shot, const Window& w, const char* out) {
+  const QImage img(QString::fromLocal8Bit(shot));
+  if (img.isNull()) return 1;
+  return img.copy(w.x, w.y, w.w, w.h).save(QString::fromLocal8Bit(out), "PNG") ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (mode == "grab" && argc == 3) return Grab(argc, argv, argv[2]);
+  if (mode == "crop" && argc == 8) return Crop(argv[2], WindowArgs(argv + 3), argv[7]);
   if (mode == "start" && argc == 8) return CheckStart(argv[2], WindowArgs(argv + 3), argv[7]);
   if (mode == "placed" && argc == 9)
     return CheckPlaced(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
@@ -429,6 +437,7 @@ int main(int argc, char** argv) {
     return CheckKeys(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
   std::fprintf(stderr,
                "usage: velmora-screencheck grab OUT.png\n"
+               "       velmora-screencheck crop SHOT.png X Y W H OUT.png\n"
                "       velmora-screencheck start SHOT.png X Y W H DATAFILE\n"
                "       velmora-screencheck placed START.png SHOT.png X Y W H DATAFILE\n"
                "       velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE\n");

@@ -8,6 +8,7 @@
 // (background OR mask) AND picture: where the mask is black and the picture
 // white the sea shows, where the mask is white the picture shows.
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QString>
+#include <QTextStream>
 #include <array>
 #include <cstdio>
 
@@ -256,40 +258,102 @@ QImage ThinkingBanner() {
   return img;
 }
 
-QImage Icon() {
-  constexpr int n = 128;
+// The program icon, drawn on a 128-pixel grid and scaled to the size asked
+// for, so that every size of the desktop's icon theme is the same drawing.
+constexpr int kIconGrid = 128;
+constexpr std::array<int, 5> kIconSizes{48, 64, 128, 256, 512};
+struct IconToken {
+  QPointF centre;
+  Palette pal;
+  const char* text;
+};
+const std::array<IconToken, 2> kIconTokens{
+    {{QPointF(42, 42), EnemyPalette(), "敵"}, {QPointF(86, 86), PlayerPalette(4), "艦"}}};
+const QColor kIconSeaTop(24, 74, 118), kIconSeaBottom(40, 112, 160);
+const QColor kIconGridLine(12, 40, 66, 160), kIconFrame(20, 40, 80);
+
+QImage Icon(int n) {
   QImage img(n, n, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
-  QLinearGradient sea(0, 0, n, n);
-  sea.setColorAt(0.0, QColor(24, 74, 118));
-  sea.setColorAt(1.0, QColor(40, 112, 160));
+  g.setRenderHint(QPainter::TextAntialiasing, true);
+  g.scale(double(n) / kIconGrid, double(n) / kIconGrid);
+  constexpr int m = kIconGrid;
+  QLinearGradient sea(0, 0, m, m);
+  sea.setColorAt(0.0, kIconSeaTop);
+  sea.setColorAt(1.0, kIconSeaBottom);
   QPainterPath frame;
-  frame.addRoundedRect(QRectF(4, 4, n - 8, n - 8), 22, 22);
+  frame.addRoundedRect(QRectF(4, 4, m - 8, m - 8), 22, 22);
   g.fillPath(frame, sea);
   g.setClipPath(frame);
-  g.setPen(QPen(QColor(12, 40, 66, 160), 2));
+  g.setPen(QPen(kIconGridLine, 2));
   for (int i = 1; i < 4; ++i) {
-    g.drawLine(i * 32, 0, i * 32, n);
-    g.drawLine(0, i * 32, n, i * 32);
+    g.drawLine(i * 32, 0, i * 32, m);
+    g.drawLine(0, i * 32, m, i * 32);
   }
   g.setClipping(false);
-  auto token = [&](QPointF c, const Palette& pal, const char* text) {
-    g.setPen(QPen(pal.ring, 4));
-    g.setBrush(pal.fill);
-    g.drawEllipse(c, 27, 27);
-    g.setPen(pal.text);
+  for (const IconToken& t : kIconTokens) {
+    g.setPen(QPen(t.pal.ring, 4));
+    g.setBrush(t.pal.fill);
+    g.drawEllipse(t.centre, 27, 27);
+    g.setPen(t.pal.text);
     g.setFont(Font(30, true));
-    g.drawText(QRectF(c.x() - 30, c.y() - 30, 60, 62), Qt::AlignCenter, QString::fromUtf8(text));
-  };
-  token(QPointF(42, 42), EnemyPalette(), "敵");
-  token(QPointF(86, 86), PlayerPalette(4), "艦");
-  g.setPen(QPen(QColor(20, 40, 80), 3));
+    g.drawText(QRectF(t.centre.x() - 30, t.centre.y() - 30, 60, 62), Qt::AlignCenter,
+               QString::fromUtf8(t.text));
+  }
+  g.setPen(QPen(kIconFrame, 3));
   g.setBrush(Qt::NoBrush);
   g.drawPath(frame);
   g.end();
   return img;
+}
+
+// The same drawing as a scalable picture, for desktops that scale icons.
+QString IconSvg() {
+  auto rgb = [](const QColor& c) { return c.name(QColor::HexRgb); };
+  QString svg;
+  QTextStream out(&svg);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kIconGrid << "\" height=\""
+      << kIconGrid << "\" viewBox=\"0 0 " << kIconGrid << ' ' << kIconGrid << "\">\n"
+      << "  <defs>\n"
+      << "    <linearGradient id=\"sea\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+         "x2=\"128\" y2=\"128\">\n"
+      << "      <stop offset=\"0\" stop-color=\"" << rgb(kIconSeaTop) << "\"/>\n"
+      << "      <stop offset=\"1\" stop-color=\"" << rgb(kIconSeaBottom) << "\"/>\n"
+      << "    </linearGradient>\n"
+      << "    <clipPath id=\"frame\"><rect x=\"4\" y=\"4\" width=\"120\" height=\"120\" "
+         "rx=\"22\"/></clipPath>\n"
+      << "  </defs>\n"
+      << "  <rect x=\"4\" y=\"4\" width=\"120\" height=\"120\" rx=\"22\" fill=\"url(#sea)\"/>\n"
+      << "  <g clip-path=\"url(#frame)\" stroke=\"" << rgb(kIconGridLine) << "\" stroke-opacity=\""
+      << QString::number(kIconGridLine.alphaF(), 'f', 2) << "\" stroke-width=\"2\">\n";
+  for (int i = 1; i < 4; ++i)
+    out << "    <line x1=\"" << i * 32 << "\" y1=\"0\" x2=\"" << i * 32 << "\" y2=\"128\"/>"
+        << "<line x1=\"0\" y1=\"" << i * 32 << "\" x2=\"128\" y2=\"" << i * 32 << "\"/>\n";
+  out << "  </g>\n";
+  for (const IconToken& t : kIconTokens) {
+    out << "  <circle cx=\"" << t.centre.x() << "\" cy=\"" << t.centre.y() << "\" r=\"27\" fill=\""
+        << rgb(t.pal.fill) << "\" stroke=\"" << rgb(t.pal.ring) << "\" stroke-width=\"4\"/>\n"
+        << "  <text x=\"" << t.centre.x() << "\" y=\"" << t.centre.y() + 11 << "\" font-family=\""
+        << kFontFamily << ", sans-serif\" font-size=\"30\" "
+        << "font-weight=\"bold\" text-anchor=\"middle\" fill=\"" << rgb(t.pal.text) << "\">"
+        << QString::fromUtf8(t.text) << "</text>\n";
+  }
+  out << "  <rect x=\"4\" y=\"4\" width=\"120\" height=\"120\" rx=\"22\" fill=\"none\" stroke=\""
+      << rgb(kIconFrame) << "\" stroke-width=\"3\"/>\n"
+      << "</svg>\n";
+  return svg;
+}
+
+bool SaveText(const QString& text, const QString& path) {
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+      file.write(text.toUtf8()) == text.toUtf8().size())
+    return true;
+  std::fprintf(stderr, "velmora-artgen: cannot write %s\n", qPrintable(path));
+  return false;
 }
 
 bool Save(const QImage& img, const QString& path, const char* format, int quality = -1) {
@@ -310,6 +374,10 @@ int main(int argc, char** argv) {
   ok = Save(SpriteSheet(true), out + "/dbgkoma-open.bmp", "BMP") && ok;
   ok = Save(Field(), out + "/field.jpg", "JPG", 92) && ok;
   ok = Save(ThinkingBanner(), out + "/sikou.bmp", "BMP") && ok;
-  ok = Save(Icon(), out + "/velmora.png", "PNG") && ok;
+  ok = Save(Icon(kIconGrid), out + "/velmora.png", "PNG") && ok;
+  // The icon theme's sizes, and the scalable one.
+  for (const int size : kIconSizes)
+    ok = Save(Icon(size), out + QStringLiteral("/icons/velmora-%1.png").arg(size), "PNG") && ok;
+  ok = SaveText(IconSvg(), out + "/icons/velmora.svg") && ok;
   return ok ? 0 : 1;
 }

@@ -26,6 +26,7 @@ tests=(
   xvfb:Xvfb xauth:xauth x11-utils:xdpyinfo xdotool:xdotool
   clang:clang++ libclang-rt-dev: clang-format:clang-format
   desktop-file-utils:desktop-file-validate
+  dpkg-dev:dpkg-shlibdeps file:file lintian:lintian appstream:appstreamcli
 )
 wanted=("${play[@]}")
 [ "$mode" = test ] && wanted+=("${tests[@]}")

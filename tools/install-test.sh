@@ -28,32 +28,35 @@ ok "cmake --install --prefix into a temporary folder"
 for f in easydata.dat dbgkoma.bmp field.jpg sikou.bmp dbgkoma-open.bmp; do
   [ -s "$prefix/share/velmora/$f" ] && ok "share/velmora/$f" || fail "share/velmora/$f missing"
 done
-desktop="$prefix/share/applications/velmora.desktop"
+desktop="$prefix/share/applications/io.github.velmora.Velmora.desktop"
 if [ -f "$desktop" ]; then
   if command -v desktop-file-validate >/dev/null; then
     if out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ]; then
-      ok "share/applications/velmora.desktop passes desktop-file-validate"
+      ok "the desktop entry passes desktop-file-validate"
     else
       fail "desktop-file-validate: $out"
     fi
   else
-    ok "share/applications/velmora.desktop (desktop-file-validate not installed)"
+    ok "the desktop entry (desktop-file-validate not installed)"
   fi
   grep -qx 'Exec=velmora' "$desktop" && grep -qx 'Icon=velmora' "$desktop" ||
     fail "desktop entry does not start velmora with its icon"
 else
-  fail "share/applications/velmora.desktop missing"
+  fail "${desktop#"$prefix"/} missing"
 fi
-# The icon's folder names its size: PNG width and height are bytes 16 to 23.
-icon=$(find "$prefix/share/icons/hicolor" -name velmora.png 2>/dev/null | head -n 1)
-if [ -n "$icon" ]; then
-  size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
-  folder=$(basename "$(dirname "$(dirname "$icon")")")
-  [ "$size" = "$folder" ] && ok "icon ${icon#"$prefix"/} is $size" ||
-    fail "icon ${icon#"$prefix"/} is $size, not $folder"
-else
-  fail "no icon under share/icons/hicolor"
-fi
+# Each icon's folder names its size: PNG width and height are bytes 16 to 23.
+for want in 48x48 64x64 128x128 256x256; do
+  icon="$prefix/share/icons/hicolor/$want/apps/velmora.png"
+  if [ -f "$icon" ]; then
+    size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
+    [ "$size" = "$want" ] && ok "icon ${icon#"$prefix"/} is $size" ||
+      fail "icon ${icon#"$prefix"/} is $size, not $want"
+  else
+    fail "no icon ${icon#"$prefix"/}"
+  fi
+done
+[ -s "$prefix/share/icons/hicolor/scalable/apps/velmora.svg" ] && ok "scalable icon" || fail "no scalable icon"
+[ -s "$prefix/share/man/man6/velmora.6.gz" ] && ok "manual page" || fail "no manual page share/man/man6/velmora.6.gz"
 
 have_xvfb_tools || { echo "skipping the start of the installed program"; [ $status = 0 ] && exit 77; exit 1; }
 start_xvfb || exit 1

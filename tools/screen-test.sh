@@ -5,7 +5,8 @@
 # こまのランダム配置(&R), by keyboard), and lets velmora-screencheck check
 # that the board, the stock and the Japanese menu captions are drawn.
 # Usage: tools/screen-test.sh PROGRAM SCREENCHECK DATAFILE OUTDIR
-# The screenshots are left in OUTDIR (start.png, placed.png). Exit 77 when
+# The screenshots are left in OUTDIR (start.png, placed.png, and the main
+# window alone in window-start.png, window-placed.png). Exit 77 when
 # Xvfb or xdotool is missing (the test is then skipped).
 set -u
 prog=${1:?program}; checker=${2:?screencheck}; data=${3:?data file}; out=${4:?output folder}
@@ -15,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 have_xvfb_tools || exit 77
 start_xvfb || exit 1
 mkdir -p "$out"
-rm -f "$out/start.png" "$out/placed.png"
+rm -f "$out/start.png" "$out/placed.png" "$out/window-start.png" "$out/window-placed.png"
 
 open_main_window "$prog" || exit 1
 
@@ -48,5 +49,9 @@ xdotool key r; sleep 0.2
 xdotool key Return
 grab_and_check placed placed "$out/start.png" "$out/placed.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" ||
   status=1
+# The main window alone, as docs/screenshots/ and the software centres show it.
+for name in start placed; do
+  [ -s "$out/$name.png" ] && "$checker" crop "$out/$name.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$out/window-$name.png"
+done
 echo "screenshots in $out"
 exit $status
