@@ -30,17 +30,16 @@ std::string CommandLineText(CommandLineAction action) {
                               .arg(kVersionMinor)
                               .arg(kVersionRevision);
   if (action == CommandLineAction::Version) return version.toStdString();
-  const QString help =
-      QCoreApplication::translate(
-          "CommandLine",
-          "使い方: velmora [--help] [--version]\n"
-          "コンピュータと対戦する、こまの種類が隠された海戦ボードゲームです。\n"
-          "引数なしで起動するとゲームのウィンドウが開きます。\n"
-          "\n"
-          "  -h, --help   この説明を表示して終了します\n"
-          "  --version    版を表示して終了します\n"
-          "\n"
-          "詳しくは man 6 velmora をご覧ください。\n");
+  const QString help = QCoreApplication::translate(
+      "CommandLine",
+      "使い方: velmora [--help] [--version]\n"
+      "コンピュータと対戦する、こまの種類が隠された海戦ボードゲームです。\n"
+      "引数なしで起動するとゲームのウィンドウが開きます。\n"
+      "\n"
+      "  -h, --help   この説明を表示して終了します\n"
+      "  --version    版を表示して終了します\n"
+      "\n"
+      "詳しくは man 6 velmora をご覧ください。\n");
   return (version + help).toStdString();
 }
 
