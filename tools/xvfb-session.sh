@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Shared by the tests that run the real game on a virtual screen; source it.
-# start_xvfb starts Xvfb (1024 x 768, no window manager) on a free random
-# display and exports DISPLAY; a fresh HOME, XDG_CONFIG_HOME and
+# start_xvfb starts Xvfb (1024 x 768, no window manager) on a free display
+# and exports DISPLAY; a fresh HOME, XDG_CONFIG_HOME and
 # XDG_RUNTIME_DIR keep the player's own settings out of it. end_session
 # stops what was started and removes the temporary folder.
 # Needs Xvfb, xdotool and xdpyinfo; the caller skips when they are missing.
@@ -19,22 +19,24 @@ have_xvfb_tools() {
 
 start_xvfb() {
   local n _
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$session_tmp/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
+  # Xvfb picks a free display itself and writes its number when it is ready:
+  # tests that start at the same moment never share one, which a random
+  # number and a look at the lock files could not promise.
+  : >"$session_tmp/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_tmp/display" \
+    >"$session_tmp/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    n=$(head -n 1 "$session_tmp/display" 2>/dev/null)
+    if [ -n "$n" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
   done
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
   echo "Xvfb did not start"; cat "$session_tmp/xvfb.log"
   return 1
 }
