@@ -155,8 +155,12 @@ const std::vector<CompiledPattern>& Compiled() {
   static const std::vector<CompiledPattern> compiled = [] {
     std::vector<CompiledPattern> out;
     for (const Pattern& p : kPatterns) {
-      QString expr = QRegularExpression::escape(QString::fromUtf8(p.source));
-      for (int n = 1; n <= 3; ++n) expr.replace(QStringLiteral("%") + QString::number(n), "(.*?)");
+      // The text between the placeholders is matched as it stands.
+      const QStringList literal =
+          QString::fromUtf8(p.source).split(QRegularExpression(QStringLiteral("%[1-3]")));
+      QStringList escaped;
+      for (const QString& piece : literal) escaped << QRegularExpression::escape(piece);
+      const QString expr = escaped.join(QStringLiteral("(.*?)"));
       out.push_back({&p, QRegularExpression('^' + expr + '$')});
     }
     return out;

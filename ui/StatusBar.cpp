@@ -130,8 +130,7 @@ void GameStatusBar::Show(const GameState& s) {
 }
 
 QString GameStatusBar::Text() const {
-  return turn_->text() + QStringLiteral("　") + moves_->text() + QStringLiteral("　") +
-         pieces_->text();
+  return Texts::tr("%1　%2　%3").arg(turn_->text(), moves_->text(), pieces_->text());
 }
 
 }  // namespace velmora

@@ -528,6 +528,10 @@
         <source>ステータスバー</source>
         <translation>Status bar</translation>
     </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;%3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
