@@ -21,7 +21,7 @@ QString Tr(const QString& text) {
 // is translated line by line). lupdate reads them from here; at run time any
 // line is looked up as it is.
 // clang-format off
-[[maybe_unused]] constexpr const char* kTexts[] = {
+constexpr const char* kTexts[] = {
     // the menus
     QT_TRANSLATE_NOOP("CoreText", "こま配置(&K)"),
     QT_TRANSLATE_NOOP("CoreText", "こまの配置情報のロード "),
