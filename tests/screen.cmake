@@ -1,6 +1,8 @@
 # The real program on a virtual screen (Debian's xvfb): screenshots at
 # start-up and after a random placement, checked by velmora-screencheck.
-# The screenshots go to the build folder (screenshots/).
+# The screenshots go to the build folder (screenshots/). The program runs in
+# the C locale, so that it speaks Japanese whatever the developer's locale.
+set(VELMORA_C_LOCALE "LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=")
 add_executable(velmora-screencheck ${CMAKE_SOURCE_DIR}/tools/ScreenCheck.cpp)
 target_link_libraries(velmora-screencheck PRIVATE Qt6::Gui)
 target_include_directories(velmora-screencheck PRIVATE ${CMAKE_SOURCE_DIR})
@@ -9,10 +11,10 @@ add_test(NAME screen-start-and-random-placement
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-start-and-random-placement PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen)
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")
 add_test(NAME screen-keyboard-placement
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-keys-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-keyboard-placement PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen)
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")

@@ -20,6 +20,7 @@ play=(
   cmake:cmake ninja-build:ninja g++:g++ pkg-config:pkg-config
   qt6-base-dev: qt6-base-dev-tools: libgl-dev:
   fonts-noto-cjk: qt6-translations-l10n:
+  qt6-tools-dev: qt6-tools-dev-tools: qt6-l10n-tools:
 )
 tests=(
   libgtest-dev: libgmock-dev: libbenchmark-dev:

@@ -25,7 +25,7 @@ fi
 ok "cmake --install --prefix into a temporary folder"
 
 [ -x "$prefix/bin/velmora" ] && ok "bin/velmora" || fail "bin/velmora missing"
-for f in easydata.dat dbgkoma.bmp field.jpg sikou.bmp dbgkoma-open.bmp; do
+for f in easydata.dat easydata-en.dat velmora_en.qm dbgkoma.bmp field.jpg sikou.bmp dbgkoma-open.bmp; do
   [ -s "$prefix/share/velmora/$f" ] && ok "share/velmora/$f" || fail "share/velmora/$f missing"
 done
 desktop="$prefix/share/applications/io.github.velmora.Velmora.desktop"
@@ -74,6 +74,16 @@ if win=$(find_window 'Player vs Computer' 20); then
   fi
 else
   fail "the installed program showed no main window; its output:"; cat "$session_tmp/game.log"
+fi
+stop_game
+
+# In an English locale the installed program finds its installed English
+# translation: the main window's caption is the English one.
+LANG=en_US.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= start_game "$prefix/bin/velmora"
+if find_window '^Velmora: Player vs Computer$' 20 >/dev/null; then
+  ok "in an English locale the installed program speaks English"
+else
+  fail "no English main window in an English locale; its output:"; cat "$session_tmp/game.log"
 fi
 stop_game
 

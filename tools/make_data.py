@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes assets/easydata.dat, the piece data file of Velmora.
+"""Writes assets/easydata.dat, the piece data file of Velmora, and
+assets/easydata-en.dat, the same table with English names and header.
 
 The fleet, the ranges, the names and the result table live here as plain
 data; edit them and run `python3 tools/make_data.py` from the repository
@@ -42,6 +43,26 @@ TYPES = {
 # games to an opponent that takes every capture it wins; the convoy makes the
 # landing a real threat for both sides.
 
+# The English names, in the same order. They are padded with blanks to the
+# width of the longest (half-width letters in the table's fixed-pitch font),
+# so that the result table's rows line up there too.
+NAMES_EN = {
+    1: "Fleet carrier",
+    2: "Light carrier",
+    3: "Dreadnought",
+    4: "Battleship",
+    5: "Battlecruiser",
+    6: "Heavy cruiser",
+    7: "Light cruiser",
+    8: "Destroyers",
+    9: "Repair ship",
+    10: "Submarines",
+    11: "Mine",
+    12: "Fighters",
+    13: "Torp. bombers",
+    14: "Transports",
+}
+
 # Symbols of the result codes 0..4 as shown in the result table window.
 MARKS = ["×", "○", "△", "→", "－"]
 SYMBOL_CODE = {m: i for i, m in enumerate(MARKS)}
@@ -57,6 +78,12 @@ COLUMN_HEADS = "正母ド主巡重軽駆工潜雷闘撃輸"
 # The corner over the names is as wide as a name, so each head stands over
 # its column.
 HEADER = "攻＼防　" + COLUMN_HEADS
+# In English the columns are lettered in the order of the rows: column Ｃ is
+# the third row's type (the dreadnought). Full-width letters, one column of
+# symbols each, that no piece's label can be taken for.
+COLUMN_HEADS_EN = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮ"
+NAME_WIDTH_EN = max(len(n) for n in NAMES_EN.values())
+HEADER_EN = "Att/Def".ljust(NAME_WIDTH_EN) + COLUMN_HEADS_EN
 
 # The result table: one row per attacker type 1..14, one symbol per defender
 # type 1..14 in the order of the header. ○ the attacker wins, × it is lost,
@@ -96,15 +123,23 @@ def check():
             if sym not in SYMBOL_CODE:
                 errors.append(f"type {t} against {d}: unknown symbol {sym}")
             kekka[t, d] = SYMBOL_CODE.get(sym, 0)
-    if len(COLUMN_HEADS) != 14 or len(set(COLUMN_HEADS)) != 14:
-        errors.append("the header needs 14 different column heads")
     shorts = {short for short, _, _, _ in TYPES.values()}
-    for a, b in zip(COLUMN_HEADS, COLUMN_HEADS[1:]):
-        if a + b in shorts:
-            errors.append(f"the header's {a}{b} reads as a piece's label")
-    corner = HEADER[: len(HEADER) - len(COLUMN_HEADS)]
-    if any(len(name) != len(corner) for _, name, _, _ in TYPES.values()):
-        errors.append("the header's corner must be as wide as every name")
+    for language, header, heads, names in (
+        ("Japanese", HEADER, COLUMN_HEADS, names_of("ja")),
+        ("English", HEADER_EN, COLUMN_HEADS_EN, names_of("en")),
+    ):
+        if len(heads) != 14 or len(set(heads)) != 14:
+            errors.append(f"the {language} header needs 14 different column heads")
+        if not header.endswith(heads):
+            errors.append(f"the {language} header must end in its column heads")
+        for a, b in zip(heads, heads[1:]):
+            if a + b in shorts:
+                errors.append(f"the {language} header's {a}{b} reads as a piece's label")
+        corner = header[: len(header) - len(heads)]
+        if any(len(names[t]) != len(corner) for t in TYPES):
+            errors.append(f"the {language} header's corner must be as wide as every name")
+    if set(NAMES_EN) != set(TYPES) or any(not n.strip() for n in NAMES_EN.values()):
+        errors.append("every type needs an English name")
     if errors:
         return errors
     if sum(c for _, _, _, c in TYPES.values()) != 30:
@@ -135,17 +170,29 @@ def check():
     return errors
 
 
-def lines():
+def names_of(language):
+    """The display names of types 1..14 as the file of a language holds them."""
+    if language == "en":
+        return {t: NAMES_EN[t].ljust(NAME_WIDTH_EN) for t in NAMES_EN}
+    return {t: name for t, (_, name, _, _) in TYPES.items()}
+
+
+# The files written: name, language. Both hold the same fleet and table.
+FILES = (("easydata.dat", "ja"), ("easydata-en.dat", "en"))
+
+
+def lines(language="ja"):
+    names = names_of(language)
     out = ["".join(str(TYPES[t][3]) for t in range(1, 15))]
     for t in range(16):
         if t in TYPES:
-            _, name, move, _ = TYPES[t]
+            move = TYPES[t][2]
             codes = "3" + "".join(str(SYMBOL_CODE[s]) for s in TABLE[t]) + "0"
-            out.append(codes + str(move) + name)
+            out.append(codes + str(move) + names[t])
         else:
             # Type 0 (empty sea) and type 15 (no such piece) never move.
             out.append("0" * 16 + "0")
-    out.append(HEADER)
+    out.append(HEADER_EN if language == "en" else HEADER)
     out.extend(MARKS)
     return out
 
@@ -157,9 +204,10 @@ def main():
             print("make_data:", e, file=sys.stderr)
         return 1
     root = pathlib.Path(__file__).resolve().parent.parent
-    text = "".join(line + "\r\n" for line in lines())
     (root / "assets").mkdir(exist_ok=True)
-    (root / "assets" / "easydata.dat").write_bytes(text.encode("cp932"))
+    for name, language in FILES:
+        text = "".join(line + "\r\n" for line in lines(language))
+        (root / "assets" / name).write_bytes(text.encode("cp932"))
     return 0
 
 

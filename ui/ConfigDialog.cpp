@@ -1,6 +1,7 @@
 #include "ui/ConfigDialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -20,6 +21,10 @@ namespace {
 constexpr int kClientWidth = 312;
 constexpr int kClientHeight = 213;
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ConfigDialog)
+};
+
 struct Row {
   const char* caption;
   QRect label, button, box;
@@ -27,33 +32,47 @@ struct Row {
 
 // The four lines of the dialog, in pixels of the client area.
 const std::array<Row, 4> kRows{{
-    {"こまの画像", {8, 22, 185, 17}, {256, 19, 49, 17}, {8, 43, 297, 18}},
-    {"フィールドの画像", {8, 70, 185, 17}, {256, 67, 49, 17}, {8, 91, 297, 18}},
-    {"コンピュータ思考中の画像", {8, 118, 185, 17}, {256, 115, 49, 17}, {8, 139, 297, 18}},
-    {"こまの個数・勝敗などのデータファイル",
+    {QT_TRANSLATE_NOOP("ConfigDialog", "こまの画像"),
+     {8, 22, 185, 17},
+     {256, 19, 49, 17},
+     {8, 43, 297, 18}},
+    {QT_TRANSLATE_NOOP("ConfigDialog", "フィールドの画像"),
+     {8, 70, 185, 17},
+     {256, 67, 49, 17},
+     {8, 91, 297, 18}},
+    {QT_TRANSLATE_NOOP("ConfigDialog", "コンピュータ思考中の画像"),
+     {8, 118, 185, 17},
+     {256, 115, 49, 17},
+     {8, 139, 297, 18}},
+    {QT_TRANSLATE_NOOP("ConfigDialog", "こまの個数・勝敗などのデータファイル"),
      {8, 166, 201, 17},
      {256, 163, 49, 17},
      {8, 187, 297, 18}},
 }};
 const QRect kNoticeRect{8, 3, 297, 17};
-const char* const kNotice = "ここでの変更はプログラム再起動後に有効になります";
-const char* const kFind = "参照";
-const char* const kNotPicture = "ビットマップファイルではないようです。";
+const char* const kNotice =
+    QT_TRANSLATE_NOOP("ConfigDialog", "ここでの変更はプログラム再起動後に有効になります");
+const char* const kFind = QT_TRANSLATE_NOOP("ConfigDialog", "参照");
+const char* const kNotPicture =
+    QT_TRANSLATE_NOOP("ConfigDialog", "ビットマップファイルではないようです。");
 
-// The sheet button sits in the free space between the first label and its
-// browse button, below the notice, so that no control has to move.
+// The choice buttons sit in the free space between a label and its browse
+// button, so that no control has to move: the sheet's below the notice, the
+// data file's right of its long label.
 const QRect kSheetRect{197, 20, 56, 16};
-const char* const kSheetCaption = "切替";
+const QRect kDataRect{211, 164, 42, 16};
+const char* const kChoiceCaption = QT_TRANSLATE_NOOP("ConfigDialog", "切替");
 
-// The sprite sheets the game ships side by side in its data folder: the
-// plain one and the one that shows the computer's types.
-struct ShippedSheet {
-  const char* name;
-  const char* what;
-};
-const std::array<ShippedSheet, 2> kShippedSheets{{
-    {"dbgkoma.bmp", "通常"},
-    {"dbgkoma-open.bmp", "敵のこまの種類を表示"},
+// The files the game ships side by side in its data folder: the plain sprite
+// sheet and the one that shows the computer's types; the data file with
+// Japanese names and the one with English names (the same table).
+const std::array<ShippedFile, 2> kShippedSheets{{
+    {"dbgkoma.bmp", QT_TRANSLATE_NOOP("ConfigDialog", "通常")},
+    {"dbgkoma-open.bmp", QT_TRANSLATE_NOOP("ConfigDialog", "敵のこまの種類を表示")},
+}};
+const std::array<ShippedFile, 2> kShippedData{{
+    {"easydata.dat", QT_TRANSLATE_NOOP("ConfigDialog", "日本語の名前")},
+    {"easydata-en.dat", QT_TRANSLATE_NOOP("ConfigDialog", "英語の名前")},
 }};
 
 // The largest font, no larger than the usual dialog size, in which every
@@ -63,10 +82,10 @@ QFont FittingFont(QFont font) {
   for (int px = 12; px > 8; --px) {
     font.setPixelSize(px);
     const QFontMetrics fm(font);
-    bool fits = fm.horizontalAdvance(QString::fromUtf8(kNotice)) <= kNoticeRect.width() &&
+    bool fits = fm.horizontalAdvance(Texts::tr(kNotice)) <= kNoticeRect.width() &&
                 fm.height() <= kNoticeRect.height() + 1;
     for (const Row& r : kRows)
-      fits = fits && fm.horizontalAdvance(QString::fromUtf8(r.caption)) <= r.label.width();
+      fits = fits && fm.horizontalAdvance(Texts::tr(r.caption)) <= r.label.width();
     if (fits) break;
   }
   return font;
@@ -76,7 +95,7 @@ QFont FittingFont(QFont font) {
 
 ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidget* parent)
     : QDialog(parent), s_(s), p_(p), store_(store) {
-  setWindowTitle(QStringLiteral("設定"));
+  setWindowTitle(Texts::tr("設定"));
   // A fixed tool window whose close box is the only way out: no minimise or
   // maximise button, and no entry of its own in the taskbar.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,7 +104,7 @@ ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidge
   setFixedSize(kClientWidth, kClientHeight);
   setFont(FittingFont(font()));
 
-  label1_ = new QLabel(QString::fromUtf8(kNotice), this);
+  label1_ = new QLabel(Texts::tr(kNotice), this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setGeometry(kNoticeRect);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -96,12 +115,12 @@ ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidge
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const Row& r = kRows[k];
-    lblType_[k] = new QLabel(QString::fromUtf8(r.caption), this);
+    lblType_[k] = new QLabel(Texts::tr(r.caption), this);
     lblType_[k]->setObjectName(QStringLiteral("lblType%1").arg(i));
     lblType_[k]->setGeometry(r.label);
     lblType_[k]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    cmdFind_[k] = new QPushButton(QString::fromUtf8(kFind), this);
+    cmdFind_[k] = new QPushButton(Texts::tr(kFind), this);
     cmdFind_[k]->setObjectName(QStringLiteral("cmdFind%1").arg(i));
     cmdFind_[k]->setGeometry(r.button);
     // Return in a path box must not start a browse.
@@ -113,19 +132,34 @@ ConfigDialog::ConfigDialog(GameState& s, Platform& p, ConfigStore& store, QWidge
     txtFile_[k]->setGeometry(r.box);
   }
 
-  cmdSheet_ = new QPushButton(QString::fromUtf8(kSheetCaption), this);
-  cmdSheet_->setObjectName(QStringLiteral("cmdSheet"));
-  cmdSheet_->setGeometry(kSheetRect);
-  cmdSheet_->setAutoDefault(false);
-  cmdSheet_->setToolTip(QStringLiteral("同梱のこまの画像から選ぶ"));
-  sheetMenu_ = new QMenu(cmdSheet_);
-  connect(sheetMenu_, &QMenu::aboutToShow, this, &ConfigDialog::FillSheetMenu);
-  cmdSheet_->setMenu(sheetMenu_);
+  const auto choiceButton = [this](const char* name, const QRect& place, const char* tip) {
+    auto* button = new QPushButton(Texts::tr(kChoiceCaption), this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setToolTip(Texts::tr(tip));
+    button->setMenu(new QMenu(button));
+    return button;
+  };
+  cmdSheet_ = choiceButton("cmdSheet", kSheetRect,
+                           QT_TRANSLATE_NOOP("ConfigDialog", "同梱のこまの画像から選ぶ"));
+  connect(cmdSheet_->menu(), &QMenu::aboutToShow, this, [this] {
+    FillShippedMenu(cmdSheet_->menu(), 0, kShippedSheets,
+                    [this](const QString& name) { PickSheet(name); });
+  });
+  cmdData_ = choiceButton("cmdData", kDataRect,
+                          QT_TRANSLATE_NOOP("ConfigDialog", "同梱のデータファイルから選ぶ"));
+  connect(cmdData_->menu(), &QMenu::aboutToShow, this, [this] {
+    FillShippedMenu(cmdData_->menu(), 3, kShippedData,
+                    [this](const QString& name) { txtFile_[3]->setText(name); });
+  });
 
   // Tab walks the lines from top to bottom: box, then its browse button.
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (i == 0) setTabOrder(cmdSheet_, cmdFind_[k]);
+    if (i == 3) setTabOrder(txtFile_[k - 1], cmdData_);
+    if (i == 3) setTabOrder(cmdData_, cmdFind_[k]);
     setTabOrder(cmdFind_[k], txtFile_[k]);
     if (i < 3) setTabOrder(txtFile_[k], cmdFind_[k + 1]);
   }
@@ -143,7 +177,7 @@ void ConfigDialog::Form_Load() {
 bool ConfigDialog::IsPicture(const std::string& path) {
   std::string why;
   if (LoadPictureFile(path, imgLoad_, why)) return true;
-  p_.MsgBox(kNotPicture);
+  p_.MsgBox(Texts::tr(kNotPicture).toStdString());
   return false;
 }
 
@@ -164,38 +198,41 @@ void ConfigDialog::cmdFind_Click(int index) {
   box->setText(QString::fromStdString(path));
 }
 
-QStringList ConfigDialog::ShippedSheets() const {
+QStringList ConfigDialog::Shipped(std::span<const ShippedFile> files) const {
   QStringList found;
-  for (const ShippedSheet& sheet : kShippedSheets) {
-    const QString name = QString::fromUtf8(sheet.name);
+  for (const ShippedFile& file : files) {
+    const QString name = QString::fromUtf8(file.name);
     if (QFileInfo(QString::fromStdString(FileOf(name))).isFile()) found << name;
   }
   return found;
 }
+
+QStringList ConfigDialog::ShippedSheets() const { return Shipped(kShippedSheets); }
+QStringList ConfigDialog::ShippedDataFiles() const { return Shipped(kShippedData); }
 
 void ConfigDialog::PickSheet(const QString& path) {
   if (path.isEmpty() || !IsPicture(FileOf(path))) return;
   txtFile_[0]->setText(path);
 }
 
-void ConfigDialog::FillSheetMenu() {
-  sheetMenu_->clear();
+void ConfigDialog::FillShippedMenu(QMenu* menu, int index, std::span<const ShippedFile> files,
+                                   const std::function<void(const QString&)>& pick) {
+  menu->clear();
   const auto canonical = [this](const QString& path) {
     return QFileInfo(QString::fromStdString(FileOf(path))).canonicalFilePath();
   };
-  const QString current = canonical(txtFile_[0]->text());
-  const QStringList sheets = ShippedSheets();
-  for (const ShippedSheet& shipped : kShippedSheets) {
-    const QString sheet = QString::fromUtf8(shipped.name);
-    if (!sheets.contains(sheet)) continue;
-    QAction* a = sheetMenu_->addAction(
-        QStringLiteral("%1（%2）").arg(sheet, QString::fromUtf8(shipped.what)));
+  const QString current = canonical(txtFile(index)->text());
+  const QStringList found = Shipped(files);
+  for (const ShippedFile& shipped : files) {
+    const QString name = QString::fromUtf8(shipped.name);
+    if (!found.contains(name)) continue;
+    QAction* a = menu->addAction(Texts::tr("%1（%2）").arg(name, Texts::tr(shipped.what)));
     a->setCheckable(true);
-    a->setChecked(!current.isEmpty() && canonical(sheet) == current);
-    connect(a, &QAction::triggered, this, [this, sheet] { PickSheet(sheet); });
+    a->setChecked(!current.isEmpty() && canonical(name) == current);
+    connect(a, &QAction::triggered, this, [pick, name] { pick(name); });
   }
-  if (sheets.isEmpty())
-    sheetMenu_->addAction(QStringLiteral("（同梱の画像が見つかりません）"))->setEnabled(false);
+  if (found.isEmpty())
+    menu->addAction(Texts::tr("（同梱のファイルが見つかりません）"))->setEnabled(false);
 }
 
 void ConfigDialog::Form_Unload() {

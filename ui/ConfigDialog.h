@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "game/GameState.h"
@@ -19,6 +21,12 @@ class QMenu;
 class QPushButton;
 
 namespace velmora {
+
+// A file shipped with the game, by its bare name, and what it is.
+struct ShippedFile {
+  const char* name;
+  const char* what;  // source text in the "ConfigDialog" context
+};
 
 class ConfigDialog : public QDialog {
   Q_OBJECT
@@ -36,6 +44,10 @@ class ConfigDialog : public QDialog {
   // and saved by those bare names, which go on naming the shipped files
   // wherever the game is installed.
   QStringList ShippedSheets() const;
+  // The data files shipped with the game (Japanese names, English names; the
+  // same table), offered by the button beside the data file's label and
+  // found and saved by their bare names as the sheets are.
+  QStringList ShippedDataFiles() const;
   // Puts one of the shipped sheets (or any sheet) into txtFile(0) after the
   // same picture test as browsing.
   void PickSheet(const QString& path);
@@ -48,6 +60,7 @@ class ConfigDialog : public QDialog {
   QPushButton* cmdFind(int i) const { return cmdFind_.at(static_cast<std::size_t>(i)); }
   QLineEdit* txtFile(int i) const { return txtFile_.at(static_cast<std::size_t>(i)); }
   QPushButton* cmdSheet() const { return cmdSheet_; }
+  QPushButton* cmdData() const { return cmdData_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -60,7 +73,11 @@ class ConfigDialog : public QDialog {
   bool IsPicture(const std::string& path);
   // The file a path names, a bare name found as start-up finds it.
   std::string FileOf(const QString& path) const;
-  void FillSheetMenu();
+  QStringList Shipped(std::span<const ShippedFile> files) const;
+  // The menu of a choice button: the shipped files found, the one the box
+  // names checked.
+  void FillShippedMenu(QMenu* menu, int index, std::span<const ShippedFile> files,
+                       const std::function<void(const QString&)>& pick);
 
   GameState& s_;
   Platform& p_;
@@ -74,7 +91,7 @@ class ConfigDialog : public QDialog {
   std::array<QPushButton*, 4> cmdFind_{};
   std::array<QLineEdit*, 4> txtFile_{};
   QPushButton* cmdSheet_ = nullptr;
-  QMenu* sheetMenu_ = nullptr;
+  QPushButton* cmdData_ = nullptr;
 };
 
 // Shows the dialog modally and returns when the player has closed it.

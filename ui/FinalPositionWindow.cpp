@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 
+#include "ui/CoreTexts.h"
 #include "ui/QtPlatform.h"
 #include "ui/SurfaceView.h"
 
@@ -38,7 +39,7 @@ void FinalPositionWindow::ShowGame(const GameState& final, const BoardSurfaces& 
   shown.PlaceMode = False;
   WriteBan(shown, surfaces_);
   board_->Show(surfaces_.BanFR);
-  log_->setPlainText(DisplayText(final.LogText));
+  log_->setPlainText(DisplayText(TranslateLog(final.LogText)));
 }
 
 }  // namespace velmora

@@ -12,7 +12,9 @@
 namespace velmora {
 namespace {
 
-constexpr char kContext[] = "KeyboardPlay";
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(KeyboardPlay)
+};
 constexpr Long kStockColumns = 5;
 constexpr Long kStockRows = 7;
 
@@ -41,8 +43,6 @@ std::pair<int, int> StepOf(KeyAction a) {
 // The centre of a cell in its surface's pixels.
 int Centre(Long cell) { return static_cast<int>(cell) * kCell + kCell / 2; }
 
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
-
 QString NameOf(const GameState& s, Long type) {
   return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]);
 }
@@ -61,19 +61,19 @@ KeyAction KeyActionOf(int qtKey) {
 }
 
 QString BoardCellText(const GameState& s) {
-  if (!InBan(s.CurX, s.CurY)) return Tr("盤");
-  const QString cell = Tr("%1列%2行").arg(s.CurX).arg(s.CurY);
+  if (!InBan(s.CurX, s.CurY)) return Texts::tr("盤");
+  const QString cell = Texts::tr("%1列%2行").arg(s.CurX).arg(s.CurY);
   const Long code = s.Ban[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
   // The computer's pieces are hidden: only that one stands there.
-  if (code == 0) return Tr("%1 空き").arg(cell);
-  if (SideOf(code) != 0) return Tr("%1 敵").arg(cell);
-  return Tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
+  if (code == 0) return Texts::tr("%1 空き").arg(cell);
+  if (SideOf(code) != 0) return Texts::tr("%1 敵").arg(cell);
+  return Texts::tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
 }
 
 QString StockSlotText(const GameState& s) {
-  if (!StockSlotValid(s.OkiX, s.OkiY)) return Tr("空き");
+  if (!StockSlotValid(s.OkiX, s.OkiY)) return Texts::tr("空き");
   const Integer code = s.OkiKomaList[static_cast<std::size_t>(s.OkiX * kStockRows + s.OkiY)];
-  return code > 0 ? NameOf(s, KomaType(code)) : Tr("空き");
+  return code > 0 ? NameOf(s, KomaType(code)) : Texts::tr("空き");
 }
 
 KeyboardPlay::KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock,

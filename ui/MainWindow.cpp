@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -22,6 +23,7 @@
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
+#include "ui/CoreTexts.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
@@ -62,7 +64,7 @@ void MainWindow::RunHandler(Handler&& handler) {
 }
 
 MainWindow::MainWindow() {
-  setWindowTitle(QStringLiteral("Velmora：Player vs Computer"));
+  setWindowTitle(QCoreApplication::translate("MainWindow", "Velmora：Player vs Computer"));
   // A fixed single frame with a close box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -159,12 +161,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
   for (const MenuDef& def : MenuTree()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromUtf8(def.caption));
+    QMenu* menu = menuBar()->addMenu(QString::fromStdString(TranslateCoreText(def.caption)));
     menus_[def.id] = menu;
     for (const MenuItemDef& item : def.items) {
       const std::string caption = item.caption;
-      QAction* action =
-          caption == "-" ? menu->addSeparator() : menu->addAction(QString::fromStdString(caption));
+      QAction* action = caption == "-"
+                            ? menu->addSeparator()
+                            : menu->addAction(QString::fromStdString(TranslateCoreText(caption)));
       action->setEnabled(item.enabled);
       if (item.checked) {
         action->setCheckable(true);
@@ -200,9 +203,37 @@ void MainWindow::BuildViewMenu() {
   }
   viewMenu_->addSeparator();
   finalAction_ =
-      viewMenu_->addAction(QCoreApplication::translate(kViewContext, "直前のゲームの最終局面"));
+      viewMenu_->addAction(QCoreApplication::translate("ViewMenu", "直前のゲームの最終局面"));
   finalAction_->setEnabled(false);
   connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
+  BuildLanguageMenu();
+}
+
+void MainWindow::BuildLanguageMenu() {
+  viewMenu_->addSeparator();
+  languageMenu_ =
+      viewMenu_->addMenu(QCoreApplication::translate(kViewContext, kLanguageMenuCaption));
+  auto* group = new QActionGroup(languageMenu_);
+  for (const LanguageItemDef& item : LanguageItems()) {
+    QAction* action =
+        languageMenu_->addAction(QCoreApplication::translate(kViewContext, item.caption));
+    action->setCheckable(true);
+    group->addAction(action);
+    languageActions_.push_back(action);
+    const LanguageChoice choice = item.choice;
+    connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
+  }
+}
+
+void MainWindow::ChooseLanguage(LanguageChoice choice) {
+  SaveLanguageChoice(platform_, choice);
+  RunHandler([&] {
+    platform_.MsgBox(QCoreApplication::translate(kViewContext, kLanguageLaterText).toStdString());
+  });
+}
+
+QAction* MainWindow::LanguageAction(std::size_t item) const {
+  return item < languageActions_.size() ? languageActions_[item] : nullptr;
 }
 
 void MainWindow::KeepFinalPosition() {
@@ -295,6 +326,9 @@ bool MainWindow::Start() {
     return false;
   }
   view_ = LoadViewOptions(platform_);
+  const LanguageChoice language = LoadLanguageChoice(platform_);
+  for (std::size_t i = 0; i < languageActions_.size(); ++i)
+    languageActions_[i]->setChecked(LanguageItems()[i].choice == language);
   ApplyView();
   ShowState();
   CentreOnScreen();
@@ -339,7 +373,7 @@ void MainWindow::ShowState() {
     ShowMark(Action(MenuId::Conn, kMenuConnMark1 + k - 1), state_.MarkOn[k] != 0);
   if (state_.LogText != shownLog_) {
     shownLog_ = state_.LogText;
-    log_->setPlainText(DisplayText(shownLog_));
+    log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
   }
   status_->Show(state_);
   // Shown only behind the end box, before the reset.

@@ -14,6 +14,7 @@
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "ui/BoardRenderer.h"
+#include "ui/Language.h"
 #include "ui/QtPlatform.h"
 #include "ui/SettingsMenu.h"
 #include "ui/ViewMenu.h"
@@ -62,6 +63,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // (null until first opened) shows the last ended game.
   QAction* FinalPositionAction() const { return finalAction_; }
   FinalPositionWindow* FinalPosition() const { return finalWindow_; }
+  // 表示 → 言語: its items in the order of LanguageItems(), the saved choice
+  // checked; a choice is saved and applies at the next start.
+  QMenu* LanguageMenu() const { return languageMenu_; }
+  QAction* LanguageAction(std::size_t item) const;
 
   // Brings what the window shows of the game in line with the state: the
   // check marks of the options and markers, the log box, the think timer.
@@ -93,6 +98,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // A game has just ended: its final position is kept for the window.
   void KeepFinalPosition();
   void OpenFinalPosition();
+  void BuildLanguageMenu();
+  void ChooseLanguage(LanguageChoice choice);
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
@@ -121,6 +128,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   FinalPositionWindow* finalWindow_ = nullptr;
   std::unique_ptr<GameState> finalState_;  // the last ended game, as it ended
   QMenu* noteMenu_ = nullptr;
+  QMenu* languageMenu_ = nullptr;
+  std::vector<QAction*> languageActions_;
   QTimer tmrMain_;
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;

@@ -18,6 +18,7 @@
 
 #include "game/Files.h"
 #include "platform/PictureLoader.h"
+#include "ui/CoreTexts.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"
 
@@ -72,9 +73,10 @@ QString MessageBoxTitle(const std::string& title) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons buttons,
                                             const std::string& title, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
-  box->setWindowTitle(MessageBoxTitle(title));
+  // The core's texts reach the player here, in the player's language.
+  box->setWindowTitle(MessageBoxTitle(TranslateCoreText(title)));
   box->setTextFormat(Qt::PlainText);
-  box->setText(DisplayText(text));
+  box->setText(DisplayText(TranslateCoreText(text)));
   if (buttons == Buttons::YesNo) {
     box->setIcon(QMessageBox::Question);
     box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -8,7 +8,8 @@
 namespace velmora {
 
 // Loads and installs Qt's translation for the locale, or the Japanese one
-// when Qt has none for it, since every text of the game itself is Japanese.
+// when Qt has none for it: Japanese is the game's own language, and the game
+// has no translation where Qt has none.
 // The translator stays in force while the returned object lives; null when
 // no translation could be loaded (Qt's English texts stay).
 std::unique_ptr<QTranslator> InstallQtTranslation(const QLocale& locale);

@@ -1,6 +1,7 @@
 #include "ui/ResultTableWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
@@ -41,7 +42,7 @@ QFont TableFont() {
 ResultTableWindow::ResultTableWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("勝敗表"));
+  setWindowTitle(QCoreApplication::translate("ResultTableWindow", "勝敗表"));
   setFont(TableFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -7,9 +7,9 @@
 namespace velmora {
 namespace {
 
-constexpr const char* kContext = "StatusBar";
-
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(StatusBar)
+};
 
 // The pieces of each side on the board, by type (index 0 unused).
 struct Fleet {
@@ -71,34 +71,34 @@ int PiecesToPlace(const GameState& s) {
 QString TurnText(const GameState& s) {
   if (s.PlaceMode) {
     const int left = PiecesToPlace(s);
-    if (left == 0) return Tr("配置が終わりました（ｹﾞｰﾑメニューで開始）");
-    return Tr("こまを配置してください（残り %1）").arg(left);
+    if (left == 0) return Texts::tr("配置が終わりました（ｹﾞｰﾑメニューで開始）");
+    return Texts::tr("こまを配置してください（残り %1）").arg(left);
   }
-  if (s.PlayerTurn) return Tr("あなたの番です");
-  if (s.ComTurn) return Tr("コンピュータの番です");
+  if (s.PlayerTurn) return Texts::tr("あなたの番です");
+  if (s.ComTurn) return Texts::tr("コンピュータの番です");
   return {};
 }
 
 QString MovesText(const MoveTally& tally) {
-  return Tr("手数 あなた %1・コンピュータ %2").arg(tally.Player()).arg(tally.Computer());
+  return Texts::tr("手数 あなた %1・コンピュータ %2").arg(tally.Player()).arg(tally.Computer());
 }
 
 QString PiecesText(const GameState& s) {
   const Fleet f = FleetOnBoard(s);
-  return Tr("残り 自軍 %1・敵軍 %2").arg(f.playerTotal).arg(f.computerTotal);
+  return Texts::tr("残り 自軍 %1・敵軍 %2").arg(f.playerTotal).arg(f.computerTotal);
 }
 
 QString PlayerPiecesTip(const GameState& s) {
   const Fleet f = FleetOnBoard(s);
-  QStringList lines{Tr("自軍の残りのこま")};
+  QStringList lines{Texts::tr("自軍の残りのこま")};
   for (Long type = 1; type <= kLastType; ++type) {
     const int n = f.player[static_cast<std::size_t>(type)];
     if (n == 0) continue;
-    lines << Tr("%1 %2")
+    lines << Texts::tr("%1 %2")
                  .arg(QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]))
                  .arg(n);
   }
-  if (lines.size() == 1) lines << Tr("なし");
+  if (lines.size() == 1) lines << Texts::tr("なし");
   return lines.join('\n');
 }
 
@@ -108,7 +108,7 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
   // The bar takes the window's width, never widens it: the narrow window
   // shows the board alone and the bar's texts are clipped to it.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-  setAccessibleName(Tr("ステータスバー"));
+  setAccessibleName(Texts::tr("ステータスバー"));
   turn_ = new QLabel(this);
   moves_ = new QLabel(this);
   pieces_ = new QLabel(this);
@@ -130,8 +130,7 @@ void GameStatusBar::Show(const GameState& s) {
 }
 
 QString GameStatusBar::Text() const {
-  return turn_->text() + QStringLiteral("　") + moves_->text() + QStringLiteral("　") +
-         pieces_->text();
+  return Texts::tr("%1　%2　%3").arg(turn_->text(), moves_->text(), pieces_->text());
 }
 
 }  // namespace velmora

@@ -5,6 +5,9 @@
 #include "game/Settings.h"
 
 namespace velmora {
+
+const char* const kViewMenuCaption = QT_TRANSLATE_NOOP("ViewMenu", "表示(&V)");
+
 namespace {
 
 constexpr ViewItemDef kViewItems[] = {

@@ -23,7 +23,7 @@ struct ViewItemDef {
 };
 
 inline constexpr const char* kViewContext = "ViewMenu";
-inline constexpr const char* kViewMenuCaption = "表示(&V)";
+extern const char* const kViewMenuCaption;  // "表示(&V)"
 // The view options live in a group of their own in the game's settings store.
 inline constexpr const char* kViewSection = "View";
 

@@ -274,6 +274,33 @@ TEST_F(ConfigDialogTest, ShippedSheetsAreFoundWhereStartupFindsThem) {
   EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
 }
 
+TEST_F(ConfigDialogTest, ShippedDataFilesAreOfferedBesideTheDataFilesPath) {
+  ASSERT_TRUE(QDir(tmp.path()).mkpath("share/velmora") && QDir(tmp.path()).mkpath("cwd"));
+  WorkingFolder cwd(tmp.filePath("cwd"));
+  ASSERT_TRUE(cwd.ok());
+  for (const char* name : {"easydata.dat", "easydata-en.dat"}) {
+    QFile f(tmp.filePath(QStringLiteral("share/velmora/") + name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  p.folders = {tmp.filePath("share/velmora").toStdString()};
+
+  ConfigDialog d(s, p, p, nullptr);
+  EXPECT_EQ(d.ShippedDataFiles(), (QStringList{"easydata.dat", "easydata-en.dat"}));
+  QMenu* menu = d.cmdData()->menu();
+  ASSERT_NE(menu, nullptr);
+  emit menu->aboutToShow();
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_TRUE(actions[0]->isChecked());  // the file in use
+  EXPECT_TRUE(actions[1]->text().startsWith("easydata-en.dat"));
+  actions[1]->trigger();
+  EXPECT_EQ(Text(d, 3), "easydata-en.dat");
+  EXPECT_TRUE(p.boxes.empty());  // a data file has no picture test
+  d.close();
+  EXPECT_EQ(p.settings[Key("KomaData")], "easydata-en.dat");
+  EXPECT_EQ(s.DataPath, "easydata.dat");  // from the next start
+}
+
 TEST_F(ConfigDialogTest, NoSheetIsOfferedWhereStartupFindsNone) {
   // Neither the current folder nor the data folders hold a sheet: nothing is
   // offered, not even the build folder's copies.

@@ -1,0 +1,284 @@
+// The game in English: the core's boxes and log, the menus and the status
+// bar read in English once the English translation is installed, and the
+// language the player chooses is kept for the next start.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "game/Battle.h"
+#include "game/EndOfGame.h"
+#include "game/Files.h"
+#include "game/MenuTable.h"
+#include "game/Settings.h"
+#include "game/Startup.h"
+#include "platform/PictureLoader.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/CoreTexts.h"
+#include "ui/Language.h"
+#include "ui/MainWindow.h"
+#include "ui/QtPlatform.h"
+#include "ui/StatusBar.h"
+#include "ui/ViewMenu.h"
+
+namespace velmora {
+namespace {
+
+// Kana, kanji and the full- and half-width forms: what an English text must
+// not hold.
+bool HasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF))
+      return true;
+  }
+  return false;
+}
+bool HasJapanese(const std::string& text) { return HasJapanese(QString::fromStdString(text)); }
+
+const std::string kEnglishData = VELMORA_SOURCE_DIR "/assets/easydata-en.dat";
+
+std::string DataKey() { return std::string(kSettingsApp) + "/" + kSettingsSection + "/KomaData"; }
+
+class English : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    translations = InstallTranslations(LanguageChoice::English, QLocale(), GameDataFolders());
+    ASSERT_NE(translations.game, nullptr) << "velmora_en.qm is not beside the game's data files";
+    ASSERT_TRUE(CoreTextsTranslated());
+  }
+  Translations translations;
+};
+
+TEST_F(English, BattleReportsAndBoxesNameThePiecesOfTheDataFile) {
+  testing::FakePlatform p;
+  p.settings[DataKey()] = kEnglishData;
+  GameState s;
+  ASSERT_TRUE(FormLoad(s, p));
+  p.boxes.clear();
+  // Every report: each result code, either side moving, an aircraft or a
+  // ship on each side.
+  for (const bool playersMove : {true, false})
+    for (const Integer code : {0, 1, 2, 3})
+      for (const Long mine : {kBattleship, kFighter})
+        for (const Long theirs : {kCruiser, kTorpedoBomber}) {
+          GameState g = s;
+          g.PlaceMode = False;
+          g.PlayerTurn = playersMove ? True : False;
+          g.BattleBox = true;
+          const Long attacker = playersMove ? mine : ComCode(theirs);
+          const Long defender = playersMove ? ComCode(theirs) : mine;
+          g.Ban[5][5] = attacker;
+          g.Ban[5][4] = defender;
+          g.Kekka[KomaType(attacker)][KomaType(defender)] = code;
+          ResolveBattle(g, p, 5, 4, 5, 5);
+          ASSERT_FALSE(p.boxes.empty());
+          const std::string log = TranslateLog(g.LogText);
+          const std::string box = TranslateCoreText(p.boxes.back().text);
+          SCOPED_TRACE(log + " / " + box);
+          EXPECT_FALSE(HasJapanese(log));
+          EXPECT_FALSE(HasJapanese(box));
+          EXPECT_NE(log.find("(5,4)"), std::string::npos);
+          // The blanks that line the names up in the result table stay there.
+          EXPECT_EQ(log.find("  "), std::string::npos);
+        }
+
+  GameState g = s;
+  g.PlaceMode = False;
+  g.Ban[5][5] = kBattleship;
+  g.Ban[5][4] = ComCode(kCruiser);
+  ResolveBattle(g, p, 5, 4, 5, 5);
+  g.Ban[5][5] = kDestroyer;
+  ResolveBattle(g, p, 5, 3, 5, 5);
+  EXPECT_EQ(TranslateLog(g.LogText),
+            "We advance to (5,3)\r\nDestroyers moved+--------------------+\r\n"
+            "Battle with the enemy at (5,4)\r\nBattleship sank an enemy ship\r\n"
+            "+--------------------+\r\n");
+}
+
+TEST_F(English, EndAndStartUpBoxesReadInEnglish) {
+  testing::FakePlatform p;
+  p.settings[DataKey()] = kEnglishData;
+  GameState s;
+  ASSERT_TRUE(FormLoad(s, p));
+  // The end of a game: a draw on an empty sea, and a landing whose text runs
+  // over three lines.
+  GameState g = s;
+  auto end = TestEndOfGame(g);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(TranslateCoreText(end->text), "The conditions for a draw are met");
+  EXPECT_EQ(TranslateCoreText(end->title), "Draw");
+  g.Ban[3][1] = kTransport;
+  g.Ban[3][3] = ComCode(kDestroyer);
+  g.CurX = 3;
+  end = TestEndOfGame(g);
+  ASSERT_TRUE(end);
+  EXPECT_EQ(TranslateCoreText(end->text),
+            "Victory condition:\r\n\"A transport lands in the enemy homeland\"\r\n"
+            "has been achieved.");
+
+  // Start-up with a data file that cannot serve, the boxes naming it: each
+  // box, the file's label and the reason read in English, the path as it is.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName().toStdString();
+  };
+  QByteArray lines22, crowded = "99999999999999\r\n", undecodable = "\x81\r\n";
+  for (int i = 0; i < 22; ++i) lines22 += "0\r\n";
+  for (int i = 0; i < 22; ++i) crowded += "0\r\n";
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.dat"));
+  const std::vector<std::string> paths = {
+      dir.filePath("missing.dat").toStdString(), dir.filePath("folder.dat").toStdString(),
+      write("short.dat", lines22), write("crowded.dat", crowded),
+      write("undecodable.dat", undecodable)};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    testing::FakePlatform q;
+    q.settings[DataKey()] = path;
+    GameState t;
+    FormLoad(t, q);
+    ASSERT_FALSE(q.boxes.empty());
+    const std::string box = TranslateCoreText(q.boxes.front().text);
+    EXPECT_FALSE(HasJapanese(box)) << box;
+    EXPECT_NE(box.find(path), std::string::npos) << box;
+    for (const testing::ShownBox& b : q.boxes)
+      EXPECT_FALSE(HasJapanese(TranslateCoreText(b.text))) << TranslateCoreText(b.text);
+  }
+
+  // The reasons of the file layer and the picture loader.
+  FileError error;
+  EXPECT_FALSE(
+      files::WriteBinaryFile(dir.filePath("no/such/folder.pzt").toStdString(), {1}, error));
+  std::string why;
+  Surface picture;
+  EXPECT_FALSE(LoadPictureFile(write("not-a-picture.bmp", "text"), picture, why));
+  for (const std::string& text : {error.description, why})
+    EXPECT_FALSE(HasJapanese(TranslateCoreText(text))) << TranslateCoreText(text);
+}
+
+TEST_F(English, MenusStatusBarLogAndBoxesOfTheWindowReadInEnglish) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  // Every caption of the three menus and their items, and of the view menu.
+  for (QAction* menu : w.menuBar()->actions()) {
+    EXPECT_FALSE(HasJapanese(menu->text())) << menu->text().toStdString();
+    for (QAction* item : menu->menu()->actions())
+      if (item->menu() != w.LanguageMenu()) {
+        EXPECT_FALSE(HasJapanese(item->text())) << item->text().toStdString();
+      }
+  }
+  EXPECT_EQ(w.Menu(MenuId::Conn)->title(), QStringLiteral("&Game"));
+  EXPECT_EQ(w.Action(MenuId::Conn, kMenuConnResign)->text(), QStringLiteral("Resign"));
+
+  // The status bar as accessibility reads it.
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.Status());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Status bar"));
+  const QString said = bar->text(QAccessible::Description);
+  EXPECT_TRUE(said.contains(QStringLiteral("Place your pieces (30 left)"))) << said.toStdString();
+  EXPECT_FALSE(HasJapanese(said)) << said.toStdString();
+
+  // The log box shows the state's log in English.
+  w.State().LogText = "海域(2,3)で敵軍と戦闘\r\n" + w.State().KomaName[kDestroyer] +
+                      "が敵航空機を撃墜\r\n+--------------------+\r\n";
+  w.ShowState();
+  EXPECT_EQ(w.Log()->toPlainText().toStdString(),
+            "Battle with the enemy at (2,3)\n" + w.State().KomaName[kDestroyer] +
+                " shot down enemy aircraft\n+--------------------+\n");
+
+  // A box of the core: the move refused during placement.
+  QString text;
+  ASSERT_TRUE(testing::WithModal([&] { w.Platform().MsgBox("配置できません"); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   text = box->text();
+                                   box->button(QMessageBox::Ok)->click();
+                                 }));
+  EXPECT_EQ(text, QStringLiteral("Cannot place there"));
+  w.close();
+}
+
+QString StoredLanguage() {
+  const QString app = QString::fromUtf8(kSettingsApp);
+  QSettings store(testing::SettingsFolder() + '/' + app + '/' + app + QStringLiteral(".ini"),
+                  QSettings::IniFormat);
+  return store.value(QStringLiteral("View/Language")).toString();
+}
+
+// Each item of 表示 → 言語 saves its choice, says that it applies at the next
+// start, and the next window checks it.
+TEST(LanguageMenu, AChoiceIsSavedAndTakenAtTheNextStart) {
+  const char* const saved[] = {"auto", "ja", "en"};
+  for (std::size_t i = 0; i < LanguageItems().size(); ++i) {
+    SCOPED_TRACE(saved[i]);
+    QString said;
+    {
+      MainWindow w;
+      ASSERT_TRUE(w.Start());
+      ASSERT_TRUE(testing::WithModal([&] { w.LanguageAction(i)->trigger(); },
+                                     [&](QWidget* modal) {
+                                       auto* box = qobject_cast<QMessageBox*>(modal);
+                                       ASSERT_NE(box, nullptr);
+                                       said = box->text();
+                                       box->button(QMessageBox::Ok)->click();
+                                     }));
+      w.close();
+    }
+    EXPECT_EQ(said, QStringLiteral("言語の変更はプログラム再起動後に有効になります"));
+    EXPECT_EQ(StoredLanguage(), QString::fromLatin1(saved[i]));
+    MainWindow next;
+    ASSERT_TRUE(next.Start());
+    for (std::size_t k = 0; k < LanguageItems().size(); ++k)
+      EXPECT_EQ(next.LanguageAction(k)->isChecked(), k == i) << k;
+    next.close();
+  }
+  QSettings(testing::SettingsFolder() + QStringLiteral("/Tenholt/Tenholt.ini"),
+            QSettings::IniFormat)
+      .remove(QStringLiteral("View/Language"));
+}
+
+// The choice decides the game's translation: the locale's for 自動, none
+// (the source) for Japanese, and English for English.
+TEST(LanguageMenu, TheChoiceDecidesTheTranslation) {
+  struct Case {
+    LanguageChoice choice;
+    QLocale system;
+    bool english;
+  };
+  const Case cases[] = {
+      {LanguageChoice::Auto, QLocale(QLocale::English, QLocale::UnitedKingdom), true},
+      {LanguageChoice::Auto, QLocale(QLocale::Japanese, QLocale::Japan), false},
+      {LanguageChoice::Auto, QLocale(QLocale::German, QLocale::Germany), false},
+      {LanguageChoice::Japanese, QLocale(QLocale::English, QLocale::UnitedStates), false},
+      {LanguageChoice::English, QLocale(QLocale::Japanese, QLocale::Japan), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system.name().toStdString());
+    const Translations t = InstallTranslations(c.choice, c.system, GameDataFolders());
+    EXPECT_EQ(t.game != nullptr, c.english);
+    EXPECT_EQ(TranslateCoreText("投了"), c.english ? "Resign" : "投了");
+  }
+  EXPECT_FALSE(CoreTextsTranslated());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+// The core's texts in the player's language. The game, the placement and the
+// computer player write plain Japanese UTF-8 (menu captions, boxes, the
+// battle log); they are translated here, where they reach Qt, under the
+// context "CoreText". A text the core builds with numbers, names or paths in
+// it is matched against a table of patterns whose placeholders stand for
+// them (ui/CoreTexts.cpp). Without a translation every text stays as it is.
+#include <string>
+
+namespace velmora {
+
+inline constexpr const char* kCoreTextContext = "CoreText";
+
+// A box's text or title, a menu caption: the whole text when it is a text of
+// its own, else line by line (CR LF), each line a text of its own or a
+// pattern's. What matches nothing stays as it is.
+std::string TranslateCoreText(const std::string& text);
+
+// The battle log, line by line; an entry's closing separator may follow its
+// last line on the same line.
+std::string TranslateLog(const std::string& log);
+
+// True when the core's texts have a translation in force.
+bool CoreTextsTranslated();
+
+}  // namespace velmora

@@ -1,0 +1,598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: velmora [--help] [--version]
+コンピュータと対戦する、こまの種類が隠された海戦ボードゲームです。
+引数なしで起動するとゲームのウィンドウが開きます。
+
+  -h, --help   この説明を表示して終了します
+  --version    版を表示して終了します
+
+詳しくは man 6 velmora をご覧ください。
+</source>
+        <translation>Usage: velmora [--help] [--version]
+A naval war board game with hidden piece types, against the computer.
+Started without arguments it opens the game's window.
+
+  -h, --help   print this help and exit
+  --version    print the version and exit
+
+See man 6 velmora for more.
+</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>こまの画像</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>フィールドの画像</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>コンピュータ思考中の画像</source>
+        <translation>Computer thinking</translation>
+    </message>
+    <message>
+        <source>こまの個数・勝敗などのデータファイル</source>
+        <translation>Data file (pieces, results)</translation>
+    </message>
+    <message>
+        <source>ここでの変更はプログラム再起動後に有効になります</source>
+        <translation>Changes here apply from the next start</translation>
+    </message>
+    <message>
+        <source>参照</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>ビットマップファイルではないようです。</source>
+        <translation>This does not seem to be a bitmap file.</translation>
+    </message>
+    <message>
+        <source>切替</source>
+        <translation>Pick</translation>
+    </message>
+    <message>
+        <source>通常</source>
+        <translation>plain</translation>
+    </message>
+    <message>
+        <source>敵のこまの種類を表示</source>
+        <translation>shows the enemy&apos;s types</translation>
+    </message>
+    <message>
+        <source>日本語の名前</source>
+        <translation>Japanese names</translation>
+    </message>
+    <message>
+        <source>英語の名前</source>
+        <translation>English names</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>同梱のこまの画像から選ぶ</source>
+        <translation>Choose one of the shipped piece pictures</translation>
+    </message>
+    <message>
+        <source>同梱のデータファイルから選ぶ</source>
+        <translation>Choose one of the shipped data files</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>（同梱のファイルが見つかりません）</source>
+        <translation>(no shipped file found)</translation>
+    </message>
+</context>
+<context>
+    <name>CoreText</name>
+    <message>
+        <source>こま配置(&amp;K)</source>
+        <translation>&amp;Placement</translation>
+    </message>
+    <message>
+        <source>こまの配置情報のロード </source>
+        <translation>Load placement...</translation>
+    </message>
+    <message>
+        <source>こまの配置情報のセーブ</source>
+        <translation>Save placement...</translation>
+    </message>
+    <message>
+        <source>こまのランダム配置(&amp;R)</source>
+        <translation>&amp;Random placement</translation>
+    </message>
+    <message>
+        <source>こまの配置終了(&amp;E)</source>
+        <translation>&amp;End placement</translation>
+    </message>
+    <message>
+        <source>こま配置モードへ戻る(&amp;R)</source>
+        <translation>&amp;Back to placement</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>先攻でゲームを開始(&amp;B)</source>
+        <translation>Start, you move &amp;first</translation>
+    </message>
+    <message>
+        <source>後攻でゲームを開始(&amp;A)</source>
+        <translation>Start, the computer moves fi&amp;rst</translation>
+    </message>
+    <message>
+        <source>最後に動いたこまのマーキング ・・・(&amp;1)</source>
+        <translation>Mark the last moved piece ... &amp;1</translation>
+    </message>
+    <message>
+        <source>最後に動いたこまのマーキング ・・・(&amp;2)</source>
+        <translation>Mark the last moved piece ... &amp;2</translation>
+    </message>
+    <message>
+        <source>最後に動いたこまのマーキング ・・・(&amp;3)</source>
+        <translation>Mark the last moved piece ... &amp;3</translation>
+    </message>
+    <message>
+        <source>投了</source>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>プログラムの終了(&amp;E)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>設定(&amp;C)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>読み込むファイルの変更</source>
+        <translation>Change the files to read</translation>
+    </message>
+    <message>
+        <source>メッセージボックスの表示</source>
+        <translation>Show battles in message boxes</translation>
+    </message>
+    <message>
+        <source>ログウィンドウの表示</source>
+        <translation>Show the log window</translation>
+    </message>
+    <message>
+        <source>勝敗表の表示</source>
+        <translation>Show the result table</translation>
+    </message>
+    <message>
+        <source>中央の島を無視</source>
+        <translation>Ignore the central island</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>配置できません</source>
+        <translation>Cannot place there</translation>
+    </message>
+    <message>
+        <source>移動できません</source>
+        <translation>Cannot move there</translation>
+    </message>
+    <message>
+        <source>敵軍勝利</source>
+        <translation>Enemy victory</translation>
+    </message>
+    <message>
+        <source>自軍勝利</source>
+        <translation>Our victory</translation>
+    </message>
+    <message>
+        <source>相討ち</source>
+        <translation>Both destroyed</translation>
+    </message>
+    <message>
+        <source>敵艦船が移動</source>
+        <translation>An enemy ship moved</translation>
+    </message>
+    <message>
+        <source>敵航空機が移動</source>
+        <translation>Enemy aircraft moved</translation>
+    </message>
+    <message>
+        <source>引き分けの条件を満たしました</source>
+        <translation>The conditions for a draw are met</translation>
+    </message>
+    <message>
+        <source>引き分けです</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>動かす駒がありません。投了します</source>
+        <translation>You have no piece left to move. You resign.</translation>
+    </message>
+    <message>
+        <source>あなたの負けです</source>
+        <translation>You lose</translation>
+    </message>
+    <message>
+        <source>相手の動かす駒が無くなりました。</source>
+        <translation>The enemy has no piece left to move.</translation>
+    </message>
+    <message>
+        <source>あなたの勝ちです</source>
+        <translation>You win</translation>
+    </message>
+    <message>
+        <source>勝利条件：</source>
+        <translation>Victory condition:</translation>
+    </message>
+    <message>
+        <source>&quot;敵軍本土への輸送船の進入&quot;</source>
+        <translation>&quot;A transport lands in the enemy homeland&quot;</translation>
+    </message>
+    <message>
+        <source>を達成しました。</source>
+        <translation>has been achieved.</translation>
+    </message>
+    <message>
+        <source>自軍本土に上陸されてしまいました...</source>
+        <translation>The enemy has landed in our homeland...</translation>
+    </message>
+    <message>
+        <source>本当に投了しますか？</source>
+        <translation>Do you really want to resign?</translation>
+    </message>
+    <message>
+        <source>敵軍のこまを配置できないため、ゲームを開始できません。</source>
+        <translation>The game cannot start: the enemy&apos;s pieces cannot be placed.</translation>
+    </message>
+    <message>
+        <source>(2～5行目の空きが足りないか、敵軍のこまが30を超えます)</source>
+        <translation>(rows 2 to 5 have too few free cells, or the enemy has more than 30 pieces)</translation>
+    </message>
+    <message>
+        <source>こま配置モードへ戻ってからやり直してください。</source>
+        <translation>Go back to placement and try again.</translation>
+    </message>
+    <message>
+        <source>自軍のこまが盤上にないため、ゲームを開始できません。</source>
+        <translation>The game cannot start: none of your pieces is on the board.</translation>
+    </message>
+    <message>
+        <source>先にこまを配置してください。</source>
+        <translation>Place your pieces first.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めません</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めません</source>
+        <translation>Cannot write the file</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>フォルダーが見つかりません</source>
+        <translation>folder not found</translation>
+    </message>
+    <message>
+        <source>ファイルではありません（フォルダーです）</source>
+        <translation>not a file (a folder)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイスや名前付きパイプなど）</source>
+        <translation>not a regular file (a device, a named pipe or the like)</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>ディスクの空き容量が足りません</source>
+        <translation>not enough free disk space</translation>
+    </message>
+    <message>
+        <source>パス名またはファイル名が無効です: (空)</source>
+        <translation>Invalid path or file name: (empty)</translation>
+    </message>
+    <message>
+        <source>起動中にエラーが発生しました。</source>
+        <translation>An error occurred during start-up.</translation>
+    </message>
+    <message>
+        <source>設定を初期化します</source>
+        <translation>The settings are reset</translation>
+    </message>
+    <message>
+        <source>起動に必要なファイルを読み込めませんでした。</source>
+        <translation>The files needed to start could not be read.</translation>
+    </message>
+    <message>
+        <source>プログラムを終了します。</source>
+        <translation>The program ends.</translation>
+    </message>
+    <message>
+        <source>こまの画像</source>
+        <translation>Piece pictures</translation>
+    </message>
+    <message>
+        <source>フィールドの画像</source>
+        <translation>Field picture</translation>
+    </message>
+    <message>
+        <source>コンピュータ思考中の画像</source>
+        <translation>Picture while the computer thinks</translation>
+    </message>
+    <message>
+        <source>こまの個数・勝敗などのデータファイル</source>
+        <translation>Data file (pieces, results)</translation>
+    </message>
+    <message>
+        <source>設定ファイルが通常のファイルではないため、別の名前に移して既定の設定を使います。</source>
+        <translation>The settings file is not a regular file: it is moved aside and the default settings are used.</translation>
+    </message>
+    <message>
+        <source>設定ファイルが通常のファイルではなく、別の名前に移すこともできません。既定の設定を使い、設定は保存しません。</source>
+        <translation>The settings file is not a regular file and cannot be moved aside. The default settings are used and no setting is saved.</translation>
+    </message>
+    <message>
+        <source>海域(%1,%2)で敵軍と戦闘</source>
+        <translation>Battle with the enemy at (%1,%2)</translation>
+    </message>
+    <message>
+        <source>海域(%1,%2)へ自軍が進軍</source>
+        <translation>We advance to (%1,%2)</translation>
+    </message>
+    <message>
+        <source>海域(%1,%2)へ敵軍が進軍</source>
+        <translation>The enemy advances to (%1,%2)</translation>
+    </message>
+    <message>
+        <source>%1が敵艦船により撃沈</source>
+        <translation>%1 sunk by an enemy ship</translation>
+    </message>
+    <message>
+        <source>%1が敵艦船により撃墜</source>
+        <translation>%1 shot down by an enemy ship</translation>
+    </message>
+    <message>
+        <source>%1が敵航空機により撃沈</source>
+        <translation>%1 sunk by enemy aircraft</translation>
+    </message>
+    <message>
+        <source>%1が敵航空機により撃墜</source>
+        <translation>%1 shot down by enemy aircraft</translation>
+    </message>
+    <message>
+        <source>%1が敵艦船を撃沈</source>
+        <translation>%1 sank an enemy ship</translation>
+    </message>
+    <message>
+        <source>%1が敵航空機を撃墜</source>
+        <translation>%1 shot down enemy aircraft</translation>
+    </message>
+    <message>
+        <source>%1が敵艦船と相討ち</source>
+        <translation>%1 and an enemy ship destroyed each other</translation>
+    </message>
+    <message>
+        <source>%1が敵航空機と相討ち</source>
+        <translation>%1 and enemy aircraft destroyed each other</translation>
+    </message>
+    <message>
+        <source>%1が移動</source>
+        <translation>%1 moved</translation>
+    </message>
+    <message>
+        <source>データファイルの行が足りません（%1行必要ですが、%2行しかありません）</source>
+        <translation>The data file has too few lines (%1 needed, only %2 there)</translation>
+    </message>
+    <message>
+        <source>こまの数の合計が%1個あります（1つの艦隊は%2個までです）</source>
+        <translation>The pieces add up to %1 (a fleet holds at most %2)</translation>
+    </message>
+    <message>
+        <source>%1行目がコードページ 932（シフトJIS）の文字として読めません</source>
+        <translation>Line %1 cannot be read as code page 932 (Shift JIS) text</translation>
+    </message>
+    <message>
+        <source>読み込みできません（%1）: %2</source>
+        <translation>Cannot read (%1): %2</translation>
+    </message>
+    <message>
+        <source>書き込みできません（%1）: %2</source>
+        <translation>Cannot write (%1): %2</translation>
+    </message>
+    <message>
+        <source>デバイス I/O エラーです: %1</source>
+        <translation>Device I/O error: %1</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1まで）</source>
+        <translation>file too large (at most %1)</translation>
+    </message>
+    <message>
+        <source>%1 バイト</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎます: %1</source>
+        <translation>Picture too large: %1</translation>
+    </message>
+    <message>
+        <source>画像ファイルではありません: %1</source>
+        <translation>Not a picture file: %1</translation>
+    </message>
+    <message>
+        <source>画像ファイルが途中までしかありません（壊れています）: %1</source>
+        <translation>The picture file is cut short (damaged): %1</translation>
+    </message>
+    <message>
+        <source>こまの画像が小さすぎます (%1 x %2 以上が必要です): %3</source>
+        <translation>The piece pictures are too small (at least %1 x %2 needed): %3</translation>
+    </message>
+    <message>
+        <source>ゲーム回数：%1</source>
+        <translation>Games played: %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FinalPositionWindow</name>
+    <message>
+        <source>直前のゲームの最終局面</source>
+        <translation>Final position of the last game</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>%1列%2行</source>
+        <translation>column %1 row %2</translation>
+    </message>
+    <message>
+        <source>%1 空き</source>
+        <translation>%1 empty</translation>
+    </message>
+    <message>
+        <source>%1 敵</source>
+        <translation>%1 enemy</translation>
+    </message>
+    <message>
+        <source>%1 自軍 %2</source>
+        <translation>%1 own %2</translation>
+    </message>
+    <message>
+        <source>空き</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Velmora：Player vs Computer</source>
+        <translation>Velmora: Player vs Computer</translation>
+    </message>
+</context>
+<context>
+    <name>NoteMenu</name>
+    <message>
+        <source>メモを消す</source>
+        <translation>Clear the note</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTableWindow</name>
+    <message>
+        <source>勝敗表</source>
+        <translation>Result table</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>配置が終わりました（ｹﾞｰﾑメニューで開始）</source>
+        <translation>Placement done (start from the Game menu)</translation>
+    </message>
+    <message>
+        <source>こまを配置してください（残り %1）</source>
+        <translation>Place your pieces (%1 left)</translation>
+    </message>
+    <message>
+        <source>あなたの番です</source>
+        <translation>Your turn</translation>
+    </message>
+    <message>
+        <source>コンピュータの番です</source>
+        <translation>The computer&apos;s turn</translation>
+    </message>
+    <message>
+        <source>手数 あなた %1・コンピュータ %2</source>
+        <translation>Moves: you %1, computer %2</translation>
+    </message>
+    <message>
+        <source>残り 自軍 %1・敵軍 %2</source>
+        <translation>Left: yours %1, enemy %2</translation>
+    </message>
+    <message>
+        <source>自軍の残りのこま</source>
+        <translation>Your pieces left</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;%3</source>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>自動</source>
+        <translation>Automatic (system language)</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <translation>日本語 (Japanese)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>直前のゲームの最終局面</source>
+        <translation>Final position of the last game</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>終局時に敵のこまを表示</source>
+        <translation>Reveal the enemy&apos;s pieces at the end</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>言語の変更はプログラム再起動後に有効になります</source>
+        <translation>The language changes when the program starts again.</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+</context>
+</TS>
