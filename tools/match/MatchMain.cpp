@@ -81,7 +81,7 @@ struct Summary {
   int games = 0, wins = 0, losses = 0, draws = 0, capped = 0, faults = 0;
   long long moves = 0;  // both sides
   int ends[10] = {};    // by EndRule
-  int stuck = 0;        // a side's step machine found no move in a whole turn
+  int stuck = 0;        // a step machine found no move in a whole turn
   int atCap = 0;        // reached the move cap
   int stalled = 0;      // reached a draw offer
 };
@@ -89,7 +89,7 @@ struct Summary {
 // The report's key of each end rule, by EndRule's value (0 unused).
 // clang-format off
 constexpr const char* kRuleKeys[] = {
-    "", "draw", "player_stuck", "computer_stuck", "player_landed", "computer_landed",
+    "", "draw", "player_no_movers", "computer_no_movers", "player_landed", "computer_landed",
     "resigned", "player_walled_in", "computer_walled_in", "stall_draw",
 };
 // clang-format on
@@ -122,15 +122,15 @@ void PrintEnds(const char* opponent, const Summary& sum, bool json) {
         opponent, sum.games, sum.wins, sum.losses, sum.draws, sum.capped, sum.faults);
     for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
       std::printf("%s\"%s\":%d", i > 1 ? "," : "", kRuleKeys[i], sum.ends[i]);
-    std::printf("},\"stalled\":%d,\"at_cap\":%d,\"stuck\":%d,\"mean_moves_a_side\":%.1f}\n",
+    std::printf("},\"stalled\":%d,\"at_cap\":%d,\"turn_stuck\":%d,\"mean_moves_a_side\":%.1f}\n",
                 sum.stalled, sum.atCap, sum.stuck, mean);
     return;
   }
   std::printf("ends opponent=%s", opponent);
   for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
     std::printf(" %s=%d", kRuleKeys[i], sum.ends[i]);
-  std::printf(" stalled=%d at_cap=%d stuck=%d mean_moves_a_side=%.1f\n", sum.stalled, sum.atCap,
-              sum.stuck, mean);
+  std::printf(" stalled=%d at_cap=%d turn_stuck=%d mean_moves_a_side=%.1f\n", sum.stalled,
+              sum.atCap, sum.stuck, mean);
 }
 
 }  // namespace
