@@ -3,12 +3,37 @@
 #include <string>
 
 #include "game/SafeType.h"
+#include "game/SideMoves.h"
 
 namespace velmora {
 
-std::optional<GameEnd> TestEndOfGame(GameState& s) {
-  Long sumPlayer = 0, sumCom = 0;
+namespace {
+
+GameEnd Stuck(bool player) {
+  if (player) return {"動かす駒がありません。投了します", "あなたの負けです", EndRule::PlayerStuck};
+  return {"相手の動かす駒が無くなりました。", "あなたの勝ちです", EndRule::ComStuck};
+}
+
+GameEnd NoMove(bool player) {
+  if (player) return {kMsgPlayerNoMove, "あなたの負けです", EndRule::PlayerNoMove};
+  return {kMsgComNoMove, "あなたの勝ちです", EndRule::ComNoMove};
+}
+
+// The rules of one side about to move: nothing that moves, or nothing that
+// can move anywhere.
+std::optional<GameEnd> CannotMove(const GameState& s, bool player, Long sum) {
+  if (sum == 0) return Stuck(player);
+  if (!SideHasMove(s, !player)) return NoMove(player);
+  return std::nullopt;
+}
+
+struct Sums {
+  Long player = 0, com = 0;
   bool draw = true;
+};
+
+Sums SumRanges(const GameState& s) {
+  Sums m;
   // Row by row; a side still holds the game open with any piece that can move
   // in its own half (rows 7 to 11 for the player, 1 to 5 for the computer).
   for (Long y = 1; y <= kBoardSize; ++y)
@@ -16,40 +41,45 @@ std::optional<GameEnd> TestEndOfGame(GameState& s) {
       const Long code = s.Ban[x][y];
       if (IsPlayerKoma(s, x, y)) {
         const Long range = s.KomaMove[SafeType(code)];
-        sumPlayer += range;
-        if (y > kIslandRow && range != 0) draw = false;
+        m.player += range;
+        if (y > kIslandRow && range != 0) m.draw = false;
       }
       if (IsComKoma(s, x, y)) {
         const Long range = s.KomaMove[SafeType(code)];
-        sumCom += range;
-        if (y < kIslandRow && range != 0) draw = false;
+        m.com += range;
+        if (y < kIslandRow && range != 0) m.draw = false;
       }
     }
-  s.MoveSumPlayer = static_cast<Integer>(sumPlayer);
-  s.MoveSumCom = static_cast<Integer>(sumCom);
+  return m;
+}
+
+}  // namespace
+
+std::optional<GameEnd> TestEndOfGame(GameState& s) {
+  const Sums m = SumRanges(s);
+  s.MoveSumPlayer = static_cast<Integer>(m.player);
+  s.MoveSumCom = static_cast<Integer>(m.com);
 
   const bool column = s.CurX >= 0 && s.CurX <= 12;
-  std::string text, title;
-  if (draw) {
-    text = "引き分けの条件を満たしました";
-    title = "引き分けです";
-  } else if (sumPlayer == 0) {
-    text = "動かす駒がありません。投了します";
-    title = "あなたの負けです";
-  } else if (sumCom == 0) {
-    text = "相手の動かす駒が無くなりました。";
-    title = "あなたの勝ちです";
-  } else if (column && s.Ban[s.CurX][kComHomeRow] == kTransport) {
-    text = "勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
-           "\r\nを達成しました。";
-    title = "あなたの勝ちです";
-  } else if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport)) {
-    text = "自軍本土に上陸されてしまいました...";
-    title = "あなたの負けです";
-  } else {
-    return std::nullopt;
-  }
-  return GameEnd{text, title};
+  if (m.draw) return GameEnd{"引き分けの条件を満たしました", "引き分けです", EndRule::Draw};
+  if (m.player == 0) return Stuck(true);
+  if (m.com == 0) return Stuck(false);
+  if (column && s.Ban[s.CurX][kComHomeRow] == kTransport)
+    return GameEnd{"勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
+                       "\r\nを達成しました。",
+                   "あなたの勝ちです", EndRule::PlayerLanded};
+  if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport))
+    return GameEnd{"自軍本土に上陸されてしまいました...", "あなたの負けです", EndRule::ComLanded};
+  // Both sides can still move something; the one to move next must be able
+  // to move it somewhere, or the game would never go on.
+  if (!SideHasMove(s, s.PlayerTurn != 0)) return NoMove(s.PlayerTurn == 0);
+  return std::nullopt;
+}
+
+std::optional<GameEnd> TestStartOfGame(const GameState& s) {
+  const Sums m = SumRanges(s);
+  const bool player = s.PlayerTurn != 0;
+  return CannotMove(s, player, player ? m.player : m.com);
 }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "game/CheckBoard.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/StallDraw.h"
 
 namespace velmora {
 
@@ -88,6 +89,8 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.LastX = s.CurX;
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
+  // A move onto a piece is a battle (in a game never onto one's own).
+  const bool battle = s.Ban[s.LastX][s.LastY] != 0;
   const SeenMove seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
   const Integer moverNote = std::exchange(s.Notes[s.SrcX][s.SrcY], 0);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
@@ -100,8 +103,16 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.GameOver = end.has_value();
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
+  if (!s.PlaceMode && !end) {
+    // The draw offer asks over the position as it stands; an accepted
+    // draw shows that position as the ended game's.
+    end = CountQuietMove(s, p, battle);
+    s.GameOver = end.has_value();
+    if (end) p.WriteBan(s);
+  }
 
   if (end) {
+    s.EndedBy = end->rule;
     // The box is shown while the move is still at work, over the final
     // position; the reset that follows is the caller's.
     p.MsgBox(end->text, Buttons::OK, end->title);

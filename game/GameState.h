@@ -14,6 +14,9 @@
 
 namespace velmora {
 
+// How a game ended (game/EndOfGame.h); its value 0 is EndRule::None.
+enum class EndRule : int;
+
 // Flags are Integers combined with bitwise ~, & and |, so true is exactly -1.
 constexpr Integer True = -1;
 constexpr Integer False = 0;
@@ -71,6 +74,15 @@ struct GameState {
   // the end box, until the reset that follows. The window may then show the
   // computer's pieces for what they are; nothing of the game reads it.
   bool GameOver = false;
+  // How the last game ended: set when it ends and kept through the reset
+  // that follows, so that the window can read it after the result box; the
+  // next game's start clears it.
+  EndRule EndedBy{};
+
+  // Moves of both sides since the last battle, and the draw offers made on
+  // them in this game (game/StallDraw.h); both start at 0 with each game.
+  Long QuietMoves = 0;
+  int StallOffers = 0;
 
   // The player's own notes: the type (1..14) the player believes the
   // computer piece on each cell to be, 0 for none. A note moves with its

@@ -1,8 +1,10 @@
 #include "setup/GameFlow.h"
 
 #include <cmath>
+#include <optional>
 
 #include "game/Deduction.h"
+#include "game/EndOfGame.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -75,6 +77,22 @@ void StartGame(GameState& s, Platform& p, int index) {
   PlaceComFleet(s, p);
   // The enemy fleet is the whole stock, as the data file counts it.
   StartDeduction(s, true);
+  BeginEndRecord(s);
+  // A side that cannot make its first move has lost already: its fleet
+  // walled in (by its own mines, the edge, the island), or none that moves.
+  if (std::optional<GameEnd> end = TestStartOfGame(s)) {
+    s.GameOver = true;
+    s.EndedBy = end->rule;
+    p.WriteBan(s);
+    p.MsgBox(end->text, Buttons::OK, end->title);
+    ResetGame(s, p);
+  }
+}
+
+void Resign(GameState& s, Platform& p) {
+  if (p.MsgBox(kMsgResign, Buttons::YesNo) != Answer::Yes) return;
+  if (!s.PlaceMode) s.EndedBy = EndRule::Resigned;
+  ResetGame(s, p);
 }
 
 // Switching a marker on pins it to the destination of the latest move;
@@ -137,9 +155,7 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
     case kMenuConnMark1:
     case kMenuConnMark2:
     case kMenuConnMark3: SwitchMarker(s, index); break;
-    case kMenuConnResign:
-      if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);
-      break;
+    case kMenuConnResign: Resign(s, p); break;
     case kMenuConnQuit: p.CloseMainWindow(); break;
     default: break;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Deduction.h"
+#include "game/EndOfGame.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -41,6 +42,8 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   if (comFound) StartDeduction(s, false);
   else ClearDeduction(s);
   if (comFound) {
+    // The file's position is a game of its own from here.
+    BeginEndRecord(s);
     s.PlaceMode = False;
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);

@@ -11,3 +11,4 @@ gtest_discover_tests(velmora-match-tests PROPERTIES TIMEOUT 60 LABELS unit DISCO
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/GameCopyTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/DeductionSoundnessTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/EnglishDataFileTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/MirrorTest.cpp)

@@ -1,6 +1,7 @@
 # velmora-match: headless games of the computer player against simple
 # opponents, on the game's own core library.
-add_library(velmora-matchplay STATIC ${CMAKE_SOURCE_DIR}/tools/match/MatchPlay.cpp)
+add_library(velmora-matchplay STATIC ${CMAKE_SOURCE_DIR}/tools/match/MatchPlay.cpp
+  ${CMAKE_SOURCE_DIR}/tools/match/Mirror.cpp)
 target_include_directories(velmora-matchplay PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(velmora-matchplay PUBLIC velmora-core)
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/EndOfGame.h"
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
+#include "game/StallDraw.h"
 #include "setup/GameFlow.h"
 #include "tests/support/FakePlatform.h"
 
@@ -304,6 +306,7 @@ struct EndCase {
   Long sx, sy, dx, dy;
   const char* text;  // nullptr: the game goes on
   const char* title;
+  EndRule rule;
 };
 
 const char* const kTransportWin = "勝利条件：\r\n\"敵軍本土への輸送船の進入\"\r\nを達成しました。";
@@ -311,24 +314,37 @@ const char* const kTransportWin = "勝利条件：\r\n\"敵軍本土への輸送
 // clang-format off
 const EndCase kEnds[] = {
     {"every movable piece has left its own half", {{4, 7, 8}, {1, 10, 11}, {3, 7, 22}, {8, 6, 20}}, true, 4, 7,
-     4, 6, "引き分けの条件を満たしました", "引き分けです"},
+     4, 6, "引き分けの条件を満たしました", "引き分けです", EndRule::Draw},
     {"the player has nothing left that moves; mines do not count",
      {{5, 9, 8}, {1, 10, 11}, {5, 8, 22}, {2, 3, 20}}, false, 5, 8, 5, 9,
-     "動かす駒がありません。投了します", "あなたの負けです"},
+     "動かす駒がありません。投了します", "あなたの負けです", EndRule::PlayerStuck},
     {"the draw rule comes before the player's loss", {{5, 9, 8}, {1, 10, 11}, {5, 8, 22}}, false,
-     5, 8, 5, 9, "引き分けの条件を満たしました", "引き分けです"},
+     5, 8, 5, 9, "引き分けの条件を満たしました", "引き分けです", EndRule::Draw},
     {"the computer has nothing left that moves",
      {{5, 9, 8}, {5, 4, 6}, {5, 3, 22}, {1, 2, 27}}, true, 5, 4, 5, 3,
-     "相手の動かす駒が無くなりました。", "あなたの勝ちです"},
+     "相手の動かす駒が無くなりました。", "あなたの勝ちです", EndRule::ComStuck},
     {"a player transport lands on row 1", {{6, 2, 14}, {5, 9, 8}, {2, 3, 20}}, true, 6, 2, 6, 1,
-     kTransportWin, "あなたの勝ちです"},
+     kTransportWin, "あなたの勝ちです", EndRule::PlayerLanded},
     {"the draw rule comes before the transport", {{6, 2, 14}, {1, 10, 11}, {2, 8, 20}}, true, 6,
-     2, 6, 1, "引き分けの条件を満たしました", "引き分けです"},
+     2, 6, 1, "引き分けの条件を満たしました", "引き分けです", EndRule::Draw},
     {"a computer transport lands on row 11", {{6, 10, 30}, {5, 9, 8}, {2, 3, 20}}, false, 6, 10, 6,
-     11, "自軍本土に上陸されてしまいました...", "あなたの負けです"},
+     11, "自軍本土に上陸されてしまいました...", "あなたの負けです", EndRule::ComLanded},
     {"a transport in another column is not looked at", {{3, 1, 14}, {5, 9, 8}, {2, 3, 20}}, true,
-     5, 9, 5, 8, nullptr, nullptr},
-    {"the game goes on", {{5, 9, 8}, {2, 3, 20}}, true, 5, 9, 4, 9, nullptr, nullptr},
+     5, 9, 5, 8, nullptr, nullptr, EndRule::None},
+    {"the game goes on", {{5, 9, 8}, {2, 3, 20}}, true, 5, 9, 4, 9, nullptr, nullptr, EndRule::None},
+    // A ship in the corner, its own mines beside it and the home row closed to it.
+    {"the computer's last ship that moves is walled in by its own mines",
+     {{5, 9, 8}, {1, 2, 20}, {2, 2, 27}, {1, 3, 27}}, true, 5, 9, 5, 8,
+     kMsgComNoMove, "あなたの勝ちです", EndRule::ComNoMove},
+    {"the player's last ship that moves is walled in by its own mines",
+     {{11, 10, 8}, {10, 10, 11}, {11, 9, 11}, {5, 4, 22}}, false, 5, 4, 5, 5,
+     kMsgPlayerNoMove, "あなたの負けです", EndRule::PlayerNoMove},
+    {"a ship walled in by the island and its own pieces", {{5, 9, 8}, {5, 5, 20}, {4, 5, 27}, {6, 5, 27},
+     {5, 4, 27}}, true, 5, 9, 5, 8, kMsgComNoMove, "あなたの勝ちです", EndRule::ComNoMove},
+    {"an own submarine beside a walled-in ship lets it through",
+     {{5, 9, 8}, {1, 2, 20}, {2, 2, 26}, {1, 3, 27}}, true, 5, 9, 5, 8, nullptr, nullptr, EndRule::None},
+    {"an enemy piece beside a walled-in ship is a move", {{1, 3, 8}, {1, 2, 20}, {2, 2, 27},
+     {5, 9, 6}}, true, 5, 9, 5, 8, nullptr, nullptr, EndRule::None},
 };
 // clang-format on
 
@@ -371,6 +387,7 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     EXPECT_EQ(report.what, MoveResult::GameOver);
     EXPECT_EQ(report.endText, c.text);
     EXPECT_EQ(report.endTitle, c.title);
+    EXPECT_EQ(alone.EndedBy, c.rule);
     EXPECT_EQ(alone.PlaceMode, False);
     EXPECT_EQ(alone.GameCount, 0);
     EXPECT_EQ(alone.Ban, atBox) << "the final position stays";
@@ -391,7 +408,66 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     for (int x = 1; x <= 11; ++x)
       for (int y = 1; y <= 11; ++y) EXPECT_EQ(s.Ban[x][y], 0);
     EXPECT_EQ(s.GameCount, 1) << "the game was reset";
+    EXPECT_EQ(s.EndedBy, c.rule) << "the reset keeps how the game ended";
   }
+}
+
+// Two ships a side shuffle to and fro without a battle; after 100 moves a
+// side the player is offered a draw.
+class StallTest : public ExecuteMoveTest {
+ protected:
+  void SetUp() override {
+    ExecuteMoveTest::SetUp();
+    Put({{5, 9, 8}, {2, 9, 6}, {5, 3, 22}, {2, 8, 20}});
+  }
+  void Quiet(int moves) {
+    for (int i = 0; i < moves && !s.PlaceMode; ++i) {
+      const Long y = s.PlayerTurn ? (s.Ban[5][9] ? 9 : 8) : (s.Ban[5][3] ? 3 : 4);
+      const Long to = s.PlayerTurn ? (y == 9 ? 8 : 9) : (y == 3 ? 4 : 3);
+      Move(5, y, 5, to);
+    }
+  }
+  int Offers() const {
+    int n = 0;
+    for (const auto& b : p.boxes) n += b.text == kMsgStallOffer;
+    return n;
+  }
+};
+
+TEST_F(StallTest, OfferedAfterAHundredQuietMovesASideAndYesDraws) {
+  Quiet(199);
+  EXPECT_EQ(Offers(), 0);
+  Quiet(1);
+  ASSERT_EQ(p.boxes.size(), 2u) << "the offer, then the result";
+  EXPECT_EQ(p.boxes[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(p.boxes[1].text, kMsgStallDraw);
+  EXPECT_EQ(p.boxes[1].title, "引き分けです");
+  EXPECT_EQ(s.PlaceMode, True) << "back to placement";
+  EXPECT_EQ(s.EndedBy, EndRule::StallDraw);
+}
+
+TEST_F(StallTest, NoPlaysOnAndTheOfferComesAgainAfterAnotherHundred) {
+  p.answers = {Answer::No, Answer::No};
+  Quiet(200);
+  EXPECT_EQ(Offers(), 1);
+  EXPECT_EQ(s.PlaceMode, False);
+  EXPECT_EQ(s.PlayerTurn, True) << "the turn passed as after any move";
+  Quiet(199);
+  EXPECT_EQ(Offers(), 1);
+  Quiet(1);
+  EXPECT_EQ(Offers(), 2);
+  EXPECT_EQ(s.StallOffers, 2);
+  EXPECT_EQ(s.PlaceMode, False);
+}
+
+TEST_F(StallTest, ABattleStartsTheCountAfresh) {
+  p.answers = {Answer::No};
+  Quiet(150);
+  Move(2, 9, 2, 8);  // the player's cruiser sinks the battleship
+  Quiet(199);
+  EXPECT_EQ(Offers(), 0);
+  Quiet(1);
+  EXPECT_EQ(Offers(), 1);
 }
 
 TEST_F(ExecuteMoveTest, MoveInProgressWhileItsBoxesAreOpen) {

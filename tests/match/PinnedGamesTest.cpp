@@ -1,11 +1,11 @@
-// Seeded whole games of the computer player against both opponents of the
+// Seeded whole games of the computer player against the opponents of the
 // match runner, pinned to their outcome, move counts and move digest.
 //
 // The table changes only when the computer's play is meant to change.
 // Updating it is a deliberate act: take the new lines from
-//   velmora-match --games 12 --opponent both
-// and say in the commit why the games changed. (The opponents' choices go
-// through the standard library's uniform_int_distribution; the table is that
+//   velmora-match --games 12 --opponent all
+// (and the single seeds below the twelve) and say in the commit why the games changed. (The
+// opponents' choices go through the standard library's uniform_int_distribution; the table is that
 // of libstdc++.)
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ struct Pinned {
 
 constexpr Opponent R = Opponent::Random;
 constexpr Opponent C = Opponent::Capture;
+constexpr Opponent S = Opponent::Standard;
 constexpr Outcome Win = Outcome::Win;
 constexpr Outcome Loss = Outcome::Loss;
 constexpr Outcome Draw = Outcome::Draw;
@@ -58,6 +59,23 @@ const Pinned kPinned[] = {
     {C, 10, Loss, 122, 122, 0x47067cc5, "computer out of moving pieces"},
     {C, 11, Loss, 136, 136, 0x0684dca8, "computer out of moving pieces"},
     {C, 12, Win, 132, 132, 0x0a873a25, "computer landed"},
+    {S, 1, Win, 70, 69, 0x2e9c2a49, "computer landed"},
+    {S, 2, Loss, 72, 73, 0x3fa68344, "computer out of moving pieces"},
+    {S, 3, Loss, 88, 88, 0x21fc17ea, "player landed"},
+    {S, 4, Win, 68, 68, 0x97b71577, "computer landed"},
+    {S, 5, Win, 79, 79, 0xfdd45024, "player out of moving pieces"},
+    {S, 6, Draw, 170, 171, 0x284a6dfe, "draw rule"},
+    {S, 7, Loss, 102, 101, 0xeb4127f8, "computer out of moving pieces"},
+    {S, 8, Loss, 76, 77, 0x574a5f58, "player landed"},
+    {S, 9, Draw, 116, 115, 0x79e2ffac, "draw rule"},
+    {S, 10, Draw, 152, 152, 0xa03ec2b5, "draw rule"},
+    {S, 11, Loss, 82, 81, 0x493dfc3f, "computer out of moving pieces"},
+    {S, 12, Win, 65, 65, 0x729a81f6, "computer landed"},
+    // Games whose last movable pieces were walled in: they used to stop
+    // there for good (the computer's) or end in a resignation (the player's).
+    {C, 131, Loss, 82, 82, 0xb7e2ec29, "computer walled in"},
+    {R, 181, Loss, 320, 320, 0x9609fa9c, "computer walled in"},
+    {R, 847, Win, 75, 74, 0x9a1d1991, "player walled in"},
 };
 
 // The game as the match runner prints it, for a failure message.

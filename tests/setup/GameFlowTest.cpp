@@ -1,6 +1,7 @@
 // The turn clock, the board's mouse and the game menu.
 #include <gtest/gtest.h>
 
+#include "game/EndOfGame.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
@@ -66,6 +67,61 @@ TEST_F(GameFlowTest, StartAsFirstPlayer) {
   tmrMain_Timer(s, p);
   EXPECT_FALSE(s.ThinkTimerOn);
   EXPECT_EQ(p.writeBanCount, 1);
+}
+
+// A side that cannot make its first move has lost at the start; the
+// record of how the last game ended and the quiet moves start afresh.
+TEST_F(GameFlowTest, AFirstMoverThatCannotMoveLosesAtTheStart) {
+  struct Piece {
+    Long x, y, code;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Piece> board;
+    int start;
+    const char* text;  // nullptr: the game is on
+    EndRule rule;
+  };
+  const std::vector<Piece> walled = {{11, 10, 8}, {10, 10, 11}, {11, 9, 11}};
+  const Case cases[] = {
+      {"the player's ship walled in by its own mines", walled, kMenuConnFirst, kMsgPlayerNoMove,
+       EndRule::PlayerNoMove},
+      {"only mines",
+       {{3, 9, 11}},
+       kMenuConnFirst,
+       "動かす駒がありません。投了します",
+       EndRule::PlayerStuck},
+      {"the computer moves first: the player is looked at after its move", walled, kMenuConnSecond,
+       nullptr, EndRule::None},
+      {"a ship that can move", {{3, 9, 8}}, kMenuConnFirst, nullptr, EndRule::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s = GameState{};
+    MakeFleet(s);
+    p.boxes.clear();
+    s.EndedBy = EndRule::Resigned;  // the game before
+    s.QuietMoves = 150;
+    s.StallOffers = 1;
+    for (const Piece& q : c.board) s.Ban[q.x][q.y] = q.code;
+    bool overAtBox = false;
+    p.onMsgBox = [&] { overAtBox = s.GameOver; };
+    MenuConn_Click(s, p, c.start);
+    EXPECT_EQ(s.EndedBy, c.rule);
+    EXPECT_EQ(s.StallOffers, 0);
+    if (!c.text) {
+      EXPECT_TRUE(p.boxes.empty());
+      EXPECT_EQ(s.PlaceMode, False);
+      EXPECT_EQ(s.QuietMoves, 0);
+      continue;
+    }
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, c.text);
+    EXPECT_EQ(p.boxes[0].title, "あなたの負けです");
+    EXPECT_TRUE(overAtBox) << "the box stands over the ended game";
+    EXPECT_EQ(s.PlaceMode, True) << "back to placement";
+    EXPECT_EQ(CountCodes(s, 1, 30), 0);
+  }
 }
 
 TEST_F(GameFlowTest, StartAsSecondPlayerHandsTheTurnToTheComputer) {
@@ -361,6 +417,7 @@ TEST_F(GameFlowTest, ResignAsksFirst) {
 
   p.answers = {Answer::Yes};
   MenuConn_Click(s, p, kMenuConnResign);
+  EXPECT_EQ(s.EndedBy, EndRule::Resigned);
   EXPECT_EQ(CountCodes(s, 1, 30), 0);
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(s.OkiKomaList, s.OkiKomaInit);

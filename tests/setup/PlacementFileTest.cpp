@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "game/EndOfGame.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 #include "setup/PlacementMenu.h"
@@ -234,9 +235,13 @@ TEST_F(PlacementFileTest, FileWithComputerPiecesContinuesTheGame) {
     ResetGame(s, p);
     s.PlayerTurn = playerTurn;
     s.ComTurn = static_cast<Integer>(~playerTurn);
+    s.EndedBy = EndRule::Draw;  // the game before, and its quiet moves
+    s.QuietMoves = 150;
     p.openPaths.push_back(path);
     MenuFile_Click(s, p, kMenuFileLoad);
     EXPECT_EQ(s.PlaceMode, False);
+    EXPECT_EQ(s.EndedBy, EndRule::None) << "the file's game has not ended";
+    EXPECT_EQ(s.QuietMoves, 0);
     EXPECT_EQ(s.PlayerTurn, playerTurn);  // the turn goes on as it was
     EXPECT_EQ(s.ComTurn, static_cast<Integer>(~playerTurn));
     EXPECT_FALSE(p.MenuEnabled(MenuId::Conn, 0));

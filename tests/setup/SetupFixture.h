@@ -21,6 +21,9 @@ inline void MakeFleet(GameState& s) {
     for (int n = 0; n < kFleet[type]; ++n) s.OkiKomaInit[i++] = static_cast<Integer>(type);
   }
   s.OkiKomaList = s.OkiKomaInit;
+  // Every type but the mine moves a step, so that a game started here can
+  // be played: a side with nothing that can move loses at the start.
+  s.KomaMove = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 0};
   s.OkiKomaLast = kStockLastSlot;
   s.PlaceMode = True;
   s.PlayerTurn = True;

@@ -1,10 +1,12 @@
-// velmora-match: seeded games of the computer player against a random and a
-// capturing opponent, one line per game and a summary.
+// velmora-match: seeded games of the computer player against a random, a
+// capturing and a standard opponent (the step machine itself on the other
+// side), one line per game and a report per opponent.
 #include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,18 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: velmora-match [--games N] [--seed S] [--opponent random|capture|both]\n"
-               "                     [--cap MOVES] [--check] [--quiet] [--data FILE]\n"
-               "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent.\n"
+               "usage: velmora-match [--games N] [--seed S]\n"
+               "                     [--opponent random|capture|standard|both|all]\n"
+               "                     [--cap MOVES] [--accept-stall] [--check] [--quiet] [--json]\n"
+               "                     [--data FILE]\n"
+               "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent\n"
+               "(both: random and capture; all: the three).\n"
                "--cap     moves a side before a game counts as capped (500)\n"
+               "--accept-stall  the opponent accepts the draw offered after 100 moves a\n"
+               "          side without a battle (by default it plays on)\n"
                "--check   check the board after every tick and move; exit 1 on a fault\n"
-               "--quiet   only the summaries\n"
+               "--quiet   only the reports\n"
+               "--json    only the reports, one JSON object a line\n"
                "--deduce  instead: the mean number of types the player can still tell\n"
                "          apart for an enemy piece after 20, 50 and 100 moves a side\n");
 }
@@ -72,7 +80,58 @@ int Deduce(const Match& match, int games, std::uint32_t seed,
 struct Summary {
   int games = 0, wins = 0, losses = 0, draws = 0, capped = 0, faults = 0;
   long long moves = 0;  // both sides
+  int ends[10] = {};    // by EndRule
+  int stuck = 0;        // a step machine found no move in a whole turn
+  int atCap = 0;        // reached the move cap
+  int stalled = 0;      // reached a draw offer
 };
+
+// The report's key of each end rule, by EndRule's value (0 unused).
+// clang-format off
+constexpr const char* kRuleKeys[] = {
+    "", "draw", "player_no_movers", "computer_no_movers", "player_landed", "computer_landed",
+    "resigned", "player_walled_in", "computer_walled_in", "stall_draw",
+};
+// clang-format on
+
+void Count(Summary& sum, const GameResult& r) {
+  ++sum.games;
+  sum.moves += r.computerMoves + r.playerMoves;
+  switch (r.outcome) {
+    case Outcome::Win: ++sum.wins; break;
+    case Outcome::Loss: ++sum.losses; break;
+    case Outcome::Draw: ++sum.draws; break;
+    case Outcome::Capped: ++sum.capped; break;
+  }
+  const auto rule = static_cast<std::size_t>(r.rule);
+  if (rule > 0 && rule < std::size(sum.ends)) ++sum.ends[rule];
+  if (r.outcome == Outcome::Capped) ++(r.end == "move cap" ? sum.atCap : sum.stuck);
+  if (r.stallOffers > 0) ++sum.stalled;
+  if (!r.fault.empty()) ++sum.faults;
+}
+
+// The counts of each end rule, the games that stalled (reached a draw
+// offer), hit the move cap or stuck, and the mean length.
+void PrintEnds(const char* opponent, const Summary& sum, bool json) {
+  const double n = sum.games > 0 ? sum.games : 1;
+  const double mean = static_cast<double>(sum.moves) / (2.0 * n);
+  if (json) {
+    std::printf(
+        "{\"opponent\":\"%s\",\"games\":%d,\"computer_wins\":%d,\"losses\":%d,\"draws\":%d,"
+        "\"capped\":%d,\"faults\":%d,\"ends\":{",
+        opponent, sum.games, sum.wins, sum.losses, sum.draws, sum.capped, sum.faults);
+    for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
+      std::printf("%s\"%s\":%d", i > 1 ? "," : "", kRuleKeys[i], sum.ends[i]);
+    std::printf("},\"stalled\":%d,\"at_cap\":%d,\"turn_stuck\":%d,\"mean_moves_a_side\":%.1f}\n",
+                sum.stalled, sum.atCap, sum.stuck, mean);
+    return;
+  }
+  std::printf("ends opponent=%s", opponent);
+  for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
+    std::printf(" %s=%d", kRuleKeys[i], sum.ends[i]);
+  std::printf(" stalled=%d at_cap=%d turn_stuck=%d mean_moves_a_side=%.1f\n", sum.stalled,
+              sum.atCap, sum.stuck, mean);
+}
 
 }  // namespace
 
@@ -82,6 +141,7 @@ int main(int argc, char** argv) {
   std::vector<Opponent> opponents = {Opponent::Random, Opponent::Capture};
   Rules rules;
   bool quiet = false;
+  bool json = false;
   bool deduce = false;
   std::string data = VELMORA_MATCH_DATA;
   for (int i = 1; i < argc; ++i) {
@@ -99,13 +159,17 @@ int main(int argc, char** argv) {
     else if (a == "--cap") rules.moveCap = std::atoi(value().c_str());
     else if (a == "--check") rules.check = true;
     else if (a == "--quiet") quiet = true;
+    else if (a == "--json") json = quiet = true;
+    else if (a == "--accept-stall") rules.acceptStall = true;
     else if (a == "--deduce") deduce = true;
     else if (a == "--data") data = value();
     else if (a == "--opponent") {
       const std::string o = value();
       if (o == "random") opponents = {Opponent::Random};
       else if (o == "capture") opponents = {Opponent::Capture};
+      else if (o == "standard") opponents = {Opponent::Standard};
       else if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
+      else if (o == "all") opponents = {Opponent::Random, Opponent::Capture, Opponent::Standard};
       else {
         Usage();
         return 2;
@@ -129,26 +193,26 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     for (int g = 0; g < games; ++g) {
       const GameResult r = match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
-      ++sum.games;
-      sum.moves += r.computerMoves + r.playerMoves;
-      switch (r.outcome) {
-        case Outcome::Win: ++sum.wins; break;
-        case Outcome::Loss: ++sum.losses; break;
-        case Outcome::Draw: ++sum.draws; break;
-        case Outcome::Capped: ++sum.capped; break;
-      }
-      if (!r.fault.empty()) ++sum.faults;
-      if (!quiet || !r.fault.empty())
+      Count(sum, r);
+      if (!quiet || (!json && !r.fault.empty()))
         std::printf(
-            "game seed=%u opponent=%s first=%s result=%s moves=%d/%d digest=%08x end=\"%s\"%s%s\n",
+            "game seed=%u opponent=%s first=%s result=%s moves=%d/%d digest=%08x "
+            "end=\"%s\"%s%s%s\n",
             r.seed, velmora::match::Name(r.opponent), r.computerFirst ? "computer" : "player",
             velmora::match::Name(r.outcome), r.computerMoves, r.playerMoves,
             static_cast<unsigned>(r.moveDigest), r.end.c_str(),
+            r.stallOffers ? (" stall_offers=" + std::to_string(r.stallOffers)).c_str() : "",
             r.fault.empty() ? "" : " FAULT: ", r.fault.c_str());
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = sum.games > 0 ? sum.games : 1;
+    if (json) {
+      PrintEnds(velmora::match::Name(opponent), sum, true);
+      std::fflush(stdout);
+      faults += sum.faults;
+      continue;
+    }
     std::printf(
         "summary opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d capped=%d "
         "mean_moves_a_side=%.1f games_per_s=%.0f%s\n",
@@ -156,6 +220,7 @@ int main(int argc, char** argv) {
         sum.draws, sum.capped, static_cast<double>(sum.moves) / (2.0 * n),
         seconds > 0 ? sum.games / seconds : 0.0,
         sum.faults ? (" faults=" + std::to_string(sum.faults)).c_str() : "");
+    PrintEnds(velmora::match::Name(opponent), sum, false);
     std::fflush(stdout);
     faults += sum.faults;
   }

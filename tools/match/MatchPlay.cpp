@@ -1,5 +1,8 @@
 #include "tools/match/MatchPlay.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -10,9 +13,11 @@
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/Settings.h"
+#include "game/StallDraw.h"
 #include "game/Startup.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
+#include "tools/match/Mirror.h"
 
 namespace velmora::match {
 
@@ -32,6 +37,13 @@ class MatchPlatform : public HeadlessPlatform {
     return HeadlessPlatform::GetSetting(app, section, key, def);
   }
   void Follow(Game& g) { game_ = &g; }
+  void AcceptStall(bool yes) { acceptStall_ = yes; }
+  // The opponent answers a draw offer by its policy; every other question
+  // (resigning) is answered Yes.
+  Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title) override {
+    if (text == kMsgStallOffer) return acceptStall_ ? Answer::Yes : Answer::No;
+    return HeadlessPlatform::MsgBox(text, buttons, title);
+  }
   void WriteBan(const GameState& s) override {
     if (!game_ || s.PlaceMode) return;
     game_->finalBoard = s.Ban;
@@ -43,6 +55,7 @@ class MatchPlatform : public HeadlessPlatform {
  private:
   std::string dataPath_;
   Game* game_ = nullptr;
+  bool acceptStall_ = false;
 };
 
 // A computer's whole turn may cycle its phases while no piece finds a step;
@@ -61,10 +74,6 @@ Sides Count(const GameState& s) {
     }
   return n;
 }
-
-struct Step {
-  Long sx, sy, dx, dy;
-};
 
 // Every legal move of the player's side, pieces in row order.
 std::vector<Step> PlayerMoves(GameState& s, Platform& p) {
@@ -92,14 +101,25 @@ bool WinningCapture(const GameState& s, const Step& m) {
   return code == 1 || code == 3;
 }
 
-const char* EndOf(const std::string& text) {
-  if (text == "引き分けの条件を満たしました") return "draw rule";
-  if (text == "動かす駒がありません。投了します") return "player out of moving pieces";
-  if (text == "相手の動かす駒が無くなりました。") return "computer out of moving pieces";
-  if (text == "自軍本土に上陸されてしまいました...") return "computer landed";
-  if (text.find("輸送船") != std::string::npos) return "player landed";
-  return "other";
-}
+// Each end rule, as the computer sees its outcome, by EndRule's value.
+struct RuleEnd {
+  Outcome outcome;
+  const char* name;
+};
+// clang-format off
+constexpr RuleEnd kRuleEnds[] = {
+    {Outcome::Capped, "move cap"},
+    {Outcome::Draw, "draw rule"},
+    {Outcome::Win, "player out of moving pieces"},
+    {Outcome::Loss, "computer out of moving pieces"},
+    {Outcome::Loss, "player landed"},
+    {Outcome::Win, "computer landed"},
+    {Outcome::Win, "player resigned"},
+    {Outcome::Win, "player walled in"},
+    {Outcome::Loss, "computer walled in"},
+    {Outcome::Draw, "stall draw"},
+};
+// clang-format on
 
 }  // namespace
 
@@ -111,7 +131,19 @@ void MoveDigest::Add(Long sx, Long sy, Long dx, Long dy) {
   ++moves_;
 }
 
-const char* Name(Opponent o) { return o == Opponent::Random ? "random" : "capture"; }
+const char* Name(Opponent o) {
+  switch (o) {
+    case Opponent::Random: return "random";
+    case Opponent::Capture: return "capture";
+    case Opponent::Standard: return "standard";
+  }
+  return "?";
+}
+
+const char* Name(EndRule rule) {
+  const auto i = static_cast<std::size_t>(rule);
+  return i < std::size(kRuleEnds) ? kRuleEnds[i].name : "?";
+}
 const char* Name(Outcome o) {
   switch (o) {
     case Outcome::Win: return "win";
@@ -155,6 +187,7 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
   MatchPlatform p(dataPath_, 0);
   p.SetDraws(g.platformDraws);
   p.Follow(g);
+  p.AcceptStall(rules.acceptStall);
   std::mt19937& choose = g.opponentDraws;
   MoveDigest& digest = g.digest;
 
@@ -222,7 +255,22 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
           if (WinningCapture(s, m)) wins.push_back(m);
         if (!wins.empty()) moves.swap(wins);
       }
-      const Step m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(choose)];
+      Step m{};
+      if (r.opponent == Opponent::Standard) {
+        const std::optional<Step> mirrored = MirrorMove(s, choose, kMaxTicksPerTurn);
+        if (!mirrored) {
+          r.end = "player stuck";
+          break;
+        }
+        m = *mirrored;
+        const auto legal = [&](const Step& o) {
+          return o.sx == m.sx && o.sy == m.sy && o.dx == m.dx && o.dy == m.dy;
+        };
+        if (rules.check && std::none_of(moves.begin(), moves.end(), legal))
+          fault("the mirrored move is not a legal move");
+      } else {
+        m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(choose)];
+      }
       s.CurX = m.sx;
       s.CurY = m.sy;
       SelectKoma(s, p, False);
@@ -254,18 +302,18 @@ GameResult Match::Finish(Game& g, const Rules& rules) const {
   r.moveDigest = g.digest.Value();
   if (rules.check && g.digest.Moves() != r.computerMoves + r.playerMoves)
     fault("the digest took " + std::to_string(g.digest.Moves()) + " moves");
-  if (g.resigned) {
-    r.outcome = Outcome::Win;
-    r.end = "player resigned";
-  } else if (!g.state.PlaceMode) {
+  r.stallOffers = g.state.StallOffers;
+  if (!g.state.PlaceMode) {
     r.outcome = Outcome::Capped;
     if (r.end.empty()) r.end = "move cap";
+  } else if (g.state.EndedBy == EndRule::None ||
+             static_cast<std::size_t>(g.state.EndedBy) >= std::size(kRuleEnds)) {
+    r.outcome = Outcome::Capped;
+    fault("the game ended without a rule");
   } else {
-    r.end = EndOf(g.lastBoxText);
-    if (g.lastBoxTitle == "あなたの負けです") r.outcome = Outcome::Win;
-    else if (g.lastBoxTitle == "あなたの勝ちです") r.outcome = Outcome::Loss;
-    else if (g.lastBoxTitle == "引き分けです") r.outcome = Outcome::Draw;
-    else fault("the game ended without a result box");
+    r.rule = g.state.EndedBy;
+    r.outcome = kRuleEnds[static_cast<std::size_t>(r.rule)].outcome;
+    r.end = Name(r.rule);
   }
   return r;
 }

@@ -8,25 +8,30 @@
 #include <random>
 #include <string>
 
+#include "game/EndOfGame.h"
 #include "game/GameState.h"
 
 namespace velmora::match {
 
 enum class Opponent {
-  Random,   // a random legal move
-  Capture,  // a capture it wins (it knows the types) when it has one, else random
+  Random,    // a random legal move
+  Capture,   // a capture it wins (it knows the types) when it has one, else random
+  Standard,  // the computer's own step machine, on the board mirrored
 };
 const char* Name(Opponent o);
 
 enum class Outcome { Win, Loss, Draw, Capped };  // as the computer sees it
 const char* Name(Outcome o);
+const char* Name(EndRule rule);  // as the game lines print it
 
 struct GameResult {
   std::uint32_t seed = 0;
   Opponent opponent = Opponent::Random;
   bool computerFirst = false;
   Outcome outcome = Outcome::Capped;
-  std::string end;  // how it ended
+  std::string end;               // how it ended
+  EndRule rule = EndRule::None;  // the rule that ended it (None: capped or stuck)
+  int stallOffers = 0;           // draw offers after long stretches without a battle
   int computerMoves = 0;
   int playerMoves = 0;
   std::uint32_t moveDigest = 0;  // of the moves of both sides, in order (MoveDigest)
@@ -49,6 +54,9 @@ class MoveDigest {
 struct Rules {
   int moveCap = 500;   // moves a side
   bool check = false;  // invariants after every tick and move
+  // How the opponent answers a draw offer: by default it plays on, so that
+  // a stalled game shows as one that reaches the offer and then the cap.
+  bool acceptStall = false;
   // Runs after every executed move that leaves the game going, for a
   // look at the position (it must leave the game alone).
   std::function<void(const GameState&)> afterMove;

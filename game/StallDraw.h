@@ -1,0 +1,26 @@
+#pragma once
+// A game in which neither side has fought for a long time is offered to the
+// player as a draw.
+#include <optional>
+
+#include "game/EndOfGame.h"
+#include "game/GameState.h"
+#include "game/Platform.h"
+
+namespace velmora {
+
+// 100 moves a side without a battle bring the offer, and so does every
+// further 100 after the player has declined it.
+inline constexpr Long kStallMoves = 200;
+
+inline constexpr const char* kMsgStallOffer =
+    "どちらの側も100手の間、戦闘がありません。\r\n引き分けにしますか？";
+inline constexpr const char* kMsgStallDraw = "引き分けに合意しました。";
+inline constexpr const char* kTitleDraw = "引き分けです";
+
+// Counts a move of a game that goes on (a battle starts the count afresh)
+// and, when the count comes round, asks the player. Yes returns the draw's
+// box; No plays on.
+std::optional<GameEnd> CountQuietMove(GameState& s, Platform& p, bool battle);
+
+}  // namespace velmora
