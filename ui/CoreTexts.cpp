@@ -62,6 +62,11 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "\"敵軍本土への輸送船の進入\""),
     QT_TRANSLATE_NOOP("CoreText", "を達成しました。"),
     QT_TRANSLATE_NOOP("CoreText", "自軍本土に上陸されてしまいました..."),
+    QT_TRANSLATE_NOOP("CoreText", "自軍の駒はどれも動けません。投了します"),
+    QT_TRANSLATE_NOOP("CoreText", "相手の駒はどれも動けなくなりました。"),
+    QT_TRANSLATE_NOOP("CoreText", "どちらの側も100手の間、戦闘がありません。"),
+    QT_TRANSLATE_NOOP("CoreText", "引き分けにしますか？"),
+    QT_TRANSLATE_NOOP("CoreText", "引き分けに合意しました。"),
     // starting and resigning
     QT_TRANSLATE_NOOP("CoreText", "本当に投了しますか？"),
     QT_TRANSLATE_NOOP("CoreText", "敵軍のこまを配置できないため、ゲームを開始できません。"),

@@ -22,6 +22,7 @@
 #include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/Settings.h"
+#include "game/StallDraw.h"
 #include "game/Startup.h"
 #include "platform/PictureLoader.h"
 #include "tests/support/FakePlatform.h"
@@ -129,6 +130,13 @@ TEST_F(English, EndAndStartUpBoxesReadInEnglish) {
   EXPECT_EQ(TranslateCoreText(end->text),
             "Victory condition:\r\n\"A transport lands in the enemy homeland\"\r\n"
             "has been achieved.");
+
+  // The ends that no rule of the board gives: a side walled in, and the
+  // draw offered after a long stall.
+  for (const char* text : {kMsgPlayerNoMove, kMsgComNoMove, kMsgStallOffer, kMsgStallDraw}) {
+    const std::string english = TranslateCoreText(text);
+    EXPECT_FALSE(HasJapanese(english)) << english;
+  }
 
   // Start-up with a data file that cannot serve, the boxes naming it: each
   // box, the file's label and the reason read in English, the path as it is.

@@ -15,7 +15,7 @@
 </source>
         <translation>Usage: velmora [--help] [--version]
 A naval war board game with hidden piece types, against the computer.
-Started without arguments it opens the game's window.
+Started without arguments it opens the game&apos;s window.
 
   -h, --help   print this help and exit
   --version    print the version and exit
@@ -452,6 +452,26 @@ See man 6 velmora for more.
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>自軍の駒はどれも動けません。投了します</source>
+        <translation>None of our pieces can move. We resign</translation>
+    </message>
+    <message>
+        <source>相手の駒はどれも動けなくなりました。</source>
+        <translation>None of the enemy's pieces can move any more.</translation>
+    </message>
+    <message>
+        <source>どちらの側も100手の間、戦闘がありません。</source>
+        <translation>Neither side has fought for 100 moves.</translation>
+    </message>
+    <message>
+        <source>引き分けにしますか？</source>
+        <translation>Do you agree to a draw?</translation>
+    </message>
+    <message>
+        <source>引き分けに合意しました。</source>
+        <translation>The game is drawn by agreement.</translation>
     </message>
 </context>
 <context>
