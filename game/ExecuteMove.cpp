@@ -85,6 +85,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
     return {last ? MoveResult::PlacementFinished : MoveResult::Placed, {}, {}};
   }
 
+  if (!s.PlaceMode) ++(s.PlayerTurn ? s.PlayerMoves : s.ComMoves);
   s.LastX = s.CurX;
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
@@ -98,6 +99,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   std::optional<GameEnd> end;
   if (!s.PlaceMode) end = TestEndOfGame(s);
   s.GameOver = end.has_value();
+  if (end) s.EndedBy = end->rule;
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/Deduction.h"
+#include "game/EndOfGame.h"
 #include "game/Rules.h"
 
 namespace velmora {
@@ -71,6 +72,13 @@ struct GameState {
   // the end box, until the reset that follows. The window may then show the
   // computer's pieces for what they are; nothing of the game reads it.
   bool GameOver = false;
+  // How the last game ended: set at its end and kept through the reset that
+  // follows, until the next game starts; None while a game is played.
+  EndRule EndedBy = EndRule::None;
+  // For the summary of the game at hand: who moved first, and the board
+  // moves each side has made since the start.
+  bool PlayerFirst = false;
+  Long PlayerMoves = 0, ComMoves = 0;
 
   // The player's own notes: the type (1..14) the player believes the
   // computer piece on each cell to be, 0 for none. A note moves with its

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/Deduction.h"
+#include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -75,6 +76,7 @@ void StartGame(GameState& s, Platform& p, int index) {
   PlaceComFleet(s, p);
   // The enemy fleet is the whole stock, as the data file counts it.
   StartDeduction(s, true);
+  BeginGameSummary(s, index == kMenuConnFirst);
 }
 
 // Switching a marker on pins it to the destination of the latest move;
@@ -138,7 +140,10 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
     case kMenuConnMark2:
     case kMenuConnMark3: SwitchMarker(s, index); break;
     case kMenuConnResign:
-      if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);
+      if (p.MsgBox(kMsgResign, Buttons::YesNo) != Answer::Yes) break;
+      // Resigning while pieces are being placed only starts placing afresh.
+      if (!s.PlaceMode) s.EndedBy = EndRule::Resigned;
+      ResetGame(s, p);
       break;
     case kMenuConnQuit: p.CloseMainWindow(); break;
     default: break;

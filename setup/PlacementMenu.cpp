@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Deduction.h"
+#include "game/GameSummary.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -41,6 +42,8 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   if (comFound) StartDeduction(s, false);
   else ClearDeduction(s);
   if (comFound) {
+    // A new game, from the file's position, with the side to move as it was.
+    BeginGameSummary(s, s.PlayerTurn != 0);
     s.PlaceMode = False;
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
