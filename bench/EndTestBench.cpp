@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/EndOfGame.h"
+#include "game/GameState.h"
 
 namespace velmora {
 namespace {

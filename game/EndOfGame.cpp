@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/GameState.h"
 #include "game/SafeType.h"
 #include "game/SideMoves.h"
 
@@ -74,6 +75,12 @@ std::optional<GameEnd> TestEndOfGame(GameState& s) {
   // to move it somewhere, or the game would never go on.
   if (!SideHasMove(s, s.PlayerTurn != 0)) return NoMove(s.PlayerTurn == 0);
   return std::nullopt;
+}
+
+void BeginEndRecord(GameState& s) {
+  s.EndedBy = EndRule::None;
+  s.QuietMoves = 0;
+  s.StallOffers = 0;
 }
 
 std::optional<GameEnd> TestStartOfGame(const GameState& s) {

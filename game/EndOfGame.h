@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "game/GameState.h"
-
 namespace velmora {
+
+struct GameState;
 
 // How a game ended, for records and statistics.
 enum class EndRule : int {
@@ -29,11 +29,7 @@ struct GameEnd {
 };
 
 // A game begins: nothing has ended it yet, and no quiet move is counted.
-inline void BeginEndRecord(GameState& s) {
-  s.EndedBy = EndRule::None;
-  s.QuietMoves = 0;
-  s.StallOffers = 0;
-}
+void BeginEndRecord(GameState& s);
 
 // A side whose pieces could move but are all walled in (by its own pieces,
 // mines among them, the edge, the island) loses as one without a movable

@@ -7,6 +7,7 @@
 #include "game/CheckBoard.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/GameState.h"
 #include "game/StallDraw.h"
 
 namespace velmora {
@@ -86,6 +87,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
     return {last ? MoveResult::PlacementFinished : MoveResult::Placed, {}, {}};
   }
 
+  if (!s.PlaceMode) ++(s.PlayerTurn ? s.PlayerMoves : s.ComMoves);
   s.LastX = s.CurX;
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
@@ -101,6 +103,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   std::optional<GameEnd> end;
   if (!s.PlaceMode) end = TestEndOfGame(s);
   s.GameOver = end.has_value();
+  if (end) s.EndedBy = end->rule;
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
   if (!s.PlaceMode && !end) {

@@ -10,12 +10,10 @@
 #include <string>
 
 #include "game/Deduction.h"
+#include "game/EndOfGame.h"
 #include "game/Rules.h"
 
 namespace velmora {
-
-// How a game ended (game/EndOfGame.h); its value 0 is EndRule::None.
-enum class EndRule : int;
 
 // Flags are Integers combined with bitwise ~, & and |, so true is exactly -1.
 constexpr Integer True = -1;
@@ -77,12 +75,16 @@ struct GameState {
   // How the last game ended: set when it ends and kept through the reset
   // that follows, so that the window can read it after the result box; the
   // next game's start clears it.
-  EndRule EndedBy{};
+  EndRule EndedBy = EndRule::None;
 
   // Moves of both sides since the last battle, and the draw offers made on
   // them in this game (game/StallDraw.h); both start at 0 with each game.
   Long QuietMoves = 0;
   int StallOffers = 0;
+  // For the summary of the game at hand: who moved first, and the board
+  // moves each side has made since the start.
+  bool PlayerFirst = false;
+  Long PlayerMoves = 0, ComMoves = 0;
 
   // The player's own notes: the type (1..14) the player believes the
   // computer piece on each cell to be, 0 for none. A note moves with its

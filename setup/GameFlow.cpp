@@ -5,6 +5,8 @@
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/GameState.h"
+#include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "setup/Placement.h"
 
@@ -78,6 +80,7 @@ void StartGame(GameState& s, Platform& p, int index) {
   // The enemy fleet is the whole stock, as the data file counts it.
   StartDeduction(s, true);
   BeginEndRecord(s);
+  BeginGameSummary(s, index == kMenuConnFirst);
   // A side that cannot make its first move has lost already: its fleet
   // walled in (by its own mines, the edge, the island), or none that moves.
   if (std::optional<GameEnd> end = TestStartOfGame(s)) {

@@ -6,6 +6,8 @@
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/GameState.h"
+#include "game/GameSummary.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -42,8 +44,9 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   if (comFound) StartDeduction(s, false);
   else ClearDeduction(s);
   if (comFound) {
-    // The file's position is a game of its own from here.
+    // A new game, from the file's position, with the side to move as it was.
     BeginEndRecord(s);
+    BeginGameSummary(s, s.PlayerTurn != 0);
     s.PlaceMode = False;
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +18,7 @@
 
 #include "computer/Think.h"
 #include "game/DataPaths.h"
+#include "game/GameSummary.h"
 #include "game/MenuTable.h"
 #include "game/Startup.h"
 #include "platform/PictureLoader.h"
@@ -28,6 +31,8 @@
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/StatisticsStore.h"
+#include "ui/StatisticsWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
@@ -59,11 +64,12 @@ void MainWindow::RunHandler(Handler&& handler) {
   {
     Raised busy(inHandler_);
     handler();
+    KeepGameSummary();
   }
   ShowState();
 }
 
-MainWindow::MainWindow() {
+MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   setWindowTitle(QCoreApplication::translate("MainWindow", "Velmora：Player vs Computer"));
   // A fixed single frame with a close box only.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -250,6 +256,32 @@ void MainWindow::OpenFinalPosition() {
   finalWindow_->raise();
 }
 
+// Once per game, after its result box and the reset that follows it.
+void MainWindow::KeepGameSummary() {
+  if (state_.EndedBy == EndRule::None) {
+    summaryKept_ = false;
+    return;
+  }
+  if (summaryKept_ || state_.GameOver) return;
+  summaryKept_ = true;
+  const std::string date = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+  QString why;
+  if (!stats_->Add(SummaryOf(state_, date), why) && !statsWarned_) {
+    statsWarned_ = true;
+    ShowState();
+    TellAboutStatistics(this, tr("成績を保存できませんでした。\n%1\n%2")
+                                  .arg(QDir::toNativeSeparators(stats_->Path()), why));
+  }
+  if (statsWindow_ && statsWindow_->isVisible()) statsWindow_->ShowGames(stats_->Games());
+}
+
+void MainWindow::ShowStatistics() {
+  if (!statsWindow_) statsWindow_ = new StatisticsWindow(this);
+  statsWindow_->ShowGames(stats_->Games());
+  statsWindow_->show();
+  statsWindow_->raise();
+}
+
 QAction* MainWindow::ViewAction(std::size_t item) const {
   return item < viewActions_.size() ? viewActions_[item] : nullptr;
 }
@@ -325,6 +357,8 @@ bool MainWindow::Start() {
     tmrThink_.stop();
     return false;
   }
+  const QString told = stats_->Load();
+  if (!told.isEmpty()) TellAboutStatistics(this, told);
   view_ = LoadViewOptions(platform_);
   const LanguageChoice language = LoadLanguageChoice(platform_);
   for (std::size_t i = 0; i < languageActions_.size(); ++i)
@@ -402,6 +436,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   tmrMain_.stop();
   tmrThink_.stop();
   if (QWidget* table = resultTable_->Window()) table->hide();
+  if (statsWindow_) statsWindow_->hide();
   event->accept();
   QCoreApplication::quit();
 }

@@ -29,6 +29,8 @@ class FinalPositionWindow;
 class GameStatusBar;
 class KeyboardPlay;
 class ResultTableController;
+class StatisticsStore;
+class StatisticsWindow;
 class SurfaceView;
 
 // Client area and the places of its controls, in pixels.
@@ -68,6 +70,12 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QMenu* LanguageMenu() const { return languageMenu_; }
   QAction* LanguageAction(std::size_t item) const;
 
+  // 成績: the statistics of the finished games in a window of its own
+  // (created on first use); the store keeps them in the player's data folder.
+  void ShowStatistics();
+  StatisticsStore& Statistics() { return *stats_; }
+  StatisticsWindow* StatisticsView() const { return statsWindow_; }
+
   // Brings what the window shows of the game in line with the state: the
   // check marks of the options and markers, the log box, the think timer.
   // Runs after every handler and before any box or dialog a handler opens.
@@ -100,6 +108,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   void OpenFinalPosition();
   void BuildLanguageMenu();
   void ChooseLanguage(LanguageChoice choice);
+  // A game has ended or been resigned: its summary goes to the statistics.
+  void KeepGameSummary();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
@@ -130,6 +140,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QMenu* noteMenu_ = nullptr;
   QMenu* languageMenu_ = nullptr;
   std::vector<QAction*> languageActions_;
+  std::unique_ptr<StatisticsStore> stats_;
+  StatisticsWindow* statsWindow_ = nullptr;
+  bool summaryKept_ = false;  // the summary of the game that ended last is in the store
+  bool statsWarned_ = false;  // the player hears once a run that it could not be saved
   QTimer tmrMain_;
   QTimer tmrThink_;
   std::map<std::pair<MenuId, int>, QAction*> actions_;

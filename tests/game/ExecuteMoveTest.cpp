@@ -8,6 +8,7 @@
 
 #include "game/EndOfGame.h"
 #include "game/ExecuteMove.h"
+#include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/StallDraw.h"
 #include "setup/GameFlow.h"

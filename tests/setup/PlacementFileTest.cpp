@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "game/EndOfGame.h"
+#include "game/GameState.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 #include "setup/PlacementMenu.h"

@@ -20,6 +20,7 @@
 #include "game/Battle.h"
 #include "game/EndOfGame.h"
 #include "game/Files.h"
+#include "game/GameState.h"
 #include "game/MenuTable.h"
 #include "game/Settings.h"
 #include "game/StallDraw.h"

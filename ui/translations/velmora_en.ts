@@ -459,7 +459,7 @@ See man 6 velmora for more.
     </message>
     <message>
         <source>相手の駒はどれも動けなくなりました。</source>
-        <translation>None of the enemy's pieces can move any more.</translation>
+        <translation>None of the enemy&apos;s pieces can move any more.</translation>
     </message>
     <message>
         <source>どちらの側も100手の間、戦闘がありません。</source>
@@ -527,6 +527,156 @@ See man 6 velmora for more.
     <message>
         <source>勝敗表</source>
         <translation>Result table</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsStore</name>
+    <message>
+        <source>成績のファイルが読めなかったため、次の名前で残しました。
+%1
+成績は新しいファイルに記録します。</source>
+        <translation>The statistics file could not be read; it was kept under this name:
+%1
+The statistics go into a new file.</translation>
+    </message>
+    <message>
+        <source>成績のファイルが読めず、名前を変えることもできませんでした。
+%1
+このファイルはそのまま残し、成績はこの実行の間だけ記録します。</source>
+        <translation>The statistics file could not be read, nor renamed:
+%1
+It is left as it is; the statistics are kept only while the program runs.</translation>
+    </message>
+    <message>
+        <source>読めなかった成績のファイルの上には書き込みません。</source>
+        <translation>The unreadable statistics file is not written over.</translation>
+    </message>
+    <message>
+        <source>フォルダーを作れません。</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>引き分け（両軍とも自陣に動けるこまなし）</source>
+        <translation>Draw (neither side can move in its own waters)</translation>
+    </message>
+    <message>
+        <source>負け（動かせるこまがなくなった）</source>
+        <translation>Lost (no piece left that moves)</translation>
+    </message>
+    <message>
+        <source>勝ち（敵の動かせるこまがなくなった）</source>
+        <translation>Won (the enemy has no piece left that moves)</translation>
+    </message>
+    <message>
+        <source>勝ち（敵軍本土へ輸送船が進入）</source>
+        <translation>Won (a transport landed in the enemy homeland)</translation>
+    </message>
+    <message>
+        <source>負け（自軍本土に上陸された）</source>
+        <translation>Lost (the enemy landed in our homeland)</translation>
+    </message>
+    <message>
+        <source>負け（投了）</source>
+        <translation>Lost (resigned)</translation>
+    </message>
+    <message>
+        <source>負け（指せる手がなくなった）</source>
+        <translation>Lost (no legal move left)</translation>
+    </message>
+    <message>
+        <source>勝ち（敵に指せる手がなくなった）</source>
+        <translation>Won (the enemy has no legal move left)</translation>
+    </message>
+    <message>
+        <source>引き分け（膠着で合意）</source>
+        <translation>Draw (agreed after a stall)</translation>
+    </message>
+    <message>
+        <source>%1局&#x3000;%2勝 %3敗 %4分</source>
+        <translation>%1 games: %2 won, %3 lost, %4 drawn</translation>
+    </message>
+    <message>
+        <source>―</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>データファイル:</source>
+        <translation>Data file:</translation>
+    </message>
+    <message>
+        <source>対局数</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>勝ち</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>負け</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>Drawn</translation>
+    </message>
+    <message>
+        <source>勝率</source>
+        <translation>Share won</translation>
+    </message>
+    <message>
+        <source>先攻</source>
+        <translation>Moving first</translation>
+    </message>
+    <message>
+        <source>後攻</source>
+        <translation>Moving second</translation>
+    </message>
+    <message>
+        <source>平均手数（両軍）</source>
+        <translation>Mean length (moves of both sides)</translation>
+    </message>
+    <message>
+        <source>最長連勝</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>待ったを使った対局</source>
+        <translation>Games with take-backs</translation>
+    </message>
+    <message>
+        <source>決着の内訳</source>
+        <translation>How the games ended</translation>
+    </message>
+    <message>
+        <source>結果の推移（右ほど新しい。緑 勝ち、灰 引き分け、赤 負け、線 勝率）</source>
+        <translation>Results over time (newest on the right; green won, grey drawn, red lost; the line is the share won)</translation>
+    </message>
+    <message>
+        <source>結果の推移</source>
+        <translation>Results over time</translation>
+    </message>
+    <message>
+        <source>すべて</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>%1局</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1手</source>
+        <translation>%1 moves</translation>
+    </message>
+    <message>
+        <source>%1連勝</source>
+        <translation>%1 in a row</translation>
     </message>
 </context>
 <context>
@@ -613,6 +763,17 @@ See man 6 velmora for more.
     <message>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::MainWindow</name>
+    <message>
+        <source>成績を保存できませんでした。
+%1
+%2</source>
+        <translation>The statistics could not be saved.
+%1
+%2</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,103 @@
+#include "game/GameSummary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+struct RuleRow {
+  EndRule rule;
+  std::string_view name;
+  Outcome outcome;
+};
+
+// Every rule, in the order of its value. A player without a legal move loses
+// as one without a movable piece does.
+// clang-format off
+constexpr std::array<RuleRow, kEndRuleCount> kRules = {{
+    {EndRule::None,         "none",             Outcome::None},
+    {EndRule::Draw,         "draw",             Outcome::Drawn},
+    {EndRule::PlayerStuck,  "player-stuck",     Outcome::Lost},
+    {EndRule::ComStuck,     "computer-stuck",   Outcome::Won},
+    {EndRule::PlayerLanded, "player-landed",    Outcome::Won},
+    {EndRule::ComLanded,    "computer-landed",  Outcome::Lost},
+    {EndRule::Resigned,     "resigned",         Outcome::Lost},
+    {EndRule::PlayerNoMove, "player-no-move",   Outcome::Lost},
+    {EndRule::ComNoMove,    "computer-no-move", Outcome::Won},
+    {EndRule::StallDraw,    "stall-draw",       Outcome::Drawn},
+}};
+// clang-format on
+
+const RuleRow& RowOf(EndRule rule) {
+  const auto i = static_cast<std::size_t>(rule);
+  return i < kRules.size() ? kRules[i] : kRules[0];
+}
+
+void Count(ResultCounts& c, Outcome o) {
+  ++c.played;
+  if (o == Outcome::Won) ++c.won;
+  if (o == Outcome::Lost) ++c.lost;
+  if (o == Outcome::Drawn) ++c.drawn;
+}
+
+}  // namespace
+
+Outcome OutcomeOf(EndRule rule) { return RowOf(rule).outcome; }
+
+std::string_view EndRuleName(EndRule rule) { return RowOf(rule).name; }
+
+std::optional<EndRule> EndRuleFromName(std::string_view name) {
+  for (const RuleRow& row : kRules)
+    if (row.name == name) return row.rule;
+  return std::nullopt;
+}
+
+void BeginGameSummary(GameState& s, bool playerFirst) {
+  s.EndedBy = EndRule::None;
+  s.PlayerFirst = playerFirst;
+  s.PlayerMoves = s.ComMoves = 0;
+}
+
+GameSummary SummaryOf(const GameState& s, std::string date) {
+  GameSummary g;
+  g.rule = s.EndedBy;
+  g.playerFirst = s.PlayerFirst;
+  g.playerMoves = s.PlayerMoves;
+  g.comMoves = s.ComMoves;
+  // By name alone: the build's copy and the installed one are the same file.
+  g.dataFile = std::filesystem::path(s.DataPath).filename().string();
+  g.date = std::move(date);
+  return g;
+}
+
+Tally TallyOf(std::span<const GameSummary> games, const std::optional<std::string>& dataFile) {
+  Tally t;
+  double moves = 0;
+  int streak = 0;
+  for (const GameSummary& g : games) {
+    const Outcome o = OutcomeOf(g.rule);
+    if (o == Outcome::None || (dataFile && g.dataFile != *dataFile)) continue;
+    Count(t.all, o);
+    Count(g.playerFirst ? t.first : t.second, o);
+    ++t.byRule[static_cast<std::size_t>(g.rule)];
+    moves += static_cast<double>(g.playerMoves + g.comMoves);
+    if (g.takeBacks) ++t.withTakeBacks;
+    // A draw or a loss ends a run of wins.
+    streak = o == Outcome::Won ? streak + 1 : 0;
+    if (streak > t.longestWinStreak) t.longestWinStreak = streak;
+  }
+  if (t.all.played > 0) t.meanMoves = moves / t.all.played;
+  return t;
+}
+
+std::vector<std::string> DataFilesOf(std::span<const GameSummary> games) {
+  std::vector<std::string> files;
+  for (const GameSummary& g : games)
+    if (std::find(files.begin(), files.end(), g.dataFile) == files.end())
+      files.push_back(g.dataFile);
+  return files;
+}
+
+}  // namespace velmora

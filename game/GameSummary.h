@@ -1,0 +1,61 @@
+#pragma once
+// A finished game in a few figures, and the tally over many of them.
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/EndOfGame.h"
+#include "game/GameState.h"
+
+namespace velmora {
+
+enum class Outcome { None, Won, Lost, Drawn };
+
+constexpr int kEndRuleCount = 10;  // EndRule::None .. EndRule::StallDraw
+
+// Won, lost or drawn for the player; None for a game that has not ended.
+Outcome OutcomeOf(EndRule rule);
+// The name a file keeps the rule by; it never changes with the texts shown.
+std::string_view EndRuleName(EndRule rule);
+std::optional<EndRule> EndRuleFromName(std::string_view name);
+
+struct GameSummary {
+  EndRule rule = EndRule::None;
+  bool playerFirst = false;
+  Long playerMoves = 0, comMoves = 0;
+  std::string dataFile;    // the data file's name, without its folder
+  bool takeBacks = false;  // moves were taken back during the game
+  std::string date;        // when it ended, as the caller writes dates
+  bool operator==(const GameSummary&) const = default;
+};
+
+// A game starts (or goes on from a loaded position): its summary starts
+// afresh, and the end of the game before is forgotten.
+void BeginGameSummary(GameState& s, bool playerFirst);
+// The summary of the game that has just ended (or was just resigned).
+GameSummary SummaryOf(const GameState& s, std::string date);
+
+struct ResultCounts {
+  int played = 0, won = 0, lost = 0, drawn = 0;
+  bool operator==(const ResultCounts&) const = default;
+};
+
+struct Tally {
+  ResultCounts all, first, second;  // every game; moving first; moving second
+  std::array<int, kEndRuleCount> byRule{};
+  double meanMoves = 0;      // both sides' moves per game
+  int longestWinStreak = 0;  // wins in a row, in the order the games were played
+  int withTakeBacks = 0;
+};
+
+// The tally of the games played with one data file, or of all of them.
+// Games that have not ended do not count.
+Tally TallyOf(std::span<const GameSummary> games,
+              const std::optional<std::string>& dataFile = std::nullopt);
+// The data files of the games, each once, in the order of their first game.
+std::vector<std::string> DataFilesOf(std::span<const GameSummary> games);
+
+}  // namespace velmora

@@ -1,0 +1,342 @@
+// The statistics: the store's file, a damaged file set aside, a write that
+// cannot be made, the window's figures and chart, and the main window
+// keeping every finished game.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "game/MenuTable.h"
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/MainWindow.h"
+#include "ui/StatisticsStore.h"
+#include "ui/StatisticsWindow.h"
+#include "ui/SurfaceView.h"
+
+namespace velmora {
+namespace {
+
+GameSummary G(EndRule rule, bool first, Long player, Long com, const char* file,
+              const char* date = "2025-03-01T10:00:00") {
+  GameSummary g;
+  g.rule = rule;
+  g.playerFirst = first;
+  g.playerMoves = player;
+  g.comMoves = com;
+  g.dataFile = file;
+  g.date = date;
+  return g;
+}
+
+const std::vector<GameSummary> kGames = {
+    G(EndRule::ComStuck, true, 20, 19, "easydata.dat"),
+    G(EndRule::Resigned, false, 3, 4, "海戦.dat", "2025-03-02T11:00:00"),
+    G(EndRule::PlayerLanded, true, 31, 30, "easydata.dat"),
+    G(EndRule::Draw, false, 40, 40, "easydata.dat"),
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Aside(const QString& folder) {
+  return QDir(folder).entryList({"statistics.json.damaged-*"}, QDir::AllEntries | QDir::System);
+}
+
+class StatisticsStoreTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir_;
+  QString Folder() const { return dir_.path() + "/成績"; }
+  QString Path() const { return Folder() + "/statistics.json"; }
+};
+
+TEST_F(StatisticsStoreTest, KeepsEveryGameAcrossRuns) {
+  {
+    StatisticsStore store(Path());
+    EXPECT_TRUE(store.Load().isEmpty()) << "no file yet is no fault";
+    QString why;
+    for (const GameSummary& g : kGames) ASSERT_TRUE(store.Add(g, why)) << why.toStdString();
+  }
+  StatisticsStore again(Path());
+  EXPECT_TRUE(again.Load().isEmpty());
+  EXPECT_EQ(again.Games(), kGames);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{"statistics.json"})
+      << "no temporary file stays behind";
+}
+
+struct Damage {
+  const char* name;
+  QByteArray text;  // empty: a folder stands where the file should
+};
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+class StatisticsDamaged : public StatisticsStoreTest,
+                          public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(StatisticsDamaged, IsSetAsideAndAFreshFileBegins) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  if (GetParam().text.isEmpty()) ASSERT_TRUE(QDir().mkpath(Path() + "/inside"));
+  else ASSERT_TRUE(WriteFile(Path(), GetParam().text));
+
+  StatisticsStore store(Path());
+  const QString told = store.Load();
+  EXPECT_TRUE(store.Games().empty());
+  const QStringList aside = Aside(Folder());
+  ASSERT_EQ(aside.size(), 1) << aside.join(' ').toStdString();
+  EXPECT_TRUE(told.contains(aside[0])) << told.toStdString();
+  if (!GetParam().text.isEmpty()) {
+    EXPECT_EQ(ReadFile(Folder() + '/' + aside[0]), GetParam().text) << "kept as it was";
+  }
+
+  QString why;
+  ASSERT_TRUE(store.Add(kGames[0], why)) << why.toStdString();
+  StatisticsStore again(Path());
+  EXPECT_TRUE(again.Load().isEmpty());
+  EXPECT_EQ(again.Games(), std::vector<GameSummary>{kGames[0]});
+}
+
+QByteArray WithGame(const char* game) {
+  return QByteArray(R"({"kind": "velmora-statistics", "version": 1, "games": [)") + game + "]}";
+}
+
+const char* const kGoodGame =
+    R"({"date": "d", "end": "resigned", "playerFirst": true, "playerMoves": 1,
+        "computerMoves": 2, "dataFile": "x.dat", "takeBacks": false})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StatisticsDamaged,
+    ::testing::Values(
+        Damage{"NotJson", "{\"kind\": \"velmora-statistics\", \"games\": ["},
+        Damage{"CutShort", WithGame(kGoodGame).left(60)},
+        Damage{"NotOurs", R"({"kind": "something else", "version": 1, "games": []})"},
+        Damage{"LaterVersion", R"({"kind": "velmora-statistics", "version": 2, "games": []})"},
+        Damage{"GamesNoList", R"({"kind": "velmora-statistics", "version": 1, "games": {}})"},
+        Damage{"UnknownEnd", WithGame(kGoodGame).replace("resigned", "surrender")},
+        Damage{"NegativeMoves",
+               WithGame(kGoodGame).replace("\"playerMoves\": 1", "\"playerMoves\": -1")},
+        Damage{"FractionalMoves",
+               WithGame(kGoodGame).replace("\"playerMoves\": 1", "\"playerMoves\": 1.5")},
+        Damage{"FieldMissing", WithGame(kGoodGame).replace("\"takeBacks\": false", "\"x\": 0")},
+        Damage{"Folder", {}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(StatisticsStoreTest, TheGoodGameOfTheDamagedCasesReads) {
+  const auto games = ParseStatistics(WithGame(kGoodGame));
+  ASSERT_TRUE(games);
+  ASSERT_EQ(games->size(), 1u);
+  EXPECT_EQ((*games)[0], G(EndRule::Resigned, true, 1, 2, "x.dat", "d"));
+}
+
+// A folder where no file may be created: the write fails, says so, and the
+// file of the games before stays whole.
+TEST_F(StatisticsStoreTest, AWriteThatCannotBeMadeLeavesTheOldFile) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  const QByteArray before = StatisticsJson({kGames[0]});
+  ASSERT_TRUE(WriteFile(Path(), before));
+  QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadOther | QFile::ExeOther);
+  QFile::setPermissions(
+      Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+  QFile::setPermissions(Folder(),
+                        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Root may write anywhere; the write is tried as an ordinary user then.
+    char result = 's';
+    if (::geteuid() != 0 ||
+        (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+      StatisticsStore store(Path());
+      QString why;
+      result = !store.Load().isEmpty()     ? 'l'
+               : store.Add(kGames[1], why) ? 'w'
+               : why.isEmpty()             ? 'e'
+                                           : 'f';
+    }
+    [[maybe_unused]] const auto n = ::write(pipeEnds[1], &result, 1);
+    ::_exit(0);
+  }
+  ::close(pipeEnds[1]);
+  char result = 0;
+  [[maybe_unused]] const auto n = ::read(pipeEnds[0], &result, 1);
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  QFile::setPermissions(Folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (result == 's') GTEST_SKIP() << "cannot leave root";
+  EXPECT_EQ(result, 'f') << "l: the file did not read, w: it was written, e: no reason given";
+  EXPECT_EQ(ReadFile(Path()), before);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{"statistics.json"});
+}
+
+TEST(StatisticsWindow, ShowsTheFiguresOfAllFilesOrOne) {
+  StatisticsWindow w(nullptr);
+  w.ShowGames(kGames);
+  w.show();
+  ASSERT_EQ(w.FileChoice()->count(), 3);
+  EXPECT_EQ(w.FileChoice()->itemText(0), QStringLiteral("すべて"));
+  EXPECT_EQ(w.FileChoice()->itemText(2), QStringLiteral("海戦.dat"));
+  struct Case {
+    int choice;
+    const char *played, *won, *rate, *first, *second, *mean, *streak, *resigned, *landed;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {0, "4局", "2局", "50.0%", "2局　2勝 0敗 0分", "2局　0勝 1敗 1分", "46.8手", "1連勝", "1局", "1局"},
+      {1, "3局", "2局", "66.7%", "2局　2勝 0敗 0分", "1局　0勝 0敗 1分", "60.0手", "2連勝", "0局", "1局"},
+      {2, "1局", "0局", "0.0%",  "0局　0勝 0敗 0分", "1局　0勝 1敗 0分", "7.0手",  "0連勝", "1局", "0局"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    w.FileChoice()->setCurrentIndex(c.choice);
+    EXPECT_EQ(w.Figure("played"), QString::fromUtf8(c.played));
+    EXPECT_EQ(w.Figure("won"), QString::fromUtf8(c.won));
+    EXPECT_EQ(w.Figure("rate"), QString::fromUtf8(c.rate));
+    EXPECT_EQ(w.Figure("first"), QString::fromUtf8(c.first));
+    EXPECT_EQ(w.Figure("second"), QString::fromUtf8(c.second));
+    EXPECT_EQ(w.Figure("mean"), QString::fromUtf8(c.mean));
+    EXPECT_EQ(w.Figure("streak"), QString::fromUtf8(c.streak));
+    EXPECT_EQ(w.Figure("end-resigned"), QString::fromUtf8(c.resigned));
+    EXPECT_EQ(w.Figure("end-player-landed"), QString::fromUtf8(c.landed));
+  }
+  // New games keep the file chosen.
+  std::vector<GameSummary> more = kGames;
+  more.push_back(G(EndRule::ComLanded, true, 5, 5, "海戦.dat"));
+  w.FileChoice()->setCurrentIndex(2);
+  w.ShowGames(more);
+  EXPECT_EQ(w.FileChoice()->currentText(), QStringLiteral("海戦.dat"));
+  EXPECT_EQ(w.Figure("played"), QStringLiteral("2局"));
+  w.close();
+}
+
+TEST(StatisticsWindow, TheChartDrawsABarPerGameInItsResultsColour) {
+  StatisticsWindow w(nullptr);
+  w.ShowGames(kGames);
+  w.show();
+  ResultChart* chart = w.Chart();
+  ASSERT_EQ(chart->Outcomes(),
+            (std::vector<Outcome>{Outcome::Won, Outcome::Lost, Outcome::Won, Outcome::Drawn}));
+  const QImage image = chart->grab().toImage();
+  for (std::size_t i = 0; i < chart->Outcomes().size(); ++i) {
+    SCOPED_TRACE(i);
+    const QRect bar = chart->BarRect(i);
+    ASSERT_FALSE(bar.isEmpty());
+    if (i > 0) { EXPECT_GT(bar.left(), chart->BarRect(i - 1).right()) << "oldest on the left"; }
+    // Near the foot of the bar, below the rate line.
+    const QPoint foot(bar.left() + 1, bar.bottom() - 1);
+    EXPECT_EQ(image.pixelColor(foot), ResultChart::ColourOf(chart->Outcomes()[i]));
+  }
+  EXPECT_GT(chart->BarRect(0).height(), chart->BarRect(3).height()) << "a win stands above a draw";
+  EXPECT_GT(chart->BarRect(3).height(), chart->BarRect(1).height()) << "a draw above a loss";
+  w.close();
+}
+
+void LeftClick(QWidget& view, int x, int y) {
+  const QPointF at(x + 1, y + 1);  // inside the one-pixel border
+  QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
+// A game won by landing and one resigned go into the store once each, after
+// their boxes, and the window shows them.
+TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  const std::size_t before = w.Statistics().Games().size();
+  GameState& s = w.State();
+  s.Ban = BoardArray{};
+  s.Ban[6][2] = 14;
+  s.Ban[2][3] = 22;
+  s.KomaMove[14] = 1;
+  s.Kekka[14][0] = 3;
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  BeginGameSummary(s, true);
+  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                 [&](QWidget* modal) {
+                                   EXPECT_EQ(w.Statistics().Games().size(), before)
+                                       << "not before the result box has been closed";
+                                   modal->close();
+                                 }));
+  ASSERT_EQ(s.PlaceMode, True);
+  w.TriggerMenu(MenuId::Conn, kMenuConnMark1);  // a later handler adds nothing
+  ASSERT_EQ(w.Statistics().Games().size(), before + 1);
+  EXPECT_EQ(w.Statistics().Games().back().rule, EndRule::PlayerLanded);
+  EXPECT_EQ(w.Statistics().Games().back().playerMoves, 1);
+  EXPECT_TRUE(w.Statistics().Games().back().playerFirst);
+
+  s.Ban[5][9] = 8;
+  w.TriggerMenu(MenuId::Conn, kMenuConnSecond);
+  ASSERT_EQ(s.PlaceMode, False);
+  ASSERT_TRUE(testing::WithModal([&] { w.TriggerMenu(MenuId::Conn, kMenuConnResign); },
+                                 [](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   box->button(QMessageBox::Yes)->click();
+                                 }));
+  ASSERT_EQ(w.Statistics().Games().size(), before + 2);
+  EXPECT_EQ(w.Statistics().Games().back().rule, EndRule::Resigned);
+  EXPECT_FALSE(w.Statistics().Games().back().playerFirst);
+
+  StatisticsStore onDisk(w.Statistics().Path());
+  EXPECT_TRUE(onDisk.Load().isEmpty());
+  EXPECT_EQ(onDisk.Games(), w.Statistics().Games());
+
+  w.ShowStatistics();
+  ASSERT_NE(w.StatisticsView(), nullptr);
+  EXPECT_TRUE(w.StatisticsView()->isVisible());
+  EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(before + 2));
+  w.close();
+}
+
+// A damaged file in the player's folder is set aside at start, and a box
+// names the file it was moved to.
+TEST(StatisticsInTheMainWindow, ADamagedFileIsToldOfAtStart) {
+  const QString path = DefaultStatisticsPath();
+  const QString folder = QFileInfo(path).absolutePath();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(WriteFile(path, "not statistics"));
+  MainWindow w;
+  QString shown;
+  EXPECT_TRUE(testing::WithModal([&] { ASSERT_TRUE(w.Start()); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   shown = box->text();
+                                   box->accept();
+                                 }));
+  const QStringList aside = Aside(folder);
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_TRUE(shown.contains(aside[0])) << shown.toStdString();
+  EXPECT_EQ(ReadFile(folder + '/' + aside[0]), "not statistics");
+  EXPECT_TRUE(w.Statistics().Games().empty());
+  QFile::remove(folder + '/' + aside[0]);
+  w.close();
+}
+
+}  // namespace
+}  // namespace velmora
