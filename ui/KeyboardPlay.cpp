@@ -7,6 +7,7 @@
 
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "ui/DeductionView.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -60,13 +61,16 @@ KeyAction KeyActionOf(int qtKey) {
   return KeyAction::None;
 }
 
-QString BoardCellText(const GameState& s) {
+QString BoardCellText(const GameState& s, bool deductions) {
   if (!InBan(s.CurX, s.CurY)) return Tr("盤");
   const QString cell = Tr("%1列%2行").arg(s.CurX).arg(s.CurY);
   const Long code = s.Ban[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
   // The computer's pieces are hidden: only that one stands there.
   if (code == 0) return Tr("%1 空き").arg(cell);
-  if (SideOf(code) != 0) return Tr("%1 敵").arg(cell);
+  if (SideOf(code) != 0) {
+    if (deductions) return Tr("%1 敵 推測 %2").arg(cell, PossibleTypes(s, s.CurX, s.CurY));
+    return Tr("%1 敵").arg(cell);
+  }
   return Tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
 }
 
@@ -154,7 +158,7 @@ bool KeyboardPlay::SwitchTo(SurfaceView* view) {
 }
 
 void KeyboardPlay::Announce() {
-  const QString board = BoardCellText(s_);
+  const QString board = BoardCellText(s_, deductions_);
   if (board_->accessibleName() != board) board_->setAccessibleName(board);
   const QString stock = StockSlotText(s_);
   if (stock_->accessibleName() != stock) stock_->setAccessibleName(stock);

@@ -20,8 +20,9 @@ class SurfaceView;
 enum class KeyAction { None, Left, Right, Up, Down, Act, Cancel, Switch };
 KeyAction KeyActionOf(int qtKey);
 
-// What accessibility reads of the cell under each cursor.
-QString BoardCellText(const GameState& s);
+// What accessibility reads of the cell under each cursor; with deductions
+// an enemy piece adds the types it may still be.
+QString BoardCellText(const GameState& s, bool deductions = false);
 QString StockSlotText(const GameState& s);
 
 class KeyboardPlay {
@@ -40,6 +41,8 @@ class KeyboardPlay {
   // Brings the accessible names of the board and the stock in line with
   // the state.
   void Announce();
+  // The board's text reads the deductions too (the view shows them).
+  void SpeakDeductions(bool on) { deductions_ = on; }
 
  private:
   void MoveBoardCursor(int dx, int dy);
@@ -52,6 +55,7 @@ class KeyboardPlay {
   SurfaceView* stock_;
   Runner run_;
   Long stockX_ = 0, stockY_ = 0;  // kept also where the stock shows no cursor
+  bool deductions_ = false;
 };
 
 }  // namespace velmora

@@ -22,10 +22,12 @@
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
+#include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/RevealNames.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
@@ -91,7 +93,14 @@ MainWindow::MainWindow() {
       if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(QCursor::pos());
     }
   });
-  board_->SetOverlay([this](QPainter& painter) { DrawNotes(painter, state_); });
+  board_->SetOverlay([this](QPainter& painter) {
+    if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
+    DrawNotes(painter, state_);
+    if (view_.deductions) DrawDeductions(painter, state_);
+  });
+  board_->SetToolTip([this](int x, int y) {
+    return view_.deductions ? DeductionTip(state_, x / kCell + 1, y / kCell + 1) : QString();
+  });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
   });
@@ -101,6 +110,7 @@ MainWindow::MainWindow() {
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
+  log_->setAccessibleName(QCoreApplication::translate("MainWindow", "戦闘ログ"));
 
   stock_ = new SurfaceView(188, 280, client_);
   stock_->move(kRightColumnX, kStockY);
@@ -208,13 +218,14 @@ void MainWindow::BuildViewMenu() {
 void MainWindow::KeepFinalPosition() {
   finalState_ = std::make_unique<GameState>(state_);
   finalAction_->setEnabled(true);
-  if (finalWindow_ && finalWindow_->isVisible()) finalWindow_->ShowGame(*finalState_, surfaces_);
+  if (finalWindow_ && finalWindow_->isVisible())
+    finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
 }
 
 void MainWindow::OpenFinalPosition() {
   if (!finalState_) return;
   if (!finalWindow_) finalWindow_ = new FinalPositionWindow(this);
-  finalWindow_->ShowGame(*finalState_, surfaces_);
+  finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
   finalWindow_->show();
   finalWindow_->raise();
 }
@@ -229,6 +240,9 @@ void MainWindow::ApplyView() {
     viewActions_[i]->setChecked(view_.*items[i].option);
   status_->setVisible(view_.statusBar);
   ApplyReveal();
+  keys_->SpeakDeductions(view_.deductions);
+  keys_->Announce();
+  board_->update();
   adjustSize();
 }
 
@@ -249,7 +263,7 @@ QMenu* MainWindow::OpenNoteMenu(Long x, Long y) {
 }
 
 // The reveal draws the computer's pieces from the shipped open sheet; when
-// it cannot be loaded the pieces stay hidden, as with the option off.
+// it cannot be loaded (or is too small) their names are drawn instead.
 void MainWindow::ApplyReveal() {
   if (!view_.revealAtEnd) {
     surfaces_.RevealBmp = Surface();
