@@ -68,8 +68,12 @@ QString BoardCellText(const GameState& s, bool deductions) {
   // The computer's pieces are hidden: only that one stands there.
   if (code == 0) return Tr("%1 空き").arg(cell);
   if (SideOf(code) != 0) {
-    if (deductions) return Tr("%1 敵 推測 %2").arg(cell, PossibleTypes(s, s.CurX, s.CurY));
-    return Tr("%1 敵").arg(cell);
+    QString text = Tr("%1 敵").arg(cell);
+    const Integer note =
+        s.Notes[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
+    if (note > 0 && note <= kLastType) text += Tr(" メモ %1").arg(NameOf(s, note));
+    if (deductions) text += Tr(" 推測 %1").arg(PossibleTypes(s, s.CurX, s.CurY));
+    return text;
   }
   return Tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
 }
@@ -81,8 +85,13 @@ QString StockSlotText(const GameState& s) {
 }
 
 KeyboardPlay::KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock,
-                           Runner run)
-    : s_(s), p_(p), board_(board), stock_(stock), run_(std::move(run)) {}
+                           Runner run, BoardPress press)
+    : s_(s), p_(p), board_(board), stock_(stock), run_(std::move(run)), press_(std::move(press)) {
+  if (!press_)
+    press_ = [this](int button, int x, int y) {
+      run_([&] { BanFR_MouseDown(s_, p_, button, 0, x, y); });
+    };
+}
 
 bool KeyboardPlay::BoardKey(int qtKey) {
   const KeyAction a = KeyActionOf(qtKey);
@@ -97,8 +106,8 @@ bool KeyboardPlay::BoardKey(int qtKey) {
   }
   const int x = Centre(s_.CurX - 1), y = Centre(s_.CurY - 1);
   switch (a) {
-    case KeyAction::Act: run_([&] { BanFR_MouseDown(s_, p_, kLeftButton, 0, x, y); }); break;
-    case KeyAction::Cancel: run_([&] { BanFR_MouseDown(s_, p_, kRightButton, 0, x, y); }); break;
+    case KeyAction::Act: press_(kLeftButton, x, y); break;
+    case KeyAction::Cancel: press_(kRightButton, x, y); break;
     default: {
       const auto [dx, dy] = StepOf(a);
       MoveBoardCursor(dx, dy);

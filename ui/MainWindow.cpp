@@ -84,14 +84,7 @@ MainWindow::MainWindow() {
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
-    // With no piece in hand the right button on a computer piece also offers
-    // the player's note for it, after the game has had its click.
-    const bool mayNote =
-        button == kRightButton && HandlerMayRun() && !state_.Selected && !state_.PlaceMode;
-    RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
-    if (mayNote) {
-      if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(QCursor::pos());
-    }
+    BoardPress(button, shift, x, y, QCursor::pos());
   });
   board_->SetOverlay([this](QPainter& painter) {
     if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
@@ -122,8 +115,11 @@ MainWindow::MainWindow() {
   });
 
   // The keys play as the mouse does, through the same one-at-a-time guard.
-  keys_ = std::make_unique<KeyboardPlay>(state_, platform_, board_, stock_,
-                                         [this](const std::function<void()>& h) { RunHandler(h); });
+  keys_ = std::make_unique<KeyboardPlay>(
+      state_, platform_, board_, stock_, [this](const std::function<void()>& h) { RunHandler(h); },
+      [this](int button, int x, int y) {
+        BoardPress(button, 0, x, y, board_->mapToGlobal(QPoint(x, y)));
+      });
   board_->SetKeyPress([this](int key) { return keys_->BoardKey(key); });
   stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
   board_->setFocus();
@@ -244,6 +240,16 @@ void MainWindow::ApplyView() {
   keys_->Announce();
   board_->update();
   adjustSize();
+}
+
+void MainWindow::BoardPress(int button, int shift, int x, int y, const QPoint& at) {
+  // The note comes after the game has had its click.
+  const bool mayNote =
+      button == kRightButton && HandlerMayRun() && !state_.Selected && !state_.PlaceMode;
+  RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
+  if (mayNote) {
+    if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(at);
+  }
 }
 
 // The menu is not run in a loop of its own: its choice comes later as a
