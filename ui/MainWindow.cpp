@@ -103,7 +103,7 @@ MainWindow::MainWindow() {
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
-  log_->setAccessibleName(QCoreApplication::translate("MainWindow", "戦闘ログ"));
+  log_->setAccessibleName(tr("戦闘ログ"));
 
   stock_ = new SurfaceView(188, 280, client_);
   stock_->move(kRightColumnX, kStockY);
