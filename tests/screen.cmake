@@ -1,5 +1,6 @@
 # The real program on a virtual screen (Debian's xvfb): screenshots at
-# start-up and after a random placement, checked by velmora-screencheck.
+# start-up and after a random placement, and a game played by keys alone,
+# checked by velmora-screencheck.
 # The screenshots go to the build folder (screenshots/). The program runs in
 # the C locale, so that it speaks Japanese whatever the developer's locale.
 set(VELMORA_C_LOCALE "LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=")
@@ -12,9 +13,9 @@ add_test(NAME screen-start-and-random-placement
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-start-and-random-placement PROPERTIES
   TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")
-add_test(NAME screen-keyboard-placement
+add_test(NAME screen-keyboard-game
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-keys-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(screen-keyboard-placement PROPERTIES
+set_tests_properties(screen-keyboard-game PROPERTIES
   TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")

@@ -15,6 +15,20 @@
 //       those two cells show those pieces, the board cursor shows where the
 //       keys left it (column 7 row 5), nothing else of the sea changed, and
 //       the stock moved on by two.
+//   velmora-screencheck ready START.png SHOT.png X Y W H DATAFILE
+//       placement has ended (by keys): the stock box is gone and the status
+//       bar says something else than at START.png;
+//   velmora-screencheck started READY.png SHOT.png X Y W H DATAFILE
+//       the game has begun: the status bar has changed since READY.png;
+//   velmora-screencheck replied GAME.png SHOT.png X Y W H DATAFILE
+//       after the player's move by keys (column 7 row 7 to column 8 row 7)
+//       the computer has answered: the turn on the status bar reads as in
+//       GAME.png (the player's) while the moves there have changed, both
+//       cells of the move changed, and a cell of rows 1 to 5 (where the
+//       computer's fleet stood) changed too;
+//   velmora-screencheck again START.png SHOT.png X Y W H DATAFILE
+//       back in placement after a game: the window passes the start-up
+//       check, and its sea is the start-up's but for the board cursor.
 // X, Y, W, H are the main window's place on the screen (no window manager,
 // so no frame); the menu bar fills the window above the 442-pixel client,
 // and the status bar (a fixed 24 pixels) lies below it.
@@ -193,6 +207,17 @@ QImage CheckStatusBar(const QImage& img, const Window& win, const char* shot) {
   std::printf("     %s status bar: %d ink pixels\n", shot, ink);
   Check(ink >= 100, std::string(shot) + ": the status bar shows text");
   return strip;
+}
+
+// The status bar as a picture, and two parts of it: where the turn is said
+// (the first of its three equal labels, whose text is short) and where the
+// moves are counted (the second label).
+QImage StatusStrip(const QImage& img, const Window& win) {
+  return img.copy(win.x, win.y + win.MenuHeight() + kClientHeight, win.w, kStatusBarHeight);
+}
+QImage TurnPart(const QImage& strip) { return strip.copy(0, 0, strip.width() / 4, strip.height()); }
+QImage MovesPart(const QImage& strip) {
+  return strip.copy(strip.width() / 3, 0, strip.width() / 3, strip.height());
 }
 
 // Stock slot i of the stock box, clipped to its 188 x 280 inside.
@@ -405,6 +430,53 @@ int CheckKeys(const char* startShot, const char* shot, const Window& win,
   return failures == 0 ? 0 : 1;
 }
 
+int CheckReady(const char* startShot, const char* shot, const Window& win) {
+  QImage before, img;
+  if (!Load(before, startShot) || !Load(img, shot) || !WindowFits(img, win)) return 1;
+  Check(FramedSlots(img, win).empty(), "ready: the stock box is hidden");
+  Check(StatusStrip(img, win) != StatusStrip(before, win),
+        "ready: the status bar no longer asks for pieces");
+  return failures == 0 ? 0 : 1;
+}
+
+int CheckStarted(const char* readyShot, const char* shot, const Window& win) {
+  QImage before, img;
+  if (!Load(before, readyShot) || !Load(img, shot) || !WindowFits(img, win)) return 1;
+  CheckStatusBar(img, win, "started");
+  Check(StatusStrip(img, win) != StatusStrip(before, win),
+        "started: the status bar tells the game has begun");
+  return failures == 0 ? 0 : 1;
+}
+
+int CheckReplied(const char* gameShot, const char* shot, const Window& win) {
+  QImage before, img;
+  if (!Load(before, gameShot) || !Load(img, shot) || !WindowFits(img, win)) return 1;
+  const QImage was = StatusStrip(before, win), now = StatusStrip(img, win);
+  Check(TurnPart(now) == TurnPart(was), "replied: the status bar says it is the player's turn");
+  Check(MovesPart(now) != MovesPart(was), "replied: the status bar counts the moves made");
+  Check(!SameArea(before, img, BoardCell(win, 7, 7)), "replied: the piece left column 7 row 7");
+  Check(!SameArea(before, img, BoardCell(win, 8, 7)), "replied: column 8 row 7 changed");
+  int changed = 0;
+  for (int y = 1; y <= 5; ++y)
+    for (int x = 1; x <= kBoardSize; ++x) changed += !SameArea(before, img, BoardCell(win, x, y));
+  std::printf("     replied: %d cells of rows 1 to 5 changed\n", changed);
+  Check(changed > 0, "replied: the computer moved a piece of its fleet");
+  return failures == 0 ? 0 : 1;
+}
+
+int CheckAgain(const char* startShot, const char* shot, const Window& win,
+               const std::string& dataFile) {
+  if (CheckStart(shot, win, dataFile) != 0) return 1;
+  QImage before, img;
+  if (!Load(before, startShot) || !Load(img, shot)) return 1;
+  int changed = 0;
+  for (int y = 1; y <= kBoardSize; ++y)
+    for (int x = 1; x <= kBoardSize; ++x) changed += !SameArea(before, img, BoardCell(win, x, y));
+  Check(changed <= 1, "again: the sea is empty as at start-up (" + std::to_string(changed) +
+                          " cells differ, the cursor's at most)");
+  return failures == 0 ? 0 : 1;
+}
+
 int Grab(int argc, char** argv, const char* out) {
   QGuiApplication app(argc, argv);
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -435,11 +507,18 @@ int main(int argc, char** argv) {
     return CheckPlaced(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
   if (mode == "keys" && argc == 9)
     return CheckKeys(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
+  if (mode == "ready" && argc == 9) return CheckReady(argv[2], argv[3], WindowArgs(argv + 4));
+  if (mode == "started" && argc == 9) return CheckStarted(argv[2], argv[3], WindowArgs(argv + 4));
+  if (mode == "replied" && argc == 9) return CheckReplied(argv[2], argv[3], WindowArgs(argv + 4));
+  if (mode == "again" && argc == 9)
+    return CheckAgain(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
   std::fprintf(stderr,
                "usage: velmora-screencheck grab OUT.png\n"
                "       velmora-screencheck crop SHOT.png X Y W H OUT.png\n"
                "       velmora-screencheck start SHOT.png X Y W H DATAFILE\n"
                "       velmora-screencheck placed START.png SHOT.png X Y W H DATAFILE\n"
-               "       velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE\n");
+               "       velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE\n"
+               "       velmora-screencheck ready|started|replied|again BEFORE.png SHOT.png X Y W H "
+               "DATAFILE\n");
   return 2;
 }

@@ -68,6 +68,10 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
 
 }  // namespace
 
+bool RevealSheetUsable(const Surface& sheet) {
+  return sheet.Width() >= kSpriteSheetMinWidth && sheet.Height() >= kSpriteSheetMinHeight;
+}
+
 void WriteBan(const GameState& s, BoardSurfaces& g) {
   Surface& bk = g.BanBk;
 
@@ -87,8 +91,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   // Once the game is over nothing is left to hide: the player reads the end
   // box over the computer's fleet as it stood.
-  const bool reveal = s.GameOver && g.RevealBmp.Width() >= kSpriteSheetMinWidth &&
-                      g.RevealBmp.Height() >= kSpriteSheetMinHeight;
+  const bool reveal = s.GameOver && RevealSheetUsable(g.RevealBmp);
   for (int x = 1; x <= kBoardSize; ++x) {
     for (int y = 1; y <= kBoardSize; ++y) {
       if (s.MoveMap[x][y] > 0 && shownSelection != 0) {

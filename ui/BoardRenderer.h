@@ -26,6 +26,9 @@ struct BoardSurfaces {
 constexpr int kSpriteSheetMinWidth = 600;
 constexpr int kSpriteSheetMinHeight = 160;
 
+// A reveal sheet large enough to hold the computer's row of tiles.
+bool RevealSheetUsable(const Surface& sheet);
+
 void WriteBan(const GameState& s, BoardSurfaces& g);
 
 // Everything WriteBan reads of the state, as far as it shows: two states

@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 
 #include "ui/CoreTexts.h"
+#include "ui/NoteMenu.h"
 #include "ui/QtPlatform.h"
+#include "ui/RevealNames.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -18,6 +20,10 @@ constexpr int kLogWidth = 260;
 FinalPositionWindow::FinalPositionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QCoreApplication::translate("FinalPositionWindow", "直前のゲームの最終局面"));
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, this);
+  board_->SetOverlay([this](QPainter& painter) {
+    if (names_) DrawRevealNames(painter, shown_);
+    DrawNotes(painter, shown_);
+  });
   log_ = new QPlainTextEdit(this);
   log_->setReadOnly(true);
   log_->setFixedWidth(kLogWidth);
@@ -27,17 +33,19 @@ FinalPositionWindow::FinalPositionWindow(QWidget* owner) : QWidget(owner, Qt::Wi
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void FinalPositionWindow::ShowGame(const GameState& final, const BoardSurfaces& pictures) {
+void FinalPositionWindow::ShowGame(const GameState& final, const BoardSurfaces& pictures,
+                                   bool revealOn) {
   surfaces_.BanBmp = pictures.BanBmp;
   surfaces_.KomaBmp = pictures.KomaBmp;
   surfaces_.RevealBmp = pictures.RevealBmp;
   // The position alone: no cursor frame and no banner of a turn.
-  GameState shown = final;
-  shown.CurX = shown.CurY = 0;
-  shown.ComTurn = False;
-  shown.Selected = False;
-  shown.PlaceMode = False;
-  WriteBan(shown, surfaces_);
+  shown_ = final;
+  shown_.CurX = shown_.CurY = 0;
+  shown_.ComTurn = False;
+  shown_.Selected = False;
+  shown_.PlaceMode = False;
+  WriteBan(shown_, surfaces_);
+  names_ = RevealByNames(shown_, revealOn, surfaces_);
   board_->Show(surfaces_.BanFR);
   log_->setPlainText(DisplayText(TranslateLog(final.LogText)));
 }

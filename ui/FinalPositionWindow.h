@@ -20,14 +20,17 @@ class FinalPositionWindow : public QWidget {
   explicit FinalPositionWindow(QWidget* owner);
 
   // Draws the ended game over the given pictures (the main window's, the
-  // reveal sheet among them).
-  void ShowGame(const GameState& final, const BoardSurfaces& pictures);
+  // reveal sheet among them); with the reveal on and no sheet that can show
+  // the types, the computer's pieces show their names.
+  void ShowGame(const GameState& final, const BoardSurfaces& pictures, bool revealOn);
 
   SurfaceView* Board() const { return board_; }
   QPlainTextEdit* Log() const { return log_; }
 
  private:
   BoardSurfaces surfaces_;
+  GameState shown_;  // the position drawn, for the names over it
+  bool names_ = false;
   SurfaceView* board_ = nullptr;
   QPlainTextEdit* log_ = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "ui/DeductionView.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -60,13 +61,20 @@ KeyAction KeyActionOf(int qtKey) {
   return KeyAction::None;
 }
 
-QString BoardCellText(const GameState& s) {
+QString BoardCellText(const GameState& s, bool deductions) {
   if (!InBan(s.CurX, s.CurY)) return Texts::tr("盤");
   const QString cell = Texts::tr("%1列%2行").arg(s.CurX).arg(s.CurY);
   const Long code = s.Ban[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
   // The computer's pieces are hidden: only that one stands there.
   if (code == 0) return Texts::tr("%1 空き").arg(cell);
-  if (SideOf(code) != 0) return Texts::tr("%1 敵").arg(cell);
+  if (SideOf(code) != 0) {
+    QString text = Texts::tr("%1 敵").arg(cell);
+    const Integer note =
+        s.Notes[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
+    if (note > 0 && note <= kLastType) text += Texts::tr(" メモ %1").arg(NameOf(s, note));
+    if (deductions) text += Texts::tr(" 推測 %1").arg(PossibleTypes(s, s.CurX, s.CurY));
+    return text;
+  }
   return Texts::tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
 }
 
@@ -77,8 +85,13 @@ QString StockSlotText(const GameState& s) {
 }
 
 KeyboardPlay::KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock,
-                           Runner run)
-    : s_(s), p_(p), board_(board), stock_(stock), run_(std::move(run)) {}
+                           Runner run, BoardPress press)
+    : s_(s), p_(p), board_(board), stock_(stock), run_(std::move(run)), press_(std::move(press)) {
+  if (!press_)
+    press_ = [this](int button, int x, int y) {
+      run_([&] { BanFR_MouseDown(s_, p_, button, 0, x, y); });
+    };
+}
 
 bool KeyboardPlay::BoardKey(int qtKey) {
   const KeyAction a = KeyActionOf(qtKey);
@@ -93,8 +106,8 @@ bool KeyboardPlay::BoardKey(int qtKey) {
   }
   const int x = Centre(s_.CurX - 1), y = Centre(s_.CurY - 1);
   switch (a) {
-    case KeyAction::Act: run_([&] { BanFR_MouseDown(s_, p_, kLeftButton, 0, x, y); }); break;
-    case KeyAction::Cancel: run_([&] { BanFR_MouseDown(s_, p_, kRightButton, 0, x, y); }); break;
+    case KeyAction::Act: press_(kLeftButton, x, y); break;
+    case KeyAction::Cancel: press_(kRightButton, x, y); break;
     default: {
       const auto [dx, dy] = StepOf(a);
       MoveBoardCursor(dx, dy);
@@ -154,7 +167,7 @@ bool KeyboardPlay::SwitchTo(SurfaceView* view) {
 }
 
 void KeyboardPlay::Announce() {
-  const QString board = BoardCellText(s_);
+  const QString board = BoardCellText(s_, deductions_);
   if (board_->accessibleName() != board) board_->setAccessibleName(board);
   const QString stock = StockSlotText(s_);
   if (stock_->accessibleName() != stock) stock_->setAccessibleName(stock);

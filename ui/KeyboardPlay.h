@@ -20,8 +20,10 @@ class SurfaceView;
 enum class KeyAction { None, Left, Right, Up, Down, Act, Cancel, Switch };
 KeyAction KeyActionOf(int qtKey);
 
-// What accessibility reads of the cell under each cursor.
-QString BoardCellText(const GameState& s);
+// What accessibility reads of the cell under each cursor; an enemy piece
+// adds the player's note on it and, with deductions, the types it may
+// still be.
+QString BoardCellText(const GameState& s, bool deductions = false);
 QString StockSlotText(const GameState& s);
 
 class KeyboardPlay {
@@ -29,8 +31,12 @@ class KeyboardPlay {
   // Runs a game handler the way the window runs a click: one at a time,
   // and shows the state after it.
   using Runner = std::function<void(const std::function<void()>&)>;
+  // A press of a button on the board, in its pixels, as the window takes a
+  // click there (the right button may open the note menu besides).
+  using BoardPress = std::function<void(int button, int x, int y)>;
 
-  KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock, Runner run);
+  KeyboardPlay(GameState& s, Platform& p, SurfaceView* board, SurfaceView* stock, Runner run,
+               BoardPress press = {});
 
   // A key pressed on the board or the stock; false when it is not one of
   // the game's keys (it goes on to Qt).
@@ -40,6 +46,8 @@ class KeyboardPlay {
   // Brings the accessible names of the board and the stock in line with
   // the state.
   void Announce();
+  // The board's text reads the deductions too (the view shows them).
+  void SpeakDeductions(bool on) { deductions_ = on; }
 
  private:
   void MoveBoardCursor(int dx, int dy);
@@ -51,7 +59,9 @@ class KeyboardPlay {
   SurfaceView* board_;
   SurfaceView* stock_;
   Runner run_;
+  BoardPress press_;
   Long stockX_ = 0, stockY_ = 0;  // kept also where the stock shows no cursor
+  bool deductions_ = false;
 };
 
 }  // namespace velmora

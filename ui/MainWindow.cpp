@@ -27,10 +27,12 @@
 #include "setup/PlacementMenu.h"
 #include "ui/ConfigDialog.h"
 #include "ui/CoreTexts.h"
+#include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/RevealNames.h"
 #include "ui/StatisticsStore.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/StatusBar.h"
@@ -90,16 +92,16 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
-    // With no piece in hand the right button on a computer piece also offers
-    // the player's note for it, after the game has had its click.
-    const bool mayNote =
-        button == kRightButton && HandlerMayRun() && !state_.Selected && !state_.PlaceMode;
-    RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
-    if (mayNote) {
-      if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(QCursor::pos());
-    }
+    BoardPress(button, shift, x, y, QCursor::pos());
   });
-  board_->SetOverlay([this](QPainter& painter) { DrawNotes(painter, state_); });
+  board_->SetOverlay([this](QPainter& painter) {
+    if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
+    DrawNotes(painter, state_);
+    if (view_.deductions) DrawDeductions(painter, state_);
+  });
+  board_->SetToolTip([this](int x, int y) {
+    return view_.deductions ? DeductionTip(state_, x / kCell + 1, y / kCell + 1) : QString();
+  });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
   });
@@ -109,6 +111,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
+  log_->setAccessibleName(tr("戦闘ログ"));
 
   stock_ = new SurfaceView(188, 280, client_);
   stock_->move(kRightColumnX, kStockY);
@@ -120,8 +123,11 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   });
 
   // The keys play as the mouse does, through the same one-at-a-time guard.
-  keys_ = std::make_unique<KeyboardPlay>(state_, platform_, board_, stock_,
-                                         [this](const std::function<void()>& h) { RunHandler(h); });
+  keys_ = std::make_unique<KeyboardPlay>(
+      state_, platform_, board_, stock_, [this](const std::function<void()>& h) { RunHandler(h); },
+      [this](int button, int x, int y) {
+        BoardPress(button, 0, x, y, board_->mapToGlobal(QPoint(x, y)));
+      });
   board_->SetKeyPress([this](int key) { return keys_->BoardKey(key); });
   stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
   board_->setFocus();
@@ -245,13 +251,14 @@ QAction* MainWindow::LanguageAction(std::size_t item) const {
 void MainWindow::KeepFinalPosition() {
   finalState_ = std::make_unique<GameState>(state_);
   finalAction_->setEnabled(true);
-  if (finalWindow_ && finalWindow_->isVisible()) finalWindow_->ShowGame(*finalState_, surfaces_);
+  if (finalWindow_ && finalWindow_->isVisible())
+    finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
 }
 
 void MainWindow::OpenFinalPosition() {
   if (!finalState_) return;
   if (!finalWindow_) finalWindow_ = new FinalPositionWindow(this);
-  finalWindow_->ShowGame(*finalState_, surfaces_);
+  finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
   finalWindow_->show();
   finalWindow_->raise();
 }
@@ -292,7 +299,20 @@ void MainWindow::ApplyView() {
     viewActions_[i]->setChecked(view_.*items[i].option);
   status_->setVisible(view_.statusBar);
   ApplyReveal();
+  keys_->SpeakDeductions(view_.deductions);
+  keys_->Announce();
+  board_->update();
   adjustSize();
+}
+
+void MainWindow::BoardPress(int button, int shift, int x, int y, const QPoint& at) {
+  // The note comes after the game has had its click.
+  const bool mayNote =
+      button == kRightButton && HandlerMayRun() && !state_.Selected && !state_.PlaceMode;
+  RunHandler([&] { BanFR_MouseDown(state_, platform_, button, shift, x, y); });
+  if (mayNote) {
+    if (QMenu* menu = OpenNoteMenu(x / kCell + 1, y / kCell + 1)) menu->popup(at);
+  }
 }
 
 // The menu is not run in a loop of its own: its choice comes later as a
@@ -312,7 +332,7 @@ QMenu* MainWindow::OpenNoteMenu(Long x, Long y) {
 }
 
 // The reveal draws the computer's pieces from the shipped open sheet; when
-// it cannot be loaded the pieces stay hidden, as with the option off.
+// it cannot be loaded (or is too small) their names are drawn instead.
 void MainWindow::ApplyReveal() {
   if (!view_.revealAtEnd) {
     surfaces_.RevealBmp = Surface();

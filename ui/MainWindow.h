@@ -103,6 +103,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   void ApplyView();
   void ApplyReveal();
   QMenu* OpenNoteMenu(Long x, Long y);
+  // A press on the board, by the mouse or a key: the game's click, and with
+  // no piece in hand the right button on a computer piece offers its note
+  // (the menu opens at `at`, on the screen).
+  void BoardPress(int button, int shift, int x, int y, const QPoint& at);
   // A game has just ended: its final position is kept for the window.
   void KeepFinalPosition();
   void OpenFinalPosition();

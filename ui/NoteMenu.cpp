@@ -21,20 +21,27 @@ QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
   return menu;
 }
 
-void DrawNotes(QPainter& painter, const GameState& s) {
+QString ShortName(const GameState& s, Integer type) {
+  if (type < 1 || type > kLastType) return {};
+  return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
+}
+
+void DrawNoteBand(QPainter& painter, Long x, Long y, const QString& text, const QColor& back) {
   QFont font = painter.font();
   font.setPixelSize(11);
   painter.setFont(font);
+  const QRect band(static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell, 13);
+  painter.fillRect(band, back);
+  painter.setPen(Qt::black);
+  painter.drawText(band, Qt::AlignCenter, text);
+}
+
+void DrawNotes(QPainter& painter, const GameState& s) {
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
       const Integer type = s.Notes[x][y];
       if (type <= 0 || type > kLastType || SideOf(s.Ban[x][y]) != 1) continue;
-      const QString name =
-          QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
-      const QRect band(static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell, 13);
-      painter.fillRect(band, QColor(255, 255, 224, 220));
-      painter.setPen(Qt::black);
-      painter.drawText(band, Qt::AlignCenter, name);
+      DrawNoteBand(painter, x, y, ShortName(s, type), QColor(255, 255, 224, 220));
     }
 }
 

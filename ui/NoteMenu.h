@@ -14,8 +14,13 @@ namespace velmora {
 QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
                      const std::function<void(Integer)>& choose);
 
-// Each noted computer piece shows the first two characters of its noted
-// type's name, small, over its top edge. The painter's origin is the board's.
+// A type's short name: the first two characters of its name.
+QString ShortName(const GameState& s, Integer type);
+
+// Each noted computer piece shows its noted type's short name, small, over
+// its top edge. The painter's origin is the board's.
 void DrawNotes(QPainter& painter, const GameState& s);
+// One such band over the top edge of the cell (x, y), on `back`.
+void DrawNoteBand(QPainter& painter, Long x, Long y, const QString& text, const QColor& back);
 
 }  // namespace velmora

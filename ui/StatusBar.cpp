@@ -1,5 +1,6 @@
 #include "ui/StatusBar.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
 #include <array>
@@ -38,6 +39,26 @@ void SetText(QLabel* label, const QString& text) {
   if (label->text() == text) return;
   label->setText(text);
   label->setAccessibleName(text);
+}
+
+// Accessibility reads the whole bar as its value, as one line, besides each
+// label by its name.
+class AccessibleStatusBar : public QAccessibleWidget {
+ public:
+  explicit AccessibleStatusBar(GameStatusBar* bar)
+      : QAccessibleWidget(bar, QAccessible::StatusBar), bar_(bar) {}
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? bar_->Text() : QAccessibleWidget::text(t);
+  }
+
+ private:
+  GameStatusBar* bar_;
+};
+
+QAccessibleInterface* StatusBarAccessible(const QString& key, QObject* object) {
+  if (key != QLatin1String(GameStatusBar::staticMetaObject.className())) return nullptr;
+  auto* bar = qobject_cast<GameStatusBar*>(object);
+  return bar ? new AccessibleStatusBar(bar) : nullptr;
 }
 
 }  // namespace
@@ -103,6 +124,8 @@ QString PlayerPiecesTip(const GameState& s) {
 }
 
 GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
+  static const bool accessible = (QAccessible::installFactory(StatusBarAccessible), true);
+  Q_UNUSED(accessible);
   setSizeGripEnabled(false);  // the window has a fixed size
   setFixedHeight(kStatusBarHeight);
   // The bar takes the window's width, never widens it: the narrow window

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@ namespace velmora {
 namespace {
 
 constexpr int kBorder = 1;
+constexpr int kTipCell = 40;
 
 int ButtonCode(Qt::MouseButtons b) {
   int code = 0;
@@ -76,7 +78,25 @@ bool SurfaceView::event(QEvent* event) {
       return true;
     }
   }
+  if (event->type() == QEvent::ToolTip && onTip_ && ShowTip(static_cast<QHelpEvent*>(event)))
+    return true;
   return QWidget::event(event);
+}
+
+bool SurfaceView::ShowTip(QHelpEvent* event) {
+  const int x = event->pos().x() - kBorder, y = event->pos().y() - kBorder;
+  if (x < 0 || y < 0 || x >= innerWidth_ || y >= innerHeight_) return false;
+  const QString text = onTip_(x, y);
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();  // no tip here
+    return true;
+  }
+  const QRect cell((x / kTipCell) * kTipCell + kBorder, (y / kTipCell) * kTipCell + kBorder,
+                   kTipCell, kTipCell);
+  QToolTip::showText(event->globalPos(), text, this, cell);
+  event->accept();
+  return true;
 }
 
 void SurfaceView::focusInEvent(QFocusEvent* event) {

@@ -11,6 +11,8 @@
 
 #include "platform/Surface.h"
 
+class QHelpEvent;
+
 namespace velmora {
 
 class SurfaceView : public QWidget {
@@ -21,6 +23,9 @@ class SurfaceView : public QWidget {
   using MouseHandler = std::function<void(int button, int shift, int x, int y)>;
   // A Qt key; false when the key is not taken (it goes on to Qt, Tab too).
   using KeyHandler = std::function<bool(int key)>;
+  // The tooltip at a point of the inner area; empty for none. A tip stands
+  // for the 40-pixel cell under the point and goes when the mouse leaves it.
+  using TipHandler = std::function<QString(int x, int y)>;
 
   SurfaceView(int innerWidth, int innerHeight, QWidget* parent = nullptr);
 
@@ -30,6 +35,7 @@ class SurfaceView : public QWidget {
   void SetMouseDown(MouseHandler h) { onDown_ = std::move(h); }
   void SetMouseMove(MouseHandler h) { onMove_ = std::move(h); }
   void SetKeyPress(KeyHandler h) { onKey_ = std::move(h); }
+  void SetToolTip(TipHandler h) { onTip_ = std::move(h); }
   // Drawn over the shown surface, the painter's origin at the inner area's.
   void SetOverlay(std::function<void(QPainter&)> h) { overlay_ = std::move(h); }
 
@@ -43,6 +49,7 @@ class SurfaceView : public QWidget {
 
  private:
   bool Inner(const QMouseEvent* event, int& x, int& y) const;
+  bool ShowTip(QHelpEvent* event);
 
   int innerWidth_;
   int innerHeight_;
@@ -50,6 +57,7 @@ class SurfaceView : public QWidget {
   MouseHandler onDown_;
   MouseHandler onMove_;
   KeyHandler onKey_;
+  TipHandler onTip_;
   std::function<void(QPainter&)> overlay_;
 };
 

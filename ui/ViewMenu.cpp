@@ -14,6 +14,7 @@ constexpr ViewItemDef kViewItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "ステータスバー"), "ShowStatusBar", &ViewOptions::statusBar},
     {QT_TRANSLATE_NOOP("ViewMenu", "終局時に敵のこまを表示"), "RevealAtEnd",
      &ViewOptions::revealAtEnd},
+    {QT_TRANSLATE_NOOP("ViewMenu", "敵のこまの推測"), "ShowDeductions", &ViewOptions::deductions},
 };
 
 }  // namespace

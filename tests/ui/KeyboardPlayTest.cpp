@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <string>
 
@@ -193,6 +195,32 @@ TEST(KeyboardPlay, AccessibilityReadsWhatIsUnderTheCursors) {
   Keys(w.Stock(), Qt::Key_Right, static_cast<int>(last / 7));
   Keys(w.Stock(), Qt::Key_Down, static_cast<int>(last % 7));
   EXPECT_EQ(NameOf(w.Stock()).toStdString(), "空き");
+}
+
+// Notes by keys: Escape on a computer piece with nothing in hand opens its
+// note menu, as the right button does, its choice becomes the note, and the
+// cursor's text reads the note from then on.
+TEST(KeyboardPlay, EscapeOnAComputerPieceOffersItsNoteAndTheCursorReadsIt) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  GameState& s = w.State();
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  s.Ban[5][3] = ComCode(kCruiser);
+  s.Ban[6][3] = 0;
+  CursorTo(w, 6, 3);
+  Key(w.Board(), Qt::Key_Escape);
+  EXPECT_EQ(w.NoteMenu(), nullptr) << "empty sea has no note";
+  CursorTo(w, 5, 3);
+  Key(w.Board(), Qt::Key_Escape);
+  QMenu* menu = w.NoteMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  menu->actions().at(kDestroyer - 1)->trigger();
+  menu->close();
+  EXPECT_EQ(s.Notes[5][3], kDestroyer);
+  EXPECT_EQ(NameOf(w.Board()).toStdString(), "5列3行 敵 メモ " + s.KomaName[kDestroyer]);
 }
 
 }  // namespace

@@ -373,6 +373,60 @@ TEST(MainWindow, TheEndBoxStandsOverTheRevealedFleet) {
   }
 }
 
+// Without an open sheet that can show the types (none found, or one too
+// small for the computer's row), the revealed pieces show their names over
+// the enemy tile, behind the end box and in the final position's window.
+TEST(MainWindow, TheRevealWithoutItsSheetNamesTheComputersPieces) {
+  const struct {
+    const char* sheet;
+    Surface picture;  // what stands for the sheet; null keeps the one loaded
+    bool names;
+  } cases[] = {
+      {"the shipped sheet", Surface(), false},
+      {"no sheet", Surface(), true},
+      {"a sheet too small", Surface(kSpriteSheetMinWidth, 120), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    ASSERT_TRUE(RevealSheetUsable(w.Surfaces().RevealBmp)) << "the build's sheet is found";
+    if (c.names) w.Surfaces().RevealBmp = c.picture;
+    w.show();
+    GameState& s = w.State();
+    s.Ban = BoardArray{};
+    s.Ban[6][2] = 14;
+    s.Ban[2][3] = 22;
+    s.KomaMove[14] = 1;
+    s.Kekka[14][0] = 3;
+    s.PlaceMode = False;
+    s.PlayerTurn = True;
+    s.ComTurn = False;
+    // The middle of the enemy's cell, where the name stands, overlay included
+    // (grab) and without it (the drawn surface).
+    auto named = [](SurfaceView* board) {
+      const QImage shown = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      return shown.copy(1 * 40 + 1, 2 * 40 + 1 + 15, 40, 18) !=
+             board->Image().copy(1 * 40, 2 * 40 + 15, 40, 18);
+    };
+    LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+    EXPECT_FALSE(named(w.Board())) << "names only once the game is over";
+    bool behindBox = false;
+    ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                   [&](QWidget* modal) {
+                                     behindBox = named(w.Board());
+                                     modal->close();
+                                   }));
+    EXPECT_EQ(behindBox, c.names);
+    EXPECT_FALSE(named(w.Board())) << "back in placement";
+    w.FinalPositionAction()->trigger();
+    ASSERT_NE(w.FinalPosition(), nullptr);
+    EXPECT_EQ(named(w.FinalPosition()->Board()), c.names);
+    w.FinalPosition()->close();
+    w.close();
+  }
+}
+
 // The last ended game stays to be looked at: its board as it stood behind
 // the end box and its whole log, while the main window is back in placement.
 TEST(MainWindow, TheFinalPositionWindowKeepsTheLastEndedGame) {

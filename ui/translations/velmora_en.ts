@@ -475,6 +475,21 @@ See man 6 velmora for more.
     </message>
 </context>
 <context>
+    <name>DeductionView</name>
+    <message>
+        <source>%1(確定)</source>
+        <translation>%1 (certain)</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>推測: ありうる種類（かっこ内は正体の分からない数）</source>
+        <translation>Deduction: the types it may be (in brackets, how many are not yet identified)</translation>
+    </message>
+</context>
+<context>
     <name>FinalPositionWindow</name>
     <message>
         <source>直前のゲームの最終局面</source>
@@ -506,6 +521,14 @@ See man 6 velmora for more.
     <message>
         <source>空き</source>
         <translation>empty</translation>
+    </message>
+    <message>
+        <source> メモ %1</source>
+        <translation> note %1</translation>
+    </message>
+    <message>
+        <source> 推測 %1</source>
+        <translation> deduced %1</translation>
     </message>
 </context>
 <context>
@@ -764,6 +787,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
+    <message>
+        <source>敵のこまの推測</source>
+        <translation>Deduce the enemy&apos;s pieces</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
@@ -774,6 +801,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <translation>The statistics could not be saved.
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>戦闘ログ</source>
+        <translation>Battle log</translation>
     </message>
 </context>
 </TS>
