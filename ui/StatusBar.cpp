@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <array>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -135,9 +136,12 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
   turn_ = new QLabel(this);
   moves_ = new QLabel(this);
   pieces_ = new QLabel(this);
-  for (QLabel* label : {turn_, moves_, pieces_}) {
+  // Shares of the width by the length of what each part says at most: the
+  // placement's turn text is the longest, the pieces left the shortest.
+  const std::pair<QLabel*, int> parts[] = {{turn_, 5}, {moves_, 4}, {pieces_, 3}};
+  for (const auto& [label, share] : parts) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    addWidget(label, 1);
+    addWidget(label, share);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -11,6 +12,7 @@
 #include "game/MenuTable.h"
 #include "game/Settings.h"
 #include "tests/ui/QtTestEnvironment.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/ViewMenu.h"
@@ -166,6 +168,29 @@ TEST(StatusBar, ViewItemHidesTheBarAndTheNextStartRemembers) {
     w.close();
   }
   EXPECT_EQ(StoredStatusBarOption(), QStringLiteral("1"));
+}
+
+// Each part of the bar is wide enough for its longest text, in Japanese and
+// in English: the finished placement's turn text, and three-digit counts.
+TEST(StatusBar, NoPartIsCutShortInEitherLanguage) {
+  for (const LanguageChoice language : {LanguageChoice::Japanese, LanguageChoice::English}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    const Translations translations = InstallTranslations(language, QLocale(), GameDataFolders());
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    w.TriggerMenu(MenuId::File, kMenuFileRandom);
+    w.show();
+    w.Status()->Moves()->setText(
+        QCoreApplication::translate("StatusBar", "手数 あなた %1・コンピュータ %2")
+            .arg(100)
+            .arg(100));
+    QApplication::processEvents();  // lays the window out
+    for (const QLabel* part : {w.Status()->Turn(), w.Status()->Moves(), w.Status()->Pieces()}) {
+      const int needed = part->fontMetrics().horizontalAdvance(part->text());
+      EXPECT_LE(needed, part->contentsRect().width()) << part->text().toStdString();
+    }
+    w.close();
+  }
 }
 
 }  // namespace

@@ -706,7 +706,7 @@ It is left as it is; the statistics are kept only while the program runs.</trans
     <name>StatusBar</name>
     <message>
         <source>配置が終わりました（ｹﾞｰﾑメニューで開始）</source>
-        <translation>Placement done (start from the Game menu)</translation>
+        <translation>Placed: start from the Game menu</translation>
     </message>
     <message>
         <source>こまを配置してください（残り %1）</source>
