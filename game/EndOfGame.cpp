@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/GameState.h"
 #include "game/SafeType.h"
 
 namespace velmora {
@@ -30,26 +31,32 @@ std::optional<GameEnd> TestEndOfGame(GameState& s) {
 
   const bool column = s.CurX >= 0 && s.CurX <= 12;
   std::string text, title;
+  EndRule rule = EndRule::None;
   if (draw) {
     text = "引き分けの条件を満たしました";
     title = "引き分けです";
+    rule = EndRule::Draw;
   } else if (sumPlayer == 0) {
     text = "動かす駒がありません。投了します";
     title = "あなたの負けです";
+    rule = EndRule::PlayerStuck;
   } else if (sumCom == 0) {
     text = "相手の動かす駒が無くなりました。";
     title = "あなたの勝ちです";
+    rule = EndRule::ComStuck;
   } else if (column && s.Ban[s.CurX][kComHomeRow] == kTransport) {
     text = "勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
            "\r\nを達成しました。";
     title = "あなたの勝ちです";
+    rule = EndRule::PlayerLanded;
   } else if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport)) {
     text = "自軍本土に上陸されてしまいました...";
     title = "あなたの負けです";
+    rule = EndRule::ComLanded;
   } else {
     return std::nullopt;
   }
-  return GameEnd{text, title};
+  return GameEnd{text, title, rule};
 }
 
 }  // namespace velmora

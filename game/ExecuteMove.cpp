@@ -98,6 +98,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   std::optional<GameEnd> end;
   if (!s.PlaceMode) end = TestEndOfGame(s);
   s.GameOver = end.has_value();
+  if (end) s.EndedBy = end->rule;
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
 

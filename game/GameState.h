@@ -10,6 +10,8 @@
 #include <string>
 
 #include "game/Deduction.h"
+#include "game/EndOfGame.h"
+#include "game/Record.h"
 #include "game/Rules.h"
 
 namespace velmora {
@@ -121,6 +123,13 @@ struct GameState {
   // What the player can tell of each enemy piece (game/Deduction.h): kept
   // beside the game, never read by its rules or by the computer player.
   Deduction Deduce;
+
+  // How the last game ended: set when it ends, kept through the reset that
+  // follows, cleared when the next game starts.
+  EndRule EndedBy = EndRule::None;
+
+  // The record of the game being played, or of the last one (game/Record.h).
+  GameRecord Record;
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.

@@ -4,6 +4,7 @@
 
 #include "game/Deduction.h"
 #include "game/MoveGen.h"
+#include "game/Record.h"
 #include "setup/Placement.h"
 
 namespace velmora {
@@ -75,6 +76,8 @@ void StartGame(GameState& s, Platform& p, int index) {
   PlaceComFleet(s, p);
   // The enemy fleet is the whole stock, as the data file counts it.
   StartDeduction(s, true);
+  s.EndedBy = EndRule::None;
+  BeginRecord(s, p);
 }
 
 // Switching a marker on pins it to the destination of the latest move;
@@ -89,9 +92,14 @@ void SwitchMarker(GameState& s, int index) {
 }  // namespace
 
 MoveReport PlayMove(GameState& s, Platform& p) {
+  const MoveWitness witness = BeforeMove(s, p);
   MoveReport r = ExecuteMove(s, p);
+  AfterMove(s, witness, r.what == MoveResult::Moved || r.what == MoveResult::GameOver);
   if (r.what == MoveResult::PlacementFinished) EndPlacement(s, p);
-  if (r.what == MoveResult::GameOver) ResetGame(s, p);
+  if (r.what == MoveResult::GameOver) {
+    RecordEnd(s, r.endText, r.endTitle);
+    ResetGame(s, p);
+  }
   return r;
 }
 
@@ -138,7 +146,13 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
     case kMenuConnMark2:
     case kMenuConnMark3: SwitchMarker(s, index); break;
     case kMenuConnResign:
-      if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) ResetGame(s, p);
+      if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) {
+        if (!s.PlaceMode) {
+          s.EndedBy = EndRule::Resigned;
+          RecordEnd(s, kMsgResign, {});
+        }
+        ResetGame(s, p);
+      }
       break;
     case kMenuConnQuit: p.CloseMainWindow(); break;
     default: break;
