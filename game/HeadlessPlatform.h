@@ -6,6 +6,7 @@
 // another whose generator stands where the first one's did.
 #include <random>
 
+#include "game/Draws.h"
 #include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
@@ -64,6 +65,8 @@ class HeadlessPlatform : public Platform {
   std::string ShowSaveDialog() override { return {}; }
   void Randomize() override {}
   float Rnd() override { return static_cast<float>(rng_() >> 8) / 16777216.0f; }
+  std::string RandomState() const override { return DrawsText(rng_); }
+  bool SetRandomState(const std::string& text) override { return DrawsFromText(text, rng_); }
 
  private:
   std::mt19937 rng_;

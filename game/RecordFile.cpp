@@ -433,6 +433,21 @@ bool IsPieceCode(Long c) {
   return (c >= 1 && c <= kLastType) || (c >= kComCodeOffset + 1 && c <= kComCodeOffset + kLastType);
 }
 
+bool IsScratchCell(Long x, Long y) { return x == 0 && (y == 0 || y == 1); }
+
+bool FleetsFit(const RecordBoard& ban, bool scratchAllowed) {
+  int player = 0, com = 0;
+  for (Long x = 0; x <= 12; ++x)
+    for (Long y = 0; y <= 12; ++y) {
+      const Long c = ban[x][y];
+      if (c == 0) continue;
+      if (!IsPieceCode(c)) return false;
+      if (!InBan(x, y) && !(scratchAllowed && IsScratchCell(x, y))) return false;
+      if (InBan(x, y)) ++(c < kComCodeOffset ? player : com);
+    }
+  return player <= kMaxFleet && com <= kMaxFleet;
+}
+
 bool ReadNotes(Reader& in, std::vector<NoteChange>& notes) {
   while (in.Peek("note")) {
     const std::string what = "\"note 列 行 種類\"";
@@ -546,6 +561,7 @@ bool ReadRecordLines(Reader& in, GameRecord& r) {
       return false;
     if (!IsPieceCode(c) || r.start[x][y] != 0) return in.FailLast(what);
     r.start[x][y] = c;
+    if (!FleetsFit(r.start, false)) return in.FailLast(what + "(各軍30こままで)");
   }
   for (;;) {
     std::vector<NoteChange> notes;
@@ -626,13 +642,9 @@ bool ReadResume(Reader& in, SavedGame& out) {
   }
   const std::string what = "\"draws 乱数の状態\"";
   if (!in.Take("draws", 1, what) || !in.Text(0, out.draws, what)) return false;
-  // Sound enough to play on: codes on the sea only where pieces may stand.
-  for (Long x = 0; x <= 12; ++x)
-    for (Long y = 0; y <= 12; ++y) {
-      const Long c = s.Ban[x][y];
-      if (c != 0 && !IsPieceCode(c) && InBan(x, y))
-        return in.Fail("盤面 \"grid ban\" のこまのコード");
-    }
+  // Sound enough to play on: piece codes on the sea, the border empty but
+  // for the two scratch cells of trial battles, at most a fleet a side.
+  if (!FleetsFit(s.Ban, true)) return in.Fail("\"fin\" の前に正しい盤面(\"grid ban\")");
   return true;
 }
 
@@ -663,11 +675,10 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why) {
   SavedGame read;
   bool ok = ReadRecordLines(in, read.record);
   if (ok && in.Peek("resume")) {
-    ok = in.Take("resume", 0, "\"resume\"") && ReadResume(in, read);
+    if (read.record.Ended()) ok = in.Fail("\"fin\"(終わったゲームに続きはありません)");
+    else ok = in.Take("resume", 0, "\"resume\"") && ReadResume(in, read);
     read.resumable = ok;
   }
-  if (ok && (read.resumable && read.record.Ended()))
-    ok = in.Fail("\"fin\" (終わったゲームに続きはありません)");
   if (ok) ok = in.Take("fin", 0, read.resumable ? "\"fin\"" : "\"resume\" か \"fin\"");
   if (ok && !in.AtEnd()) ok = in.Fail("記録の終わり(\"fin\" の後には何もありません)");
   if (!ok) {

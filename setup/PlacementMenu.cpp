@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/Deduction.h"
+#include "game/Record.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -42,6 +43,8 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   else ClearDeduction(s);
   if (comFound) {
     s.PlaceMode = False;
+    // The loaded position is a game of its own from here.
+    BeginRecord(s, p);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   } else {
