@@ -61,6 +61,8 @@ void MainWindow::RunHandler(Handler&& handler) {
   ShowState();
 }
 
+void MainWindow::RunGuarded(const std::function<void()>& handler) { RunHandler(handler); }
+
 MainWindow::MainWindow() {
   setWindowTitle(QStringLiteral("Velmora：Player vs Computer"));
   // A fixed single frame with a close box only.
@@ -123,6 +125,7 @@ MainWindow::MainWindow() {
 
   BuildMenus();
   BuildViewMenu();
+  BuildRecordMenu();
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -344,6 +347,7 @@ void MainWindow::ShowState() {
   status_->Show(state_);
   // Shown only behind the end box, before the reset.
   if (state_.GameOver) KeepFinalPosition();
+  FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
@@ -362,8 +366,9 @@ void MainWindow::OnThinkTimer() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Form_Unload: the program ends at once, nothing is saved, and the
-  // result-table window goes with it.
+  // Form_Unload: the program ends at once, and the result-table window goes
+  // with it; only the record of a game in play is kept, to be resumed.
+  KeepRecordOnClose();
   closing_ = true;
   tmrMain_.stop();
   tmrThink_.stop();
