@@ -36,6 +36,8 @@ bool TakeBacks::TakeBack(GameState& s) {
   back.LogColumn = s.LogColumn;
   back.ResultTableOn = s.ResultTableOn;
   back.Record.takeBacks = s.Record.takeBacks + 1;
+  // The turn starts afresh, with nothing in hand, wherever it was kept.
+  back.Selected = False;
   // The kept turn counts the take-back too, should it be taken back again.
   turns_.back().Record.takeBacks = back.Record.takeBacks;
   s = std::move(back);

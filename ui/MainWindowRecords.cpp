@@ -114,8 +114,9 @@ void MainWindow::OpenGameRecord() {
     if (path.empty()) return;
     SavedGame saved;
     if (!LoadSavedGame(QString::fromStdString(path), saved)) return;
-    if (saved.resumable && platform_.MsgBox(Tr("このゲームは終わっていません。続きから再開しますか？"),
-                                            Buttons::YesNo) == Answer::Yes) {
+    if (saved.resumable &&
+        platform_.MsgBox(Tr("このゲームは終わっていません。続きから再開しますか？"),
+                         Buttons::YesNo) == Answer::Yes) {
       Resume(saved);
       return;
     }
@@ -171,8 +172,8 @@ void MainWindow::Resume(const SavedGame& saved) {
     return;
   }
   if (GameInProgress(state_) &&
-      platform_.MsgBox(Tr("いまのゲームをやめて、中断したゲームを再開しますか？"), Buttons::YesNo) !=
-          Answer::Yes)
+      platform_.MsgBox(Tr("いまのゲームをやめて、中断したゲームを再開しますか？"),
+                       Buttons::YesNo) != Answer::Yes)
     return;
   ResumeGame(saved, state_);
   platform_.SetRandomState(saved.draws);

@@ -132,8 +132,7 @@ void ReplayWindow::ShowRecord(const GameRecord& record, const GameState& base,
   moves_->addItem(Tr("開始"));
   for (int i = 1; i <= Steps(); ++i) {
     moves_->addItem(MoveText(i, recorded_[static_cast<std::size_t>(i - 1)]));
-    moves_->item(i)->setToolTip(
-        DisplayText(frames_[static_cast<std::size_t>(i)].entry).trimmed());
+    moves_->item(i)->setToolTip(DisplayText(frames_[static_cast<std::size_t>(i)].entry).trimmed());
   }
   QString end = record.Ended() ? QString::fromStdString(record.endTitle + " " + record.endText)
                                      .replace(QStringLiteral("\r\n"), QStringLiteral(" "))

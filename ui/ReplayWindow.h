@@ -5,8 +5,8 @@
 // play and pause at a chosen pace on the window's own timer. The keys of
 // keyboard play step it: the arrows back and forward, Home and End, Space
 // or Enter to play and pause.
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <string>
 #include <vector>
 
