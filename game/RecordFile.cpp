@@ -39,7 +39,6 @@ const ScalarField kScalars[] = {
     {"movesumcom", nullptr, &GameState::MoveSumCom, nullptr, 0, 32767},
     {"battlecode", nullptr, &GameState::BattleCode, nullptr, 0, 9},
     {"okikomalast", nullptr, &GameState::OkiKomaLast, nullptr, 0, kStockLastSlot},
-    {"gamecount", &GameState::GameCount, nullptr, nullptr, 0, 2147483647},
     {"randx", nullptr, &GameState::RandX, nullptr, -kCountHi, kCountHi},
     {"randy", nullptr, &GameState::RandY, nullptr, -kCountHi, kCountHi},
     {"loopa", nullptr, &GameState::LoopA, nullptr, -kCountHi, kCountHi},
