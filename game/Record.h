@@ -87,6 +87,9 @@ struct MoveWitness {
 };
 MoveWitness BeforeMove(GameState& s, Platform& p);
 void AfterMove(GameState& s, const MoveWitness& w, bool executed);
+// What a resigned game's record says of its end.
+inline constexpr const char* kResignedText = "投了しました";
+
 // The game ended: by its rules (EndedBy and the box), or by resigning.
 void RecordEnd(GameState& s, const std::string& text, const std::string& title);
 // The notes the player set since the last move go into the record.

@@ -149,7 +149,7 @@ void MenuConn_Click(GameState& s, Platform& p, int index) {
       if (p.MsgBox(kMsgResign, Buttons::YesNo) == Answer::Yes) {
         if (!s.PlaceMode) {
           s.EndedBy = EndRule::Resigned;
-          RecordEnd(s, kMsgResign, {});
+          RecordEnd(s, kResignedText, {});
         }
         ResetGame(s, p);
       }

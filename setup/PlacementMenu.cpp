@@ -44,6 +44,7 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   if (comFound) {
     s.PlaceMode = False;
     // The loaded position is a game of its own from here.
+    s.EndedBy = EndRule::None;
     BeginRecord(s, p);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
