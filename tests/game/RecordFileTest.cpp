@@ -111,6 +111,10 @@ TEST(RecordFile, AGameInPlayCarriesItsStateAndDraws) {
   EXPECT_EQ(resumed.Record.lateNotes.back(), (NoteChange{6, 3, 5}));
   EXPECT_EQ(resumed.CaptureList[5].AtkX[7], 11);
   EXPECT_EQ(resumed.Kekka, s.Record.kekka);
+  std::string crlf;
+  for (const std::string& l : Lines(text)) crlf += l + "\r\n";
+  ASSERT_TRUE(ReadSavedGame(crlf, saved, why)) << why;
+  EXPECT_TRUE(saved.resumable);
 }
 
 struct Damage {
