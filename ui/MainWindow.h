@@ -88,14 +88,12 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The record menu after the view menu (ui/MainWindowRecords.cpp), its
   // items in the order of RecordItems(); the replay window, null until
   // first opened; the folder of the records kept without asking (the user's
-  // data folder's records/ unless set); the turns kept for take-backs; the
-  // record files' own dialog record.
+  // data folder's records/ unless set); the record files' own dialog record.
   QMenu* RecordMenu() const { return recordMenu_; }
   QAction* RecordAction(RecordItem item) const;
   ReplayWindow* Replay() const { return replayWindow_; }
   void SetRecordsFolder(const QString& folder) { recordsFolder_ = folder; }
   const QString& RecordsFolder() const { return recordsFolder_; }
-  const TakeBacks& Turns() const { return takeBacks_; }
   FileDialogRecord& RecordDialog() { return recordDialog_; }
 
   // RecordCommands: the record menu's items.
