@@ -11,6 +11,7 @@
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/Record.h"
 #include "game/Rules.h"
 
 namespace velmora {
@@ -80,7 +81,7 @@ struct GameState {
   // Moves of both sides since the last battle, and the draw offers made on
   // them in this game (game/StallDraw.h); both start at 0 with each game.
   Long QuietMoves = 0;
-  int StallOffers = 0;
+  Long StallOffers = 0;
   // For the summary of the game at hand: who moved first, and the board
   // moves each side has made since the start.
   bool PlayerFirst = false;
@@ -135,6 +136,9 @@ struct GameState {
   // What the player can tell of each enemy piece (game/Deduction.h): kept
   // beside the game, never read by its rules or by the computer player.
   Deduction Deduce;
+
+  // The record of the game being played, or of the last one (game/Record.h).
+  GameRecord Record;
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.

@@ -66,6 +66,7 @@ GameSummary SummaryOf(const GameState& s, std::string date) {
   g.playerFirst = s.PlayerFirst;
   g.playerMoves = s.PlayerMoves;
   g.comMoves = s.ComMoves;
+  g.takeBacks = s.Record.takeBacks > 0;
   // By name alone: the build's copy and the installed one are the same file.
   g.dataFile = std::filesystem::path(s.DataPath).filename().string();
   g.date = std::move(date);

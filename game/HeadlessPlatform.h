@@ -6,6 +6,7 @@
 // another whose generator stands where the first one's did.
 #include <random>
 
+#include "game/Draws.h"
 #include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
@@ -22,12 +23,13 @@ class HeadlessPlatform : public Platform {
   void SetDraws(const std::mt19937& draws) { rng_ = draws; }
   int boxesShown = 0;
   std::string lastBoxText, lastBoxTitle;
+  Answer questions = Answer::Yes;  // what every Yes/No box answers
 
   Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title) override {
     ++boxesShown;
     lastBoxText = text;
     lastBoxTitle = title;
-    return buttons == Buttons::OK ? Answer::OK : Answer::Yes;
+    return buttons == Buttons::OK ? Answer::OK : questions;
   }
   // Nothing is shown: menus, log box, stock box and the redraws do nothing.
   void SetMenuEnabled(MenuId, int, bool) override {}
@@ -64,6 +66,8 @@ class HeadlessPlatform : public Platform {
   std::string ShowSaveDialog() override { return {}; }
   void Randomize() override {}
   float Rnd() override { return static_cast<float>(rng_() >> 8) / 16777216.0f; }
+  std::string RandomState() const override { return DrawsText(rng_); }
+  bool SetRandomState(const std::string& text) override { return DrawsFromText(text, rng_); }
 
  private:
   std::mt19937 rng_;

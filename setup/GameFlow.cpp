@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/MoveGen.h"
+#include "game/Record.h"
 #include "setup/Placement.h"
 
 namespace velmora {
@@ -81,11 +82,13 @@ void StartGame(GameState& s, Platform& p, int index) {
   StartDeduction(s, true);
   BeginEndRecord(s);
   BeginGameSummary(s, index == kMenuConnFirst);
+  BeginRecord(s, p);
   // A side that cannot make its first move has lost already: its fleet
   // walled in (by its own mines, the edge, the island), or none that moves.
   if (std::optional<GameEnd> end = TestStartOfGame(s)) {
     s.GameOver = true;
     s.EndedBy = end->rule;
+    RecordEnd(s, end->text, end->title);
     p.WriteBan(s);
     p.MsgBox(end->text, Buttons::OK, end->title);
     ResetGame(s, p);
@@ -94,7 +97,11 @@ void StartGame(GameState& s, Platform& p, int index) {
 
 void Resign(GameState& s, Platform& p) {
   if (p.MsgBox(kMsgResign, Buttons::YesNo) != Answer::Yes) return;
-  if (!s.PlaceMode) s.EndedBy = EndRule::Resigned;
+  // Resigning while pieces are being placed only starts placing afresh.
+  if (!s.PlaceMode) {
+    s.EndedBy = EndRule::Resigned;
+    RecordEnd(s, kResignedText, {});
+  }
   ResetGame(s, p);
 }
 
@@ -110,9 +117,14 @@ void SwitchMarker(GameState& s, int index) {
 }  // namespace
 
 MoveReport PlayMove(GameState& s, Platform& p) {
+  const MoveWitness witness = BeforeMove(s, p);
   MoveReport r = ExecuteMove(s, p);
+  AfterMove(s, witness, r.what == MoveResult::Moved || r.what == MoveResult::GameOver);
   if (r.what == MoveResult::PlacementFinished) EndPlacement(s, p);
-  if (r.what == MoveResult::GameOver) ResetGame(s, p);
+  if (r.what == MoveResult::GameOver) {
+    RecordEnd(s, r.endText, r.endTitle);
+    ResetGame(s, p);
+  }
   return r;
 }
 

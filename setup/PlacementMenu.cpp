@@ -8,6 +8,7 @@
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
 #include "game/GameSummary.h"
+#include "game/Record.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -48,6 +49,7 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     BeginEndRecord(s);
     BeginGameSummary(s, s.PlayerTurn != 0);
     s.PlaceMode = False;
+    BeginRecord(s, p);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   } else {

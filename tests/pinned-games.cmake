@@ -12,3 +12,4 @@ target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/GameC
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/DeductionSoundnessTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/EnglishDataFileTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/MirrorTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/RecordReplayTest.cpp)

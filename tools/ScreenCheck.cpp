@@ -29,6 +29,11 @@
 //   velmora-screencheck again START.png SHOT.png X Y W H DATAFILE
 //       back in placement after a game: the window passes the start-up
 //       check, and its sea is the start-up's but for the board cursor.
+//   velmora-screencheck replay LOADED.png X Y W H START.png LAST.png RX RY RW RH
+//       a short game replayed: the replay window (at RX RY, RW x RH) shows
+//       at its first step the main window's board as it was loaded, and at
+//       its last step the player's transport moved from column 6 row 2 to
+//       row 1 with nothing else of the sea changed.
 // X, Y, W, H are the main window's place on the screen (no window manager,
 // so no frame); the menu bar fills the window above the 442-pixel client,
 // and the status bar (a fixed 24 pixels) lies below it.
@@ -44,6 +49,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +74,7 @@ const char* const kTypeNames[15] = {"",     "正空", "軽空", "ド戦", "戦�
                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 constexpr int kStatusBarHeight = 24;  // the game's status bar
+constexpr int kBoardPixelsShown = 440;
 
 int failures = 0;
 
@@ -181,8 +188,8 @@ void CheckMenuBar(const QImage& img, const Window& win, const char* shot) {
       "most repeated %d times\n",
       shot, win.MenuHeight(), captions, total, distinct, most);
   Check(win.MenuHeight() >= 12 && win.MenuHeight() <= 80, std::string(shot) + ": menu bar height");
-  Check(captions == 4, std::string(shot) + ": four menu captions");
-  // こま配置(K) ｹﾞｰﾑ(G) 設定(C) 表示(V): about 25 cells, the brackets four times each.
+  Check(captions == 5, std::string(shot) + ": five menu captions");
+  // こま配置(K) ｹﾞｰﾑ(G) 設定(C) 表示(V) 記録(L): a few dozen cells.
   Check(total >= 12,
         std::string(shot) +
             ": menu captions are drawn as separate glyphs (not blank, no run of boxes)");
@@ -477,6 +484,55 @@ int CheckAgain(const char* startShot, const char* shot, const Window& win,
   return failures == 0 ? 0 : 1;
 }
 
+// A replay window: where in it the board is drawn, found as the place that
+// shows exactly the main window's board at the game's start.
+std::optional<QPoint> FindBoard(const QImage& main, QRect mainBoard, const QImage& shot,
+                                const Window& replay) {
+  for (int oy = 0; oy + kBoardPixelsShown <= replay.h && oy <= 120; ++oy)
+    for (int ox = 0; ox + kBoardPixelsShown <= replay.w && ox <= 120; ++ox) {
+      const QPoint at(replay.x + ox, replay.y + oy);
+      bool same = true;
+      for (int y = 0; y < kBoardPixelsShown && same; y += 3)
+        for (int x = 0; x < kBoardPixelsShown && same; x += 3)
+          same = main.pixel(mainBoard.left() + x, mainBoard.top() + y) ==
+                 shot.pixel(at + QPoint(x, y));
+      if (same &&
+          SameArea(main, shot.copy(QRect(at - mainBoard.topLeft(), main.size())), mainBoard))
+        return at;
+    }
+  return std::nullopt;
+}
+
+int CheckReplay(const char* loadedShot, const Window& win, const char* startShot,
+                const char* lastShot, const Window& replay) {
+  const QImage loaded(QString::fromLocal8Bit(loadedShot));
+  const QImage start(QString::fromLocal8Bit(startShot));
+  const QImage last(QString::fromLocal8Bit(lastShot));
+  if (loaded.isNull() || start.isNull() || last.isNull()) {
+    Check(false, "replay: the screenshots load");
+    return 1;
+  }
+  const QRect mainBoard(win.BoardInner(), QSize(kBoardPixelsShown, kBoardPixelsShown));
+  const std::optional<QPoint> at = FindBoard(loaded, mainBoard, start, replay);
+  Check(at.has_value(), "replay: its first step shows the board as the game began");
+  if (!at) return 1;
+  Window inReplay = replay;  // cells of the replay's board, by the same arithmetic
+  auto cell = [&](int x, int y) {
+    return QRect(*at + QPoint((x - 1) * kCell, (y - 1) * kCell), QSize(kCell, kCell));
+  };
+  (void)inReplay;
+  Check(!SameArea(start, last, cell(6, 1)),
+        "replay: the last step shows a piece on column 6 row 1");
+  Check(!SameArea(start, last, cell(6, 2)), "replay: the last step has column 6 row 2 left");
+  int changed = 0;
+  for (int y = 1; y <= kBoardSize; ++y)
+    for (int x = 1; x <= kBoardSize; ++x)
+      if (!(x == 6 && (y == 1 || y == 2))) changed += !SameArea(start, last, cell(x, y));
+  Check(changed == 0,
+        "replay: nothing else of the sea changed (" + std::to_string(changed) + " cells)");
+  return failures == 0 ? 0 : 1;
+}
+
 int Grab(int argc, char** argv, const char* out) {
   QGuiApplication app(argc, argv);
   QScreen* screen = QGuiApplication::primaryScreen();
@@ -512,6 +568,8 @@ int main(int argc, char** argv) {
   if (mode == "replied" && argc == 9) return CheckReplied(argv[2], argv[3], WindowArgs(argv + 4));
   if (mode == "again" && argc == 9)
     return CheckAgain(argv[2], argv[3], WindowArgs(argv + 4), argv[8]);
+  if (mode == "replay" && argc == 13)
+    return CheckReplay(argv[2], WindowArgs(argv + 3), argv[7], argv[8], WindowArgs(argv + 9));
   std::fprintf(stderr,
                "usage: velmora-screencheck grab OUT.png\n"
                "       velmora-screencheck crop SHOT.png X Y W H OUT.png\n"
@@ -519,6 +577,7 @@ int main(int argc, char** argv) {
                "       velmora-screencheck placed START.png SHOT.png X Y W H DATAFILE\n"
                "       velmora-screencheck keys START.png SHOT.png X Y W H DATAFILE\n"
                "       velmora-screencheck ready|started|replied|again BEFORE.png SHOT.png X Y W H "
-               "DATAFILE\n");
+               "DATAFILE\n"
+               "       velmora-screencheck replay LOADED.png X Y W H START.png LAST.png X Y W H\n");
   return 2;
 }

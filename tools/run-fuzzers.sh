@@ -25,6 +25,7 @@ corpus_of() {
     DataFileFuzz | StartupFuzz) echo datafile ;;
     PictureFuzz) echo picture ;;
     PlacementFileFuzz) echo placement ;;
+    RecordFuzz) echo record ;;
   esac
 }
 

@@ -67,6 +67,7 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "どちらの側も100手の間、戦闘がありません。"),
     QT_TRANSLATE_NOOP("CoreText", "引き分けにしますか？"),
     QT_TRANSLATE_NOOP("CoreText", "引き分けに合意しました。"),
+    QT_TRANSLATE_NOOP("CoreText", "投了しました"),
     // starting and resigning
     QT_TRANSLATE_NOOP("CoreText", "本当に投了しますか？"),
     QT_TRANSLATE_NOOP("CoreText", "敵軍のこまを配置できないため、ゲームを開始できません。"),

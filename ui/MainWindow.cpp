@@ -71,6 +71,8 @@ void MainWindow::RunHandler(Handler&& handler) {
   ShowState();
 }
 
+void MainWindow::RunGuarded(const std::function<void()>& handler) { RunHandler(handler); }
+
 MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   setWindowTitle(QCoreApplication::translate("MainWindow", "Velmora：Player vs Computer"));
   // A fixed single frame with a close box only.
@@ -137,6 +139,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
 
   BuildMenus();
   BuildViewMenu();
+  BuildRecordMenu();
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -432,6 +435,7 @@ void MainWindow::ShowState() {
   status_->Show(state_);
   // Shown only behind the end box, before the reset.
   if (state_.GameOver) KeepFinalPosition();
+  FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
   // already running keeps its interval.
@@ -450,8 +454,9 @@ void MainWindow::OnThinkTimer() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Form_Unload: the program ends at once, nothing is saved, and the
-  // result-table window goes with it.
+  // Form_Unload: the program ends at once, and the result-table window goes
+  // with it; only the record of a game in play is kept, to be resumed.
+  KeepRecordOnClose();
   closing_ = true;
   tmrMain_.stop();
   tmrThink_.stop();

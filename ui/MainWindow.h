@@ -5,6 +5,7 @@
 // handler (and before any box a handler opens) they show the state again.
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,12 @@
 
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "game/TakeBack.h"
 #include "ui/BoardRenderer.h"
+#include "ui/FileDialogs.h"
 #include "ui/Language.h"
 #include "ui/QtPlatform.h"
+#include "ui/RecordMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/ViewMenu.h"
 
@@ -28,6 +32,8 @@ namespace velmora {
 class FinalPositionWindow;
 class GameStatusBar;
 class KeyboardPlay;
+struct SavedGame;
+class ReplayWindow;
 class ResultTableController;
 class StatisticsStore;
 class StatisticsWindow;
@@ -37,7 +43,7 @@ class SurfaceView;
 constexpr int kClientWidth = 639;
 constexpr int kClientHeight = 442;
 
-class MainWindow : public QMainWindow, private SettingsMenuWindow {
+class MainWindow : public QMainWindow, private SettingsMenuWindow, public RecordCommands {
   Q_OBJECT
  public:
   MainWindow();
@@ -72,7 +78,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
 
   // 成績: the statistics of the finished games in a window of its own
   // (created on first use); the store keeps them in the player's data folder.
-  void ShowStatistics();
   StatisticsStore& Statistics() { return *stats_; }
   StatisticsWindow* StatisticsView() const { return statsWindow_; }
 
@@ -92,12 +97,40 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QTimer& MainTimer() { return tmrMain_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
+  // The record menu after the view menu (ui/MainWindowRecords.cpp), its
+  // items in the order of RecordItems(); the replay window, null until
+  // first opened; the folder of the records kept without asking (the user's
+  // data folder's records/ unless set); the record files' own dialog record.
+  QMenu* RecordMenu() const { return recordMenu_; }
+  QAction* RecordAction(RecordItem item) const;
+  ReplayWindow* Replay() const { return replayWindow_; }
+  void SetRecordsFolder(const QString& folder) { recordsFolder_ = folder; }
+  const QString& RecordsFolder() const { return recordsFolder_; }
+  FileDialogRecord& RecordDialog() { return recordDialog_; }
+
+  // RecordCommands: the record menu's items.
+  void SaveGameRecord() override;
+  void OpenGameRecord() override;
+  void ReplayThisGame() override;
+  void ResumeInterruptedGame() override;
+  void TakeBackMove() override;
+  void ShowStatistics() override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();
   void BuildViewMenu();
+  void BuildRecordMenu();
+  // After every handler: the turns kept for take-backs, 待った enabled
+  // while one can be taken back, an ended game's record kept.
+  void FollowRecord();
+  // Keeps the record of the game in play when the window closes.
+  void KeepRecordOnClose();
+  bool LoadSavedGame(const QString& path, SavedGame& saved);
+  void Resume(const SavedGame& saved);
+  void OpenReplay(const GameRecord& record);
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
@@ -120,6 +153,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   // Runs a handler of the game, one at a time, and shows the state it left.
   template <typename Handler>
   void RunHandler(Handler&& handler);
+  // The same for handlers defined in the window's other files.
+  void RunGuarded(const std::function<void()>& handler);
   void OnMainTimer();
   void OnThinkTimer();
 
@@ -156,6 +191,13 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow {
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
   std::unique_ptr<KeyboardPlay> keys_;
+  QMenu* recordMenu_ = nullptr;
+  std::vector<QAction*> recordActions_;
+  ReplayWindow* replayWindow_ = nullptr;
+  QString recordsFolder_;
+  TakeBacks takeBacks_;
+  FileDialogRecord recordDialog_;
+  bool endedKept_ = false;  // the ended game's record has been kept
   bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)
   bool closing_ = false;    // nothing runs once the window closes
 };

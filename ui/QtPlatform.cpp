@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "game/Draws.h"
 #include "game/Files.h"
 #include "platform/PictureLoader.h"
 #include "ui/CoreTexts.h"
@@ -276,6 +277,9 @@ void QtPlatform::Randomize() {
   std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
   rng_.seed(seq);
 }
+
+std::string QtPlatform::RandomState() const { return DrawsText(rng_); }
+bool QtPlatform::SetRandomState(const std::string& text) { return DrawsFromText(text, rng_); }
 
 float QtPlatform::Rnd() {
   // 24 random bits: every float in [0, 1) that this gives is exact, and 1 never comes.

@@ -106,6 +106,8 @@ class QtPlatform : public Platform, public ConfigStore {
   std::string ShowSaveDialog() override;
   void Randomize() override;
   float Rnd() override;
+  std::string RandomState() const override;
+  bool SetRandomState(const std::string& text) override;
   std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
 
  private:

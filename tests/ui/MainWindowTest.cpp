@@ -77,12 +77,14 @@ TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
 
 TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
   MainWindow w;
-  // The game's three menus, then the view menu.
-  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)", "表示(&V)"};
+  // The game's three menus, then the view menu and the record menu.
+  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)", "表示(&V)",
+                                                "記録(&L)"};
   const QList<QAction*> top = w.menuBar()->actions();
-  ASSERT_EQ(top.size(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
+  ASSERT_EQ(top.size(), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
   EXPECT_EQ(top[3]->menu(), w.ViewMenu());
+  EXPECT_EQ(top[4]->menu(), w.RecordMenu());
 
   for (const MenuDef& def : MenuTree()) {
     QMenu* menu = w.Menu(def.id);

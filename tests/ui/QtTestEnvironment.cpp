@@ -21,8 +21,8 @@ class QtEnvironment : public ::testing::Environment {
     ASSERT_TRUE(dir_->isValid());
     // Before the application exists, so that nothing reads the user's store.
     setenv("XDG_CONFIG_HOME", dir_->path().toLocal8Bit().constData(), 1);
-    // And the data folder, where finished games are kept.
-    setenv("XDG_DATA_HOME", (dir_->path() + "/data").toLocal8Bit().constData(), 1);
+    // The records kept without asking go there too.
+    setenv("XDG_DATA_HOME", dir_->path().toLocal8Bit().constData(), 1);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_->path());
     app_ = std::make_unique<QApplication>(argc_, argv_);

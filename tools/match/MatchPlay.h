@@ -87,6 +87,8 @@ class Match {
   // Runs start-up once on the given data file; games start from that state.
   explicit Match(const std::string& dataPath);
   bool Ready() const { return ready_; }
+  // The state as start-up left it, before any game.
+  const GameState& StartedUp() const { return loaded_; }
 
   GameResult Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const;
 

@@ -473,6 +473,10 @@ See man 6 velmora for more.
         <source>引き分けに合意しました。</source>
         <translation>The game is drawn by agreement.</translation>
     </message>
+    <message>
+        <source>投了しました</source>
+        <translation>You resigned</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
@@ -543,6 +547,159 @@ See man 6 velmora for more.
     <message>
         <source>メモを消す</source>
         <translation>Clear the note</translation>
+    </message>
+</context>
+<context>
+    <name>RecordMenu</name>
+    <message>
+        <source>ゲームを保存...</source>
+        <translation>Save the game...</translation>
+    </message>
+    <message>
+        <source>ゲームを開く...</source>
+        <translation>Open a game...</translation>
+    </message>
+    <message>
+        <source>ゲームを再生</source>
+        <translation>Replay the game</translation>
+    </message>
+    <message>
+        <source>中断したゲームを再開</source>
+        <translation>Resume the interrupted game</translation>
+    </message>
+    <message>
+        <source>待った</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>記録(&amp;L)</source>
+        <translation>&amp;Records</translation>
+    </message>
+    <message>
+        <source>ゲームの記録を保存できませんでした。</source>
+        <translation>The game&apos;s record could not be saved.</translation>
+    </message>
+    <message>
+        <source>中断したゲームを保存できませんでした。</source>
+        <translation>The interrupted game could not be saved.</translation>
+    </message>
+    <message>
+        <source>ゲームの記録を読めません。</source>
+        <translation>The game&apos;s record cannot be read.</translation>
+    </message>
+    <message>
+        <source>ゲームの記録ではありません。</source>
+        <translation>This is not a game record.</translation>
+    </message>
+    <message>
+        <source>保存するゲームがありません。</source>
+        <translation>There is no game to save.</translation>
+    </message>
+    <message>
+        <source>ゲームを保存できませんでした。</source>
+        <translation>The game could not be saved.</translation>
+    </message>
+    <message>
+        <source>このゲームは終わっていません。続きから再開しますか？</source>
+        <translation>This game is not finished. Resume it where it stopped?</translation>
+    </message>
+    <message>
+        <source>再生するゲームがありません。</source>
+        <translation>There is no game to replay.</translation>
+    </message>
+    <message>
+        <source>中断したゲームはありません。</source>
+        <translation>There is no interrupted game.</translation>
+    </message>
+    <message>
+        <source>このゲームは別のデータファイルで遊ばれたため、再開できません。</source>
+        <translation>This game was played with another data file and cannot be resumed.</translation>
+    </message>
+    <message>
+        <source>いまのゲームをやめて、中断したゲームを再開しますか？</source>
+        <translation>Leave the current game and resume the interrupted one?</translation>
+    </message>
+</context>
+<context>
+    <name>RecordStore</name>
+    <message>
+        <source>%1: ファイルがありません</source>
+        <translation>%1: no such file</translation>
+    </message>
+    <message>
+        <source>%1: ファイルが大きすぎます</source>
+        <translation>%1: the file is too large</translation>
+    </message>
+    <message>
+        <source>%1: フォルダを作れません</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayWindow</name>
+    <message>
+        <source>敵軍</source>
+        <translation>Enemy</translation>
+    </message>
+    <message>
+        <source>自軍</source>
+        <translation>Ours</translation>
+    </message>
+    <message>
+        <source>ゲームの再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>最初</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>最後</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>1手 %1 秒</source>
+        <translation>%1 s a move</translation>
+    </message>
+    <message>
+        <source>敵のこまを表示</source>
+        <translation>Show the enemy&apos;s pieces</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>(終わっていないゲーム)</source>
+        <translation>(unfinished game)</translation>
+    </message>
+    <message>
+        <source>  待った %1 回</source>
+        <translation>  %1 take-backs</translation>
+    </message>
+    <message>
+        <source>記録を再生できません: %1</source>
+        <translation>The record cannot be replayed: %1</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,98 @@
+#pragma once
+// The record of a game, kept as it is played: where it started, every move
+// with what stood on its two cells and how its battle went, the player's
+// notes, and how it ended. It lives in GameState, so a copy of the game
+// carries its record; game/RecordFile writes and reads it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/EndOfGame.h"
+#include "game/Rules.h"
+
+namespace velmora {
+
+struct GameState;
+class Platform;
+
+// The player set (or cleared, type 0) the note of the enemy piece on a cell.
+struct NoteChange {
+  Long x = 0, y = 0;
+  Integer type = 0;
+  bool operator==(const NoteChange&) const = default;
+};
+
+struct RecordedMove {
+  bool com = false;  // the computer's move
+  Long sx = 0, sy = 0, dx = 0, dy = 0;
+  Long mover = 0, target = 0;     // the codes on the source and the destination before
+  Integer battle = 0;             // the result code of its battle
+  Long result = 0;                // the code on the destination afterwards
+  Long phase = -1;                // the computer's: the step of its machine that chose it
+  std::vector<NoteChange> notes;  // the notes the player set before this move
+  bool operator==(const RecordedMove&) const = default;
+};
+
+using RecordBoard = std::array<std::array<Long, 13>, 13>;
+
+struct GameRecord {
+  bool begun = false;  // a game has been recorded since start-up
+
+  // --- the tables it was played with ---
+  std::string dataName;                 // the data file's name, without its folder
+  std::uint32_t dataDigest = 0;         // DataDigest of the data file's bytes
+  std::array<std::string, 16> names{};  // types 1..14
+  std::array<Long, 16> range{};
+  std::array<Long, 16> count{};
+  std::array<std::array<Integer, 16>, 16> kekka{};
+
+  // --- how it started ---
+  RecordBoard start{};  // both fleets on their starting cells
+  bool playerFirst = true;
+  bool battleBox = false, logColumn = true, resultTable = false, islandIgnored = false;
+  bool fleetWhole = true;  // the enemy fleet is the data file's whole fleet
+  std::string startLog;    // the battle log as the game began
+
+  std::vector<RecordedMove> moves;
+  std::vector<NoteChange> lateNotes;  // set after the last move
+
+  // --- how it ended ---
+  EndRule end = EndRule::None;
+  std::string endText, endTitle;
+  int takeBacks = 0;
+
+  // Not written: the board after the last recorded move and the notes as
+  // the record last saw them, to tell a move of this game from the first of
+  // another and to find the notes set in between.
+  RecordBoard boardNow{};
+  std::array<std::array<Integer, 13>, 13> notesSeen{};
+
+  bool Ended() const { return end != EndRule::None; }
+  bool operator==(const GameRecord&) const = default;
+};
+
+// FNV-1a over a file's bytes: enough to tell two data files apart.
+std::uint32_t DataDigest(const std::vector<std::uint8_t>& bytes);
+
+// Begins the record of the game that starts on the board as it stands.
+void BeginRecord(GameState& s, Platform& p);
+
+// Takes down a board move of a game around its execution: Before just
+// before it (a new game's first move begins a new record), After once it
+// has been played.
+struct MoveWitness {
+  bool inGame = false;
+  RecordedMove move;
+};
+MoveWitness BeforeMove(GameState& s, Platform& p);
+void AfterMove(GameState& s, const MoveWitness& w, bool executed);
+// What a resigned game's record says of its end.
+inline constexpr const char* kResignedText = "投了しました";
+
+// The game ended: by its rules (EndedBy and the box), or by resigning.
+void RecordEnd(GameState& s, const std::string& text, const std::string& title);
+// The notes the player set since the last move go into the record.
+void TakeDownNotes(GameState& s);
+
+}  // namespace velmora

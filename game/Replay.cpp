@@ -1,0 +1,107 @@
+#include "game/Replay.h"
+
+#include "game/Deduction.h"
+#include "game/MoveGen.h"
+
+namespace velmora {
+
+GameState ReplayStart(const GameRecord& r, const GameState& base) {
+  GameState s = base;
+  s.Record = GameRecord{};
+  s.Kekka = r.kekka;
+  s.KomaMove = r.range;
+  s.KomaName = r.names;
+  s.KomaCount = r.count;
+  s.Ban = {};
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = r.start[x][y];
+  s.MoveMap = {};
+  s.PlaceMode = False;
+  s.PlayerTurn = Flag(r.playerFirst);
+  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
+  s.Selected = False;
+  s.GameOver = false;
+  s.EndedBy = EndRule::None;
+  s.MoveInProgress = 0;
+  s.MarkOn = {};
+  s.SrcX = s.SrcY = s.LastX = s.LastY = 0;
+  s.BattleBox = r.battleBox;
+  s.LogColumn = r.logColumn;
+  s.ResultTableOn = r.resultTable;
+  s.IslandIgnored = r.islandIgnored;
+  s.LogText = r.startLog;
+  s.Notes = {};
+  s.OkiKomaList = {};
+  s.OkiKomaLast = 0;
+  StartDeduction(s, r.fleetWhole);
+  RestartComputerTurn(s);
+  return s;
+}
+
+bool ReplayMove(GameState& s, Platform& p, const RecordedMove& m, MoveReport& report,
+                std::string& why) {
+  if (s.PlaceMode || s.GameOver) {
+    why = "ゲームは終わっています";
+    return false;
+  }
+  for (const NoteChange& n : m.notes) s.Notes[n.x][n.y] = n.type;
+  if (m.com != (s.ComTurn != 0)) {
+    why = m.com ? "自軍の手番です" : "敵軍の手番です";
+    return false;
+  }
+  if (s.Ban[m.sx][m.sy] != m.mover || s.Ban[m.dx][m.dy] != m.target) {
+    why = "盤面が記録と違います";
+    return false;
+  }
+  s.CurX = m.sx;
+  s.CurY = m.sy;
+  SelectKoma(s, p, m.com ? True : False);
+  s.CurX = m.dx;
+  s.CurY = m.dy;
+  if (!s.Selected || s.MoveMap[m.dx][m.dy] <= 0) {
+    s.Selected = False;
+    why = "その手は指せません";
+    return false;
+  }
+  report = ExecuteMove(s, p);
+  if (s.Ban[m.dx][m.dy] != m.result || s.BattleCode != m.battle) {
+    why = "戦闘の結果が記録と違います";
+    return false;
+  }
+  return true;
+}
+
+std::string NewLogEntry(const std::string& before, const std::string& after) {
+  // Most often the whole old log follows the new entry.
+  if (after.size() >= before.size() &&
+      after.compare(after.size() - before.size(), before.size(), before) == 0)
+    return after.substr(0, after.size() - before.size());
+  for (std::size_t cut = 0; cut <= after.size(); ++cut)
+    if (before.compare(0, after.size() - cut, after, cut) == 0) return after.substr(0, cut);
+  return after;
+}
+
+Answer DrawAnswerAt(const GameRecord& r, std::size_t move) {
+  return r.end == EndRule::StallDraw && move + 1 == r.moves.size() ? Answer::Yes : Answer::No;
+}
+
+std::vector<ReplayFrame> ReplayFrames(const GameRecord& r, const GameState& base,
+                                      HeadlessPlatform& p, std::string& why) {
+  std::vector<ReplayFrame> frames;
+  GameState s = ReplayStart(r, base);
+  frames.push_back({s.Ban, s.Notes, {}});
+  for (const RecordedMove& m : r.moves) {
+    const std::string before = s.LogText;
+    MoveReport report;
+    p.questions = DrawAnswerAt(r, frames.size() - 1);
+    if (!ReplayMove(s, p, m, report, why)) {
+      why = std::to_string(frames.size()) + "手目: " + why;
+      return frames;
+    }
+    frames.push_back({s.Ban, s.Notes, NewLogEntry(before, s.LogText)});
+  }
+  for (const NoteChange& n : r.lateNotes) frames.back().notes[n.x][n.y] = n.type;
+  return frames;
+}
+
+}  // namespace velmora

@@ -1,0 +1,254 @@
+#include "game/ResumeState.h"
+
+namespace velmora::record {
+namespace {
+
+struct ScalarField {
+  const char* name;
+  Long GameState::*asLong = nullptr;
+  Integer GameState::*asInteger = nullptr;
+  bool GameState::*asBool = nullptr;
+  Long lo = 0, hi = 0;  // what a sound game ever holds there
+};
+
+constexpr Long kCellHi = 12;
+constexpr Long kCountHi = 64;
+
+const ScalarField kScalars[] = {
+    {"placemode", nullptr, &GameState::PlaceMode, nullptr, -1, 0},
+    {"playerturn", nullptr, &GameState::PlayerTurn, nullptr, -1, 0},
+    {"comturn", nullptr, &GameState::ComTurn, nullptr, -1, 0},
+    {"selected", nullptr, &GameState::Selected, nullptr, -1, 0},
+    {"curx", &GameState::CurX, nullptr, nullptr, 0, kCellHi},
+    {"cury", &GameState::CurY, nullptr, nullptr, 0, kCellHi},
+    {"okix", &GameState::OkiX, nullptr, nullptr, 0, kCellHi},
+    {"okiy", &GameState::OkiY, nullptr, nullptr, 0, kCellHi},
+    {"srcx", &GameState::SrcX, nullptr, nullptr, 0, kCellHi},
+    {"srcy", &GameState::SrcY, nullptr, nullptr, 0, kStockLastSlot},
+    {"lastx", &GameState::LastX, nullptr, nullptr, 0, kCellHi},
+    {"lasty", &GameState::LastY, nullptr, nullptr, 0, kCellHi},
+    {"movedkoma", nullptr, &GameState::MovedKoma, nullptr, 0, 31},
+    {"movesumplayer", nullptr, &GameState::MoveSumPlayer, nullptr, 0, 32767},
+    {"movesumcom", nullptr, &GameState::MoveSumCom, nullptr, 0, 32767},
+    {"battlecode", nullptr, &GameState::BattleCode, nullptr, 0, 9},
+    {"okikomalast", nullptr, &GameState::OkiKomaLast, nullptr, 0, kStockLastSlot},
+    {"randx", nullptr, &GameState::RandX, nullptr, -kCountHi, kCountHi},
+    {"randy", nullptr, &GameState::RandY, nullptr, -kCountHi, kCountHi},
+    {"loopa", nullptr, &GameState::LoopA, nullptr, -kCountHi, kCountHi},
+    {"loopb", nullptr, &GameState::LoopB, nullptr, -kCountHi, kCountHi},
+    {"fillpos", nullptr, &GameState::FillPos, nullptr, -kCountHi, kCountHi},
+    {"thinktimeron", nullptr, nullptr, &GameState::ThinkTimerOn, 0, 1},
+    {"thinkstep", &GameState::ThinkStep, nullptr, nullptr, 0, 9},
+    {"thinkx", &GameState::ThinkX, nullptr, nullptr, 0, kCellHi},
+    {"thinky", &GameState::ThinkY, nullptr, nullptr, 0, kCellHi},
+    {"capturecount", &GameState::CaptureCount, nullptr, nullptr, 0, kMaxFleet},
+    {"atkcount", &GameState::AtkCount, nullptr, nullptr, 0, kMaxFleet},
+    {"quietmoves", &GameState::QuietMoves, nullptr, nullptr, 0, 1 << 30},
+    {"stalloffers", &GameState::StallOffers, nullptr, nullptr, 0, 1 << 30},
+    {"playerfirst", nullptr, nullptr, &GameState::PlayerFirst, 0, 1},
+    {"playermoves", &GameState::PlayerMoves, nullptr, nullptr, 0, 1 << 30},
+    {"commoves", &GameState::ComMoves, nullptr, nullptr, 0, 1 << 30},
+    {"battlebox", nullptr, nullptr, &GameState::BattleBox, 0, 1},
+    {"logcolumn", nullptr, nullptr, &GameState::LogColumn, 0, 1},
+    {"resulttable", nullptr, nullptr, &GameState::ResultTableOn, 0, 1},
+    {"island", nullptr, nullptr, &GameState::IslandIgnored, 0, 1},
+};
+
+Long Get(const GameState& s, const ScalarField& f) {
+  if (f.asLong) return s.*f.asLong;
+  if (f.asInteger) return s.*f.asInteger;
+  return (s.*f.asBool) ? 1 : 0;
+}
+void Set(GameState& s, const ScalarField& f, Long v) {
+  if (f.asLong) s.*f.asLong = v;
+  else if (f.asInteger) s.*f.asInteger = static_cast<Integer>(v);
+  else s.*f.asBool = v != 0;
+}
+
+// The 13 x 13 grids, read and written row by row (y outer, x inner).
+struct GridField {
+  const char* name;
+  Long lo, hi;
+  Long (*get)(const GameState&, Long x, Long y);
+  void (*set)(GameState&, Long x, Long y, Long v);
+};
+
+const GridField kGrids[] = {
+    {"ban", 0, 31, [](const GameState& s, Long x, Long y) { return s.Ban[x][y]; },
+     [](GameState& s, Long x, Long y, Long v) { s.Ban[x][y] = v; }},
+    {"movemap", 0, 1, [](const GameState& s, Long x, Long y) { return s.MoveMap[x][y]; },
+     [](GameState& s, Long x, Long y, Long v) { s.MoveMap[x][y] = v; }},
+    {"movemapsave", 0, 1, [](const GameState& s, Long x, Long y) { return s.MoveMapSave[x][y]; },
+     [](GameState& s, Long x, Long y, Long v) { s.MoveMapSave[x][y] = v; }},
+    {"notes", 0, kLastType,
+     [](const GameState& s, Long x, Long y) { return static_cast<Long>(s.Notes[x][y]); },
+     [](GameState& s, Long x, Long y, Long v) { s.Notes[x][y] = static_cast<Integer>(v); }},
+    {"deduce", 0, 65535,
+     [](const GameState& s, Long x, Long y) { return static_cast<Long>(s.Deduce.onCell[x][y]); },
+     [](GameState& s, Long x, Long y, Long v) {
+       s.Deduce.onCell[x][y] = static_cast<TypeMask>(v);
+     }},
+};
+
+// Lists of numbers: the stock, the markers and what the player knows lost.
+struct ListField {
+  const char* name;
+  std::size_t size;
+  Long lo, hi;
+  Long (*get)(const GameState&, std::size_t i);
+  void (*set)(GameState&, std::size_t i, Long v);
+};
+
+const ListField kLists[] = {
+    {"stock", kStockListSize, 0, kLastType,
+     [](const GameState& s, std::size_t i) { return static_cast<Long>(s.OkiKomaList[i]); },
+     [](GameState& s, std::size_t i, Long v) { s.OkiKomaList[i] = static_cast<Integer>(v); }},
+    {"markx", 4, 0, kCellHi, [](const GameState& s, std::size_t i) { return s.MarkX[i]; },
+     [](GameState& s, std::size_t i, Long v) { s.MarkX[i] = v; }},
+    {"marky", 4, 0, kCellHi, [](const GameState& s, std::size_t i) { return s.MarkY[i]; },
+     [](GameState& s, std::size_t i, Long v) { s.MarkY[i] = v; }},
+    {"markon", 4, -1, 0,
+     [](const GameState& s, std::size_t i) { return static_cast<Long>(s.MarkOn[i]); },
+     [](GameState& s, std::size_t i, Long v) { s.MarkOn[i] = static_cast<Integer>(v); }},
+    {"lost", kMaxFleet, 0, 65535,
+     [](const GameState& s, std::size_t i) { return static_cast<Long>(s.Deduce.lost[i]); },
+     [](GameState& s, std::size_t i, Long v) { s.Deduce.lost[i] = static_cast<TypeMask>(v); }},
+    {"lostcount", 1, 0, kMaxFleet,
+     [](const GameState& s, std::size_t) { return s.Deduce.lostCount; },
+     [](GameState& s, std::size_t, Long v) { s.Deduce.lostCount = v; }},
+    {"fleetwhole", 1, 0, 1,
+     [](const GameState& s, std::size_t) { return static_cast<Long>(s.Deduce.fleetWhole); },
+     [](GameState& s, std::size_t, Long v) { s.Deduce.fleetWhole = v != 0; }},
+};
+
+// The texts of the state: the battle log and the parts of a battle message.
+struct TextField {
+  const char* name;
+  std::string GameState::*member;
+};
+const TextField kTexts[] = {
+    {"log", &GameState::LogText},     {"logsea", &GameState::LogSea},
+    {"msghead", &GameState::MsgHead}, {"msgline", &GameState::MsgLine},
+    {"msgtail", &GameState::MsgTail}, {"quote", &GameState::QuoteChar},
+};
+
+}  // namespace
+
+bool IsPieceCode(Long c) {
+  return (c >= 1 && c <= kLastType) || (c >= kComCodeOffset + 1 && c <= kComCodeOffset + kLastType);
+}
+
+bool IsScratchCell(Long x, Long y) { return x == 0 && (y == 0 || y == 1); }
+
+bool FleetsFit(const RecordBoard& ban, bool scratchAllowed) {
+  int player = 0, com = 0;
+  for (Long x = 0; x <= 12; ++x)
+    for (Long y = 0; y <= 12; ++y) {
+      const Long c = ban[x][y];
+      if (c == 0) continue;
+      if (!IsPieceCode(c)) return false;
+      if (!InBan(x, y) && !(scratchAllowed && IsScratchCell(x, y))) return false;
+      if (InBan(x, y)) ++(c < kComCodeOffset ? player : com);
+    }
+  return player <= kMaxFleet && com <= kMaxFleet;
+}
+
+void WriteResumeState(Writer& o, const GameState& s, const std::string& draws) {
+  o << "resume";
+  o.End();
+  for (const ScalarField& f : kScalars) {
+    o << "value " << f.name << " " << Get(s, f);
+    o.End();
+  }
+  for (const GridField& g : kGrids) {
+    o << "grid " << g.name;
+    for (Long y = 0; y <= 12; ++y)
+      for (Long x = 0; x <= 12; ++x) o << " " << g.get(s, x, y);
+    o.End();
+  }
+  for (const ListField& l : kLists) {
+    o << "list " << l.name;
+    for (std::size_t i = 0; i < l.size; ++i) o << " " << l.get(s, i);
+    o.End();
+  }
+  for (Long i = 1; i <= kMaxFleet; ++i) {
+    const CaptureRec& c = s.CaptureList[static_cast<std::size_t>(i)];
+    o << "capture " << i << " " << c.KomaX << " " << c.KomaY << " " << c.Koma;
+    for (Long k = 1; k <= kMaxFleet; ++k) o << " " << c.AtkX[k] << " " << c.AtkY[k];
+    o.End();
+  }
+  for (const TextField& t : kTexts) {
+    o << "text " << t.name << " " << Escape(s.*t.member);
+    o.End();
+  }
+  o << "draws " << Escape(draws);
+  o.End();
+}
+
+bool ReadResumeState(Reader& in, GameState& s, std::string& draws) {
+  for (const ScalarField& f : kScalars) {
+    const std::string what = std::string("\"value ") + f.name + "\" と " + std::to_string(f.lo) +
+                             "～" + std::to_string(f.hi) + " の値";
+    Long v = 0;
+    if (!in.TakeNamed("value", f.name, 2, what) || !in.Number(1, f.lo, f.hi, v, what)) return false;
+    Set(s, f, v);
+  }
+  for (const GridField& g : kGrids) {
+    const std::string what = std::string("\"grid ") + g.name + "\" と169の値(" +
+                             std::to_string(g.lo) + "～" + std::to_string(g.hi) + ")";
+    if (!in.TakeNamed("grid", g.name, 170, what)) return false;
+    std::size_t i = 1;
+    for (Long y = 0; y <= 12; ++y)
+      for (Long x = 0; x <= 12; ++x) {
+        Long v = 0;
+        if (!in.Number(i++, g.lo, g.hi, v, what)) return false;
+        g.set(s, x, y, v);
+      }
+  }
+  for (const ListField& l : kLists) {
+    const std::string what = std::string("\"list ") + l.name + "\" と" + std::to_string(l.size) +
+                             "の値(" + std::to_string(l.lo) + "～" + std::to_string(l.hi) + ")";
+    if (!in.TakeNamed("list", l.name, static_cast<int>(l.size + 1), what)) return false;
+    for (std::size_t i = 0; i < l.size; ++i) {
+      Long v = 0;
+      if (!in.Number(i + 1, l.lo, l.hi, v, what)) return false;
+      l.set(s, i, v);
+    }
+  }
+  for (Long i = 1; i <= kMaxFleet; ++i) {
+    const std::string what = "\"capture " + std::to_string(i) + " 列 行 コード\" と30組の列と行";
+    CaptureRec& c = s.CaptureList[static_cast<std::size_t>(i)];
+    Long n = 0;
+    if (!in.Take("capture", 4 + 2 * kMaxFleet, what) || !in.Number(0, i, i, n, what) ||
+        !in.Number(1, 0, kCellHi, c.KomaX, what) || !in.Number(2, 0, kCellHi, c.KomaY, what) ||
+        !in.Number(3, 0, 31, c.Koma, what))
+      return false;
+    for (Long k = 1; k <= kMaxFleet; ++k)
+      if (!in.Number(static_cast<std::size_t>(2 + 2 * k), 0, kCellHi, c.AtkX[k], what) ||
+          !in.Number(static_cast<std::size_t>(3 + 2 * k), 0, kCellHi, c.AtkY[k], what))
+        return false;
+  }
+  for (const TextField& t : kTexts) {
+    const std::string what = std::string("\"text ") + t.name + " 文\"";
+    if (!in.TakeNamed("text", t.name, 2, what) || !in.Text(1, s.*t.member, what)) return false;
+  }
+  const std::string what = "\"draws 乱数の状態\"";
+  if (!in.Take("draws", 1, what) || !in.Text(0, draws, what)) return false;
+  // Sound enough to play on: piece codes on the sea, the border empty but
+  // for the two scratch cells of trial battles, at most a fleet a side.
+  if (!FleetsFit(s.Ban, true)) return in.Fail("\"fin\" の前に正しい盤面(\"grid ban\")");
+  return true;
+}
+
+void CopyResumeState(const GameState& from, GameState& s) {
+  for (const ScalarField& f : kScalars) Set(s, f, Get(from, f));
+  for (const GridField& g : kGrids)
+    for (Long y = 0; y <= 12; ++y)
+      for (Long x = 0; x <= 12; ++x) g.set(s, x, y, g.get(from, x, y));
+  for (const ListField& l : kLists)
+    for (std::size_t i = 0; i < l.size; ++i) l.set(s, i, l.get(from, i));
+  s.CaptureList = from.CaptureList;
+  for (const TextField& t : kTexts) s.*t.member = from.*t.member;
+}
+
+}  // namespace velmora::record

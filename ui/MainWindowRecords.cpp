@@ -1,0 +1,210 @@
+// The main window's record menu: every game kept without asking, saved and
+// opened where the player likes, replayed, resumed after the program was
+// closed in the middle, and take-backs.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "game/DataPaths.h"
+#include "game/MenuTable.h"
+#include "game/Record.h"
+#include "game/RecordFile.h"
+#include "setup/Placement.h"
+#include "ui/MainWindow.h"
+#include "ui/RecordStore.h"
+#include "ui/ReplayWindow.h"
+#include "ui/SettingsMenu.h"
+
+namespace velmora {
+namespace {
+
+// The texts of this file, in the record menu's context, where lupdate finds them.
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(RecordMenu)
+};
+std::string Text(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+void MainWindow::BuildRecordMenu() {
+  recordsFolder_ = RecordStore::DefaultFolder();
+  recordDialog_.InitFileDialog(this);
+  recordMenu_ = menuBar()->addMenu(QCoreApplication::translate("RecordMenu", "記録(&L)"));
+  for (const RecordItemDef& item : RecordItems()) {
+    if (std::string_view(item.caption) == "-") {
+      recordActions_.push_back(recordMenu_->addSeparator());
+      continue;
+    }
+    QAction* action =
+        recordMenu_->addAction(QCoreApplication::translate(kRecordContext, item.caption));
+    if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    connect(action, &QAction::triggered, this, [this, &item] { (this->*item.command)(); });
+    recordActions_.push_back(action);
+  }
+  RecordAction(RecordItem::TakeBack)->setEnabled(false);
+}
+
+QAction* MainWindow::RecordAction(RecordItem item) const {
+  const auto i = static_cast<std::size_t>(item);
+  return i < recordActions_.size() ? recordActions_[i] : nullptr;
+}
+
+void MainWindow::FollowRecord() {
+  takeBacks_.Observe(state_);
+  RecordAction(RecordItem::TakeBack)->setEnabled(!inHandler_ && takeBacks_.Possible(state_));
+  if (!state_.Record.Ended()) {
+    endedKept_ = false;
+    return;
+  }
+  if (endedKept_ || inHandler_ || state_.MoveInProgress != 0) return;
+  endedKept_ = true;
+  QString why;
+  if (RecordStore(recordsFolder_).Keep(WriteSavedGame(state_, {}), why).isEmpty()) {
+    // Told, not lost silently; one handler at a time while the box is up.
+    inHandler_ = true;
+    platform_.MsgBox(Text(Texts::tr("ゲームの記録を保存できませんでした。")) + "\r\n" +
+                     why.toStdString());
+    inHandler_ = false;
+  }
+}
+
+void MainWindow::KeepRecordOnClose() {
+  // A move at work (its box open) leaves no whole state to go on from.
+  if (closing_ || !GameInProgress(state_) || state_.MoveInProgress != 0) return;
+  QString why;
+  if (RecordStore(recordsFolder_)
+          .Keep(WriteSavedGame(state_, platform_.RandomState()), why)
+          .isEmpty())
+    platform_.MsgBox(Text(Texts::tr("中断したゲームを保存できませんでした。")) + "\r\n" +
+                     why.toStdString());
+}
+
+bool MainWindow::LoadSavedGame(const QString& path, SavedGame& saved) {
+  std::string text, why;
+  QString fileWhy;
+  if (!ReadRecordFile(path, text, fileWhy)) {
+    platform_.MsgBox(Text(Texts::tr("ゲームの記録を読めません。")) + "\r\n" +
+                     fileWhy.toStdString());
+    return false;
+  }
+  if (!ReadSavedGame(text, saved, why)) {
+    platform_.MsgBox(Text(Texts::tr("ゲームの記録ではありません。")) + "\r\n" + why);
+    return false;
+  }
+  return true;
+}
+
+void MainWindow::SaveGameRecord() {
+  RunGuarded([&] {
+    if (!state_.Record.begun) {
+      platform_.MsgBox(Text(Texts::tr("保存するゲームがありません。")));
+      return;
+    }
+    const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    recordDialog_.SetDialogFile((QStringLiteral("velmora-") + name).toStdString() + kRecordSuffix);
+    const std::string path = recordDialog_.ShowSaveDialog();
+    if (path.empty()) return;
+    QString why;
+    if (!WriteRecordFile(QString::fromStdString(path),
+                         WriteSavedGame(state_, platform_.RandomState()), why))
+      platform_.MsgBox(Text(Texts::tr("ゲームを保存できませんでした。")) + "\r\n" +
+                       why.toStdString());
+  });
+}
+
+void MainWindow::OpenGameRecord() {
+  RunGuarded([&] {
+    const std::string path = recordDialog_.ShowOpenDialog();
+    if (path.empty()) return;
+    SavedGame saved;
+    if (!LoadSavedGame(QString::fromStdString(path), saved)) return;
+    if (saved.resumable &&
+        platform_.MsgBox(Text(Texts::tr("このゲームは終わっていません。続きから再開しますか？")),
+                         Buttons::YesNo) == Answer::Yes) {
+      Resume(saved);
+      return;
+    }
+    OpenReplay(saved.record);
+  });
+}
+
+void MainWindow::ReplayThisGame() {
+  RunGuarded([&] {
+    if (!state_.Record.begun) {
+      platform_.MsgBox(Text(Texts::tr("再生するゲームがありません。")));
+      return;
+    }
+    OpenReplay(state_.Record);
+  });
+}
+
+void MainWindow::OpenReplay(const GameRecord& record) {
+  if (!replayWindow_) replayWindow_ = new ReplayWindow(this);
+  replayWindow_->ShowRecord(record, state_, surfaces_);
+  replayWindow_->show();
+  replayWindow_->raise();
+  replayWindow_->activateWindow();
+}
+
+void MainWindow::ResumeInterruptedGame() {
+  RunGuarded([&] {
+    const QStringList kept = RecordStore(recordsFolder_).Kept();
+    SavedGame saved;
+    // The game closed in the middle is the last one kept, while unfinished.
+    if (kept.isEmpty()) {
+      platform_.MsgBox(Text(Texts::tr("中断したゲームはありません。")));
+      return;
+    }
+    if (!LoadSavedGame(kept.back(), saved)) return;
+    if (!saved.resumable) {
+      platform_.MsgBox(Text(Texts::tr("中断したゲームはありません。")));
+      return;
+    }
+    Resume(saved);
+  });
+}
+
+// Runs inside a handler.
+void MainWindow::Resume(const SavedGame& saved) {
+  std::vector<std::uint8_t> bytes;
+  FileError error;
+  const bool read = platform_.ReadBinaryFile(
+      ResolveDataPath(state_.DataPath, platform_.DataFolders()), bytes, error);
+  if (!read || DataDigest(bytes) != saved.record.dataDigest) {
+    platform_.MsgBox(
+        Text(Texts::tr("このゲームは別のデータファイルで遊ばれたため、再開できません。")) +
+        "\r\n(" + saved.record.dataName + ")");
+    return;
+  }
+  if (GameInProgress(state_) &&
+      platform_.MsgBox(Text(Texts::tr("いまのゲームをやめて、中断したゲームを再開しますか？")),
+                       Buttons::YesNo) != Answer::Yes)
+    return;
+  ResumeGame(saved, state_);
+  platform_.SetRandomState(saved.draws);
+  // The window as a game in play shows it: no start commands, the island
+  // option fixed, no stock, the tall log, the options' width and table.
+  platform_.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
+  platform_.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
+  platform_.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
+  platform_.ClearStock();
+  platform_.SetStockVisible(false);
+  platform_.SetLogHeight(kLogHeightTall);
+  SetOuterWidthTwips(state_.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
+  SetResultTableVisible(state_.ResultTableOn);
+  takeBacks_.Clear();
+  endedKept_ = false;
+  platform_.WriteBan(state_);
+}
+
+void MainWindow::TakeBackMove() {
+  RunGuarded([&] {
+    if (!takeBacks_.TakeBack(state_)) return;
+    platform_.WriteBan(state_);
+    platform_.WriteWL(state_, 0);
+  });
+}
+
+}  // namespace velmora
