@@ -275,14 +275,6 @@ TEST(MainWindow, ClosingEndsTheProgramAlsoWithTheTableWindowOpen) {
   if (QWidget* table = w.ResultTable().Window()) { EXPECT_FALSE(table->isVisible()); }
 }
 
-// A left press on the inner area of a surface at (x, y).
-void LeftClick(QWidget& view, int x, int y) {
-  const QPointF at(x + 1, y + 1);  // inside the one-pixel border
-  QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-}
-
 // Closing the table window with its own close box turns its option off,
 // and the settings menu shows that at once.
 TEST(MainWindow, ClosingTheTableWindowTurnsItsOptionOff) {
@@ -309,20 +301,13 @@ TEST(MainWindow, TheLogShowsTheLastMoveBehindTheEndBox) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
-  s.Ban = BoardArray{};
-  s.Ban[6][2] = 14;  // the player's transport, one step from the enemy's home row
-  s.Ban[2][3] = 22;  // a computer piece that could still move
-  s.KomaMove[14] = 1;
+  testing::SetUpLandingInOneMove(s);
   s.KomaMove[6] = 1;
-  s.Kekka[14][0] = 3;
   s.KomaName[14] = "輸送船";
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
-  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
   ASSERT_EQ(s.Selected, True);
   std::string title, logBehind;
-  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+  ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                  [&](QWidget* modal) {
                                    title = modal->windowTitle().toStdString();
                                    logBehind = w.Log()->toPlainText().toStdString();
@@ -345,17 +330,10 @@ TEST(MainWindow, TheEndBoxStandsOverTheRevealedFleet) {
     if (!reveal) w.ViewAction(1)->trigger();
     ASSERT_EQ(w.View().revealAtEnd, reveal);
     GameState& s = w.State();
-    s.Ban = BoardArray{};
-    s.Ban[6][2] = 14;
-    s.Ban[2][3] = 22;
-    s.KomaMove[14] = 1;
-    s.Kekka[14][0] = 3;
-    s.PlaceMode = False;
-    s.PlayerTurn = True;
-    s.ComTurn = False;
-    LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+    testing::SetUpLandingInOneMove(s);
+    testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
     bool differs = false;
-    ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+    ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                    [&](QWidget* modal) {
                                      // The same board drawn as before the end.
                                      GameState hidden = s;
@@ -396,14 +374,7 @@ TEST(MainWindow, TheRevealWithoutItsSheetNamesTheComputersPieces) {
     if (c.names) w.Surfaces().RevealBmp = c.picture;
     w.show();
     GameState& s = w.State();
-    s.Ban = BoardArray{};
-    s.Ban[6][2] = 14;
-    s.Ban[2][3] = 22;
-    s.KomaMove[14] = 1;
-    s.Kekka[14][0] = 3;
-    s.PlaceMode = False;
-    s.PlayerTurn = True;
-    s.ComTurn = False;
+    testing::SetUpLandingInOneMove(s);
     // The middle of the enemy's cell, where the name stands, overlay included
     // (grab) and without it (the drawn surface).
     auto named = [](SurfaceView* board) {
@@ -411,10 +382,10 @@ TEST(MainWindow, TheRevealWithoutItsSheetNamesTheComputersPieces) {
       return shown.copy(1 * 40 + 1, 2 * 40 + 1 + 15, 40, 18) !=
              board->Image().copy(1 * 40, 2 * 40 + 15, 40, 18);
     };
-    LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+    testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
     EXPECT_FALSE(named(w.Board())) << "names only once the game is over";
     bool behindBox = false;
-    ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+    ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                    [&](QWidget* modal) {
                                      behindBox = named(w.Board());
                                      modal->close();
@@ -436,19 +407,12 @@ TEST(MainWindow, TheFinalPositionWindowKeepsTheLastEndedGame) {
   ASSERT_TRUE(w.Start());
   ASSERT_FALSE(w.FinalPositionAction()->isEnabled()) << "no game has ended yet";
   GameState& s = w.State();
-  s.Ban = BoardArray{};
-  s.Ban[6][2] = 14;
-  s.Ban[2][3] = 22;
-  s.KomaMove[14] = 1;
-  s.Kekka[14][0] = 3;
+  testing::SetUpLandingInOneMove(s);
   s.KomaName[14] = "輸送船";
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
-  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
   QImage behindBox;
   std::string logBehind;
-  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+  ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                  [&](QWidget* modal) {
                                    behindBox = w.Board()->Image().copy();
                                    logBehind = w.Log()->toPlainText().toStdString();

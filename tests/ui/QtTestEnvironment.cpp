@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+
+#include "game/GameState.h"
 
 namespace velmora::testing {
 namespace {
@@ -74,6 +77,28 @@ bool WithModal(const std::function<void()>& action, const std::function<void(QWi
   poll.stop();
   guard.stop();
   return seen;
+}
+
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+
+void LeftClick(QWidget& view, int x, int y) {
+  const QPointF at(x + 1, y + 1);  // inside the one-pixel border
+  QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+}
+
+void SetUpLandingInOneMove(GameState& s) {
+  s.Ban = BoardArray{};
+  s.Ban[6][2] = kTransport;
+  s.Ban[2][3] = ComCode(kCruiser);
+  s.KomaMove[kTransport] = 1;
+  s.Kekka[kTransport][0] = 3;
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
 }
 
 }  // namespace velmora::testing

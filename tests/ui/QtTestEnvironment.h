@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace velmora {
+struct GameState;
+}
+
 namespace velmora::testing {
 
 // The folder that holds the per-user settings during the tests.
@@ -14,5 +18,13 @@ QString SettingsFolder();
 // Runs `action`; the first modal window that opens meanwhile is handed to
 // `onModal`, which reads it and closes it. Returns false when none opened.
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& onModal);
+
+// A left press on the inner area of a surface at (x, y), in its pixels.
+void LeftClick(QWidget& view, int x, int y);
+
+// A game one move from its end, on the player's turn: the player's transport
+// at column 6 row 2, one step from the enemy's home row, and a computer piece
+// that could still move. The click that lands it is at (5 * 40 + 10, 10).
+void SetUpLandingInOneMove(GameState& s);
 
 }  // namespace velmora::testing

@@ -252,13 +252,6 @@ TEST(StatisticsWindow, TheChartDrawsABarPerGameInItsResultsColour) {
   w.close();
 }
 
-void LeftClick(QWidget& view, int x, int y) {
-  const QPointF at(x + 1, y + 1);  // inside the one-pixel border
-  QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-}
-
 // A game won by landing and one resigned go into the store once each, after
 // their boxes, and the window shows them.
 TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
@@ -266,17 +259,10 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   ASSERT_TRUE(w.Start());
   const std::size_t before = w.Statistics().Games().size();
   GameState& s = w.State();
-  s.Ban = BoardArray{};
-  s.Ban[6][2] = 14;
-  s.Ban[2][3] = 22;
-  s.KomaMove[14] = 1;
-  s.Kekka[14][0] = 3;
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::SetUpLandingInOneMove(s);
   BeginGameSummary(s, true);
-  LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
-  ASSERT_TRUE(testing::WithModal([&] { LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+  testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
+  ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                  [&](QWidget* modal) {
                                    EXPECT_EQ(w.Statistics().Games().size(), before)
                                        << "not before the result box has been closed";
