@@ -88,7 +88,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.LastX = s.CurX;
   s.LastY = s.CurY;
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
-  const SeenMove seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
+  const SeenMoves seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
   const Integer moverNote = std::exchange(s.Notes[s.SrcX][s.SrcY], 0);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
   LearnFromMove(s, seen, s.BattleCode);
