@@ -1,11 +1,14 @@
 // velmora-match: seeded games of the computer player against a random and a
 // capturing opponent, one line per game and a summary.
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Deduction.h"
@@ -21,9 +24,13 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: velmora-match [--games N] [--seed S] [--opponent random|capture|both]\n"
+               "usage: velmora-match [--games N] [--seed S]\n"
+               "                     [--opponent random|capture|oneply|human|both|all]\n"
+               "                     [--level standard|strong|fair] [--playouts N] [--jobs N]\n"
                "                     [--cap MOVES] [--check] [--quiet] [--data FILE]\n"
                "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent.\n"
+               "--level   the computer's level (standard); --playouts a move of the\n"
+               "          searching levels (2400); --jobs games played at once (1)\n"
                "--cap     moves a side before a game counts as capped (500)\n"
                "--check   check the board after every tick and move; exit 1 on a fault\n"
                "--quiet   only the summaries\n"
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
   Rules rules;
   bool quiet = false;
   bool deduce = false;
+  int jobs = 1;
   std::string data = VELMORA_MATCH_DATA;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -101,11 +109,20 @@ int main(int argc, char** argv) {
     else if (a == "--quiet") quiet = true;
     else if (a == "--deduce") deduce = true;
     else if (a == "--data") data = value();
-    else if (a == "--opponent") {
+    else if (a == "--jobs") jobs = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--playouts") rules.playouts = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--level") {
+      if (!velmora::match::LevelNamed(value(), rules.level)) {
+        Usage();
+        return 2;
+      }
+    } else if (a == "--opponent") {
       const std::string o = value();
-      if (o == "random") opponents = {Opponent::Random};
-      else if (o == "capture") opponents = {Opponent::Capture};
-      else if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
+      Opponent one{};
+      if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
+      else if (o == "all")
+        opponents = {Opponent::Random, Opponent::Capture, Opponent::Oneply, Opponent::Human};
+      else if (velmora::match::OpponentNamed(o, one)) opponents = {one};
       else {
         Usage();
         return 2;
@@ -127,8 +144,22 @@ int main(int argc, char** argv) {
   for (Opponent opponent : opponents) {
     Summary sum;
     const auto start = std::chrono::steady_clock::now();
-    for (int g = 0; g < games; ++g) {
-      const GameResult r = match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+    // Games are independent: with --jobs they are played side by side and
+    // reported in seed order all the same.
+    std::vector<GameResult> results(static_cast<std::size_t>(games > 0 ? games : 0));
+    {
+      std::atomic<int> next{0};
+      const auto work = [&] {
+        for (int g; (g = next.fetch_add(1)) < games;)
+          results[static_cast<std::size_t>(g)] =
+              match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+      };
+      std::vector<std::thread> helpers;
+      for (int j = 1; j < jobs; ++j) helpers.emplace_back(work);
+      work();
+      for (std::thread& h : helpers) h.join();
+    }
+    for (const GameResult& r : results) {
       ++sum.games;
       sum.moves += r.computerMoves + r.playerMoves;
       switch (r.outcome) {
@@ -150,11 +181,12 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double n = sum.games > 0 ? sum.games : 1;
     std::printf(
-        "summary opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d capped=%d "
+        "summary level=%s opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d "
+        "capped=%d "
         "mean_moves_a_side=%.1f games_per_s=%.0f%s\n",
-        velmora::match::Name(opponent), sum.games, sum.wins, 100.0 * sum.wins / n, sum.losses,
-        sum.draws, sum.capped, static_cast<double>(sum.moves) / (2.0 * n),
-        seconds > 0 ? sum.games / seconds : 0.0,
+        velmora::match::Name(rules.level), velmora::match::Name(opponent), sum.games, sum.wins,
+        100.0 * sum.wins / n, sum.losses, sum.draws, sum.capped,
+        static_cast<double>(sum.moves) / (2.0 * n), seconds > 0 ? sum.games / seconds : 0.0,
         sum.faults ? (" faults=" + std::to_string(sum.faults)).c_str() : "");
     std::fflush(stdout);
     faults += sum.faults;
