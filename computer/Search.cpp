@@ -18,7 +18,11 @@ constexpr int kWin = 1000;
 // but a clearly lost one, so that the search presses on.
 constexpr int kDrawScore = -300;
 constexpr int kJudgedLimit = 600;  // a judged position never scores like a win
-constexpr Long kUnknown = 15;      // a player's piece whose type the fair level does not know
+constexpr Long kUnknown = 15;
+// What a row nearer the landing is worth: for the leading transport, and
+// for every transport.
+constexpr int kProgress = 25;
+constexpr int kAdvance = 5;  // a player's piece whose type the fair level does not know
 
 constexpr Bits kLanding[2] = {reach::RowMask(kComHomeRow), reach::RowMask(kPlayerHomeRow)};
 
@@ -27,16 +31,21 @@ constexpr Bits kLanding[2] = {reach::RowMask(kComHomeRow), reach::RowMask(kPlaye
 int Judge(const Position& p, const Tables& t) {
   int material[2] = {0, 0};
   int toGo[2] = {2 * kBoardSize, 2 * kBoardSize};
+  int advance[2] = {0, 0};  // rows the transports have come, all of them
   for (int side = 0; side < 2; ++side)
     for (Bits b = p.side[side]; b; b &= b - 1) {
       const int i = Lowest(b);
       const Long type = p.TypeAt(i);
       material[side] += t.value[type];
-      if (type == kTransport) toGo[side] = std::min(toGo[side], RowsToGo(side, RowOf(i)));
+      if (type != kTransport) continue;
+      const int rows = RowsToGo(side, RowOf(i));
+      toGo[side] = std::min(toGo[side], rows);
+      advance[side] += kBoardSize - 1 - rows;
     }
   const int total = material[0] + material[1] + 1;
-  const int score = 400 * (material[kComputer] - material[kPlayer]) / total +
-                    15 * (toGo[kPlayer] - toGo[kComputer]);
+  const int score = 300 * (material[kComputer] - material[kPlayer]) / total +
+                    kProgress * (toGo[kPlayer] - toGo[kComputer]) +
+                    kAdvance * (advance[kComputer] - advance[kPlayer]);
   return std::clamp(score, -kJudgedLimit, kJudgedLimit);
 }
 
