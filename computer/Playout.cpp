@@ -51,6 +51,8 @@ Tables TablesOf(const GameState& s) {
     t.range[a] = s.KomaMove[a];
     t.count[a] = s.KomaCount[a];
     t.value[a] = a >= 1 && a <= kLastType ? ValueOf(s, a) : 0;
+    for (Long d = 1; d <= kLastType; ++d)
+      if (s.Kekka[a][d] == 1 || s.Kekka[a][d] == 3) t.beats[a] |= TypeBit(d);
   }
   t.island = s.IslandIgnored;
   return t;

@@ -33,6 +33,7 @@ struct Tables {
   std::array<Long, 16> range{};
   std::array<int, 16> value{};  // material, for the policy and the evaluation
   std::array<Long, 16> count{};
+  std::array<TypeMask, 16> beats{};  // the types each type wins against when it attacks
   bool island = false;
 };
 Tables TablesOf(const GameState& s);

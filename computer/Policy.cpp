@@ -63,6 +63,19 @@ std::array<Bits, 16> Threats(const Position& p, const Tables& t, const Knowledge
       if (k->enemy[static_cast<std::size_t>(j)] & TypeBit(kSubmarine)) pass |= Bits{1} << j;
     }
   }
+  if (!k) {
+    // Knowing every type: one walk a piece.
+    for (Bits b = p.side[foe]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const Long u = p.TypeAt(j);
+      TypeMask beaten = t.beats[u] & ownTypes;
+      if (!beaten || t.range[u] <= 0) continue;
+      const Bits enters = EntersOf(p, t, j, u, pass);
+      for (; beaten; beaten &= static_cast<TypeMask>(beaten - 1))
+        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= enters;
+    }
+    return threat;
+  }
   for (Bits b = p.side[foe]; b; b &= b - 1) {
     const int j = Lowest(b);
     const TypeMask mask = MaskAt(p, k, j);

@@ -22,7 +22,7 @@ namespace velmora {
 
 struct SearchSettings {
   int playouts = 0;  // a fixed count of playouts; 0: as many as the deadline allows
-  int depth = 24;  // plies of a playout before it is judged
+  int depth = 24;    // plies of a playout before it is judged
   int threads = 1;
   std::chrono::steady_clock::time_point deadline{};  // with playouts = 0
   const std::atomic<bool>* stop = nullptr;           // set from outside: stop now

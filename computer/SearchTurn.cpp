@@ -26,6 +26,7 @@ SearchSettings SettingsOf(const GameState& s) {
 }
 
 bool PlaySearchChoice(GameState& s, Platform& p, const SearchChoice& c) {
+  s.ThinkProgress = 0;
   if (!c.found) return false;
   s.CurX = c.sx;
   s.CurY = c.sy;
@@ -57,8 +58,11 @@ void SearchWorker::Cancel() {
   finished_ = false;
 }
 
-void SearchWorker::Follow(const GameState& s) {
-  if (Busy() && (s.ComTurn != True || s.ThinkStep != kSearchStep || s.Ban != board_)) Cancel();
+void SearchWorker::Follow(GameState& s) {
+  if (Busy() && (s.ComTurn != True || s.ThinkStep != kSearchStep || s.Ban != board_)) {
+    Cancel();
+    s.ThinkProgress = 0;
+  }
 }
 
 int SearchWorker::Progress() const {
@@ -91,7 +95,15 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
     });
     return;
   }
-  if (!finished_) return;
+  if (!finished_) {
+    // The banner's mark moves on in steps of a tenth.
+    const int shown = Progress() / 10 * 10;
+    if (shown != s.ThinkProgress) {
+      s.ThinkProgress = shown;
+      p.WriteBan(s);
+    }
+    return;
+  }
   thread_.join();
   finished_ = false;
   const SearchChoice c = result_;

@@ -42,7 +42,7 @@ class SearchWorker {
   // Stops a running search at once and forgets it.
   void Cancel();
   // Cancels unless the state still waits for this search.
-  void Follow(const GameState& s);
+  void Follow(GameState& s);
   bool Busy() const { return thread_.joinable(); }
   // The share of the time budget spent, 0..100, for the banner's mark.
   int Progress() const;

@@ -143,6 +143,9 @@ struct GameState {
   int SearchPlayouts = 0;
   int SearchBudgetMs = 250;
   std::uint64_t SearchDraws = 0x5eed5eed5eed5eedULL;
+  // The share of its time a search has spent, 0..100 in steps of ten: the
+  // banner shows it while the computer thinks.
+  int ThinkProgress = 0;
 };
 
 // Cell predicates; x and y must lie in 0..12 for the first two.

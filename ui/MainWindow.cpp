@@ -203,6 +203,57 @@ void MainWindow::BuildViewMenu() {
       viewMenu_->addAction(QCoreApplication::translate(kViewContext, "直前のゲームの最終局面"));
   finalAction_->setEnabled(false);
   connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
+  BuildLevelMenus();
+}
+
+void MainWindow::BuildLevelMenus() {
+  viewMenu_->addSeparator();
+  QMenu* levels = viewMenu_->addMenu(QCoreApplication::translate(kLevelContext, kLevelMenuCaption));
+  for (const LevelItemDef& item : LevelItems()) {
+    QAction* action = levels->addAction(QCoreApplication::translate(kLevelContext, item.caption));
+    action->setCheckable(true);
+    levelActions_.push_back(action);
+    connect(action, &QAction::triggered, this, [this, &item] {
+      level_.level = item.level;
+      SaveLevelOptions(platform_, level_);
+      ApplyLevel();
+    });
+  }
+  QMenu* budgets =
+      viewMenu_->addMenu(QCoreApplication::translate(kLevelContext, kBudgetMenuCaption));
+  for (const int ms : BudgetChoices()) {
+    QAction* action =
+        budgets->addAction(QCoreApplication::translate(kLevelContext, "%1 ミリ秒").arg(ms));
+    action->setCheckable(true);
+    budgetActions_.push_back(action);
+    connect(action, &QAction::triggered, this, [this, ms] {
+      level_.budgetMs = ms;
+      SaveLevelOptions(platform_, level_);
+      ApplyLevel();
+    });
+  }
+  ApplyLevel();
+}
+
+// The level goes to the state as the one chosen: the game takes it when the
+// board is next set anew. The budget holds from the next move on.
+void MainWindow::ApplyLevel() {
+  const std::span<const LevelItemDef> items = LevelItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    levelActions_[i]->setChecked(items[i].level == level_.level);
+  const std::span<const int> budgets = BudgetChoices();
+  for (std::size_t i = 0; i < budgets.size(); ++i)
+    budgetActions_[i]->setChecked(budgets[i] == level_.budgetMs);
+  state_.LevelChosen = level_.level;
+  state_.SearchBudgetMs = level_.budgetMs;
+}
+
+QAction* MainWindow::LevelAction(std::size_t item) const {
+  return item < levelActions_.size() ? levelActions_[item] : nullptr;
+}
+
+QAction* MainWindow::BudgetAction(std::size_t item) const {
+  return item < budgetActions_.size() ? budgetActions_[item] : nullptr;
 }
 
 void MainWindow::KeepFinalPosition() {
@@ -296,6 +347,8 @@ bool MainWindow::Start() {
   }
   view_ = LoadViewOptions(platform_);
   ApplyView();
+  level_ = LoadLevelOptions(platform_);
+  ApplyLevel();
   ShowState();
   CentreOnScreen();
   // The turn clock runs from here to the end; not earlier, so that no tick
@@ -332,6 +385,9 @@ void ShowMark(QAction* a, bool checked) {
 
 void MainWindow::ShowState() {
   if (closing_) return;
+  // A search whose game has moved on (a reset, a resignation, a file
+  // loaded) stops here and its move is thrown away.
+  search_.Follow(state_);
   for (const MenuItemDef& item : MenuOf(MenuId::Help).items)
     if (const bool* option = OptionOf(state_, item.index))
       ShowMark(Action(MenuId::Help, item.index), *option);
@@ -358,7 +414,12 @@ void MainWindow::OnMainTimer() {
 }
 
 void MainWindow::OnThinkTimer() {
-  RunHandler([&] { tmrThink_Timer(state_, platform_); });
+  RunHandler([&] {
+    // The searching levels think on a worker; the tick only starts and polls it.
+    if (state_.Level != ComputerLevel::Standard && state_.ComTurn == True)
+      search_.Tick(state_, platform_);
+    else tmrThink_Timer(state_, platform_);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -367,6 +428,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
   tmrMain_.stop();
   tmrThink_.stop();
+  search_.Cancel();
   if (QWidget* table = resultTable_->Window()) table->hide();
   event->accept();
   QCoreApplication::quit();
