@@ -158,6 +158,12 @@ int LegalMoves(const Position& p, const Tables& t, Move* out, int capacity) {
   return n;
 }
 
+std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowledge* k) {
+  TypeMask own = 0;
+  for (Bits b = p.side[p.toMove]; b; b &= b - 1) own |= TypeBit(p.TypeAt(Lowest(b)));
+  return Threats(p, t, k, own);
+}
+
 Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k) {
   const int me = p.toMove, foe = 1 - me;
   std::array<Piece, kMaxPieces> own{};

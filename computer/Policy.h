@@ -46,6 +46,10 @@ struct Knowledge {
 // The move of the side to move, or none when it has none.
 Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k = nullptr);
 
+// Where an enemy piece that would beat each type of the side to move could
+// strike (by type), as the policy judges its steps.
+std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowledge* k = nullptr);
+
 // Every legal move of the side to move, pieces in cell order.
 int LegalMoves(const Position& p, const Tables& t, Move* out, int capacity);
 

@@ -21,29 +21,33 @@ constexpr int kJudgedLimit = 600;  // a judged position never scores like a win
 constexpr Long kUnknown = 15;
 // What a row nearer the landing is worth: for the leading transport, and
 // for every transport.
+constexpr int kMaterial = 3;  // a point of material
+constexpr int kAlive = 30;    // a transport still afloat, besides its material
 constexpr int kProgress = 25;
-constexpr int kAdvance = 5;  // a player's piece whose type the fair level does not know
+constexpr int kAdvance = 15;  // a player's piece whose type the fair level does not know
 
 constexpr Bits kLanding[2] = {reach::RowMask(kComHomeRow), reach::RowMask(kPlayerHomeRow)};
 
-// From the computer's side: material and the rows its nearest transport
-// still has to go against the player's.
+// From the computer's side: material, the transports afloat, and the rows
+// they, and the nearest of them, still have to go against the player's.
 int Judge(const Position& p, const Tables& t) {
   int material[2] = {0, 0};
   int toGo[2] = {2 * kBoardSize, 2 * kBoardSize};
   int advance[2] = {0, 0};  // rows the transports have come, all of them
+  int transports[2] = {0, 0};
   for (int side = 0; side < 2; ++side)
     for (Bits b = p.side[side]; b; b &= b - 1) {
       const int i = Lowest(b);
       const Long type = p.TypeAt(i);
       material[side] += t.value[type];
       if (type != kTransport) continue;
+      ++transports[side];
       const int rows = RowsToGo(side, RowOf(i));
       toGo[side] = std::min(toGo[side], rows);
       advance[side] += kBoardSize - 1 - rows;
     }
-  const int total = material[0] + material[1] + 1;
-  const int score = 300 * (material[kComputer] - material[kPlayer]) / total +
+  const int score = kMaterial * (material[kComputer] - material[kPlayer]) +
+                    kAlive * (transports[kComputer] - transports[kPlayer]) +
                     kProgress * (toGo[kPlayer] - toGo[kComputer]) +
                     kAdvance * (advance[kComputer] - advance[kPlayer]);
   return std::clamp(score, -kJudgedLimit, kJudgedLimit);
@@ -188,6 +192,41 @@ bool SurelyLoses(const Root& r, const GameState& s, Move m) {
   return true;
 }
 
+// The candidates worth playouts, at most `limit` of them: attacks first,
+// then steps where nothing that beats the piece can strike, forward first,
+// then the rest; in cell order among equals.
+std::vector<Move> Promising(const Root& r, const GameState& s, const std::vector<Move>& moves,
+                            int limit) {
+  if (limit <= 0 || static_cast<int>(moves.size()) <= limit) return moves;
+  Knowledge k;
+  const Knowledge* known = nullptr;
+  if (r.blind) {
+    for (Long t = 0; t < 16; ++t) k.count[static_cast<std::size_t>(t)] = s.KomaCount[t];
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y)
+        k.enemy[static_cast<std::size_t>(Index(x, y))] = PlayerCandidates(s, x, y);
+    known = &k;
+  }
+  const std::array<Bits, 16> threat = ThreatsTo(r.position, r.tables, known);
+  std::vector<std::pair<int, std::size_t>> ranked;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Move m = moves[i];
+    const Long type = r.position.TypeAt(m.from);
+    const Bits to = Bits{1} << m.to;
+    int score = RowsToGo(kComputer, RowOf(m.from)) - RowsToGo(kComputer, RowOf(m.to));
+    if (r.position.side[kPlayer] & to) score += 100;
+    else if (!(threat[static_cast<std::size_t>(type)] & to)) score += 50;
+    ranked.push_back({-score, i});
+  }
+  std::stable_sort(ranked.begin(), ranked.end());
+  std::vector<std::size_t> kept;
+  for (int i = 0; i < limit; ++i) kept.push_back(ranked[static_cast<std::size_t>(i)].second);
+  std::sort(kept.begin(), kept.end());
+  std::vector<Move> out;
+  for (std::size_t i : kept) out.push_back(moves[i]);
+  return out;
+}
+
 struct Item {
   int candidate;
   int sample;
@@ -225,6 +264,7 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
   for (const Move& m : all)
     if (!SurelyLoses(root, s, m)) moves.push_back(m);
   if (moves.empty()) moves = all;
+  moves = Promising(root, s, moves, settings.candidates);
   choice.candidates = static_cast<int>(moves.size());
   if (moves.size() == 1) return pick(moves[0]);
 

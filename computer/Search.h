@@ -21,8 +21,9 @@
 namespace velmora {
 
 struct SearchSettings {
-  int playouts = 0;  // a fixed count of playouts; 0: as many as the deadline allows
-  int depth = 24;    // plies of a playout before it is judged
+  int playouts = 0;     // a fixed count of playouts; 0: as many as the deadline allows
+  int depth = 24;       // plies of a playout before it is judged
+  int candidates = 24;  // the most promising moves that get playouts
   int threads = 1;
   std::chrono::steady_clock::time_point deadline{};  // with playouts = 0
   const std::atomic<bool>* stop = nullptr;           // set from outside: stop now
