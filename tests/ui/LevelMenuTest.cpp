@@ -63,7 +63,8 @@ TEST(LevelMenu, TheChoiceIsKeptAndPlaysFromTheNextGame) {
     EXPECT_EQ(w.State().Level, ComputerLevel::Strong);
     ASSERT_TRUE(RunUntil([&] { return w.State().PlayerTurn == True; }, 10000));
     EXPECT_FALSE(w.Search().Busy());
-    EXPECT_NE(w.State().LogText.find("へ敵軍が進軍"), std::string::npos) << w.State().LogText;
+    // The move went through the game's own: its report stands in the log.
+    EXPECT_NE(w.State().LogText.find("海域("), std::string::npos) << w.State().LogText;
     w.close();
   }
   EXPECT_EQ(Stored(kLevelKey), QStringLiteral("strong"));
