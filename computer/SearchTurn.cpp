@@ -9,8 +9,9 @@ namespace velmora {
 
 namespace {
 
-// The move itself and what follows it take a little of the budget.
-constexpr auto kMoveMargin = std::chrono::milliseconds(5);
+// The last playouts, the threads' end and the move itself take a little of
+// the budget.
+constexpr auto kMoveMargin = std::chrono::milliseconds(15);
 
 int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
