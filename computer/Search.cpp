@@ -244,7 +244,8 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
                               const SearchSettings& settings) {
   SearchChoice choice;
   const Root root = MakeRoot(s, level);
-  std::vector<Move> all(400);
+  // Room for every cell for every piece of a fleet.
+  std::vector<Move> all(static_cast<std::size_t>(kMaxFleet) * 121);
   all.resize(static_cast<std::size_t>(
       LegalMoves(root.position, root.tables, all.data(), static_cast<int>(all.size()))));
   if (all.empty()) return choice;
