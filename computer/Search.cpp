@@ -307,7 +307,6 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
                                    static_cast<std::uint64_t>(it.sample)),
                                settings.depth);
         ran[k] = 1;
-        if (settings.done) settings.done->fetch_add(1, std::memory_order_relaxed);
       }
     };
     std::vector<std::thread> helpers;

@@ -1,9 +1,9 @@
 #pragma once
-// The searching levels' choice of the computer's move: every candidate move
-// is scored by playouts on copies of the position (both sides by the one-ply
-// policy, computer/Policy.h, cut at a depth and then judged by material and
-// how far the transports have to go), the weaker half of the candidates
-// dropped after each round, and the best kept.
+// The searching levels' choice of the computer's move: the most promising
+// moves are scored by playouts on copies of the position (both sides by the
+// one-ply policy, computer/Policy.h, cut at a depth and then judged by
+// material and how far the transports have to go), the weaker half of the
+// candidates dropped after each round, and the best kept.
 //
 // 強い (strong) reads the whole board. 公平 (fair) never reads a type of the
 // player's pieces: it knows of them what the computer has seen
@@ -27,7 +27,6 @@ struct SearchSettings {
   int threads = 1;
   std::chrono::steady_clock::time_point deadline{};  // with playouts = 0
   const std::atomic<bool>* stop = nullptr;           // set from outside: stop now
-  std::atomic<int>* done = nullptr;                  // playouts finished, as they finish
 };
 
 struct SearchChoice {

@@ -84,13 +84,11 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
     const SearchSettings base = SettingsOf(s);
     start_ = std::chrono::steady_clock::now();
     deadline_ = base.deadline;
-    done_ = 0;
     finished_ = false;
     const std::uint64_t seed = NextSearchSeed(s);
     thread_ = std::thread([this, copy = s, seed, base]() mutable {
       SearchSettings settings = base;
       settings.stop = &stop_;
-      settings.done = &done_;
       result_ = ChooseSearchMove(copy, copy.Level, seed, settings);
       finished_ = true;
     });

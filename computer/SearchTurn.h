@@ -51,7 +51,6 @@ class SearchWorker {
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
-  std::atomic<int> done_{0};
   SearchChoice result_;
   BoardArray board_{};
   std::chrono::steady_clock::time_point start_{}, deadline_{};
