@@ -21,12 +21,14 @@ TypeMask MaskAt(const Position& p, const Knowledge* k, int i) {
   return k ? k->enemy[static_cast<std::size_t>(i)] : TypeBit(p.TypeAt(i));
 }
 
-// What an attack of `type` on a piece of the types `mask` gains by
-// material, in sixteenths, over the types weighed by how many the fleet has;
-// nothing when one of them would hold (the attack could lose).
 // A piece that may be a transport within a move of landing is worth an
 // attack that may fail.
 constexpr int kLandingThreat = 100;
+
+// What an attack of `type` on a piece of the types `mask` gains by
+// material, in sixteenths, over the types weighed by how many the fleet has;
+// nothing when one of them would hold (the attack could lose), unless the
+// target is urgent.
 
 bool AttackGain(const Tables& t, const Knowledge* k, Long type, TypeMask mask, int& gain,
                 bool urgent = false) {

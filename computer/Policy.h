@@ -2,9 +2,11 @@
 // The one-ply player: a quick, sensible move for either side, the playout
 // policy of the searching levels and the yardstick opponents of the match
 // runner. In this order it lands a transport that can land; takes the best
-// attack by material that cannot lose; moves a transport forward to a cell
-// that no enemy piece able to beat it can reach; and otherwise steps a piece
-// forward where nothing that beats it can strike, or anywhere it does not
+// attack by material that cannot lose (or, on a piece that may be a
+// transport about to land, the best bet); moves a transport forward to a
+// cell that no enemy piece able to beat it can reach; and otherwise steps a
+// piece forward where nothing that beats it can strike, keeping a few
+// movers in its own half against the draw rule, or anywhere it does not
 // throw itself away.
 //
 // It knows the enemy's types as the caller says: exactly (the types on the
