@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "computer/SearchTurn.h"
 #include "computer/ThinkPhases.h"
 #include "setup/GameFlow.h"
 
@@ -48,6 +49,10 @@ void tmrThink_Timer(GameState& s, Platform& p) {
   // not start a second one.
   if (s.MoveInProgress != 0) return;
   if (s.ComTurn != True) return;
+  if (s.Level != ComputerLevel::Standard) {
+    SearchTick(s, p);
+    return;
+  }
   FastTrials trials;
   RunThinkStep(s, p, trials);
 }

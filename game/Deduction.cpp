@@ -16,6 +16,30 @@ using reach::Bits;
 constexpr TypeMask kAircraft = TypeBit(kFighter) | TypeBit(kTorpedoBomber);
 constexpr int kNoPath = 1000;  // more steps than any range
 
+// One side's knowledge of the other's pieces. The board is read as the
+// knower sees it: its own pieces are codes 1..14 and those it follows
+// 17..30, with the home rows as the player has them. The player's view is
+// the board itself; the computer's is the board turned upside down with the
+// sides exchanged, which the terrain and the rules cannot tell apart.
+struct View {
+  const GameState& s;  // the data file's tables and the options
+  const BoardArray& ban;
+  const Deduction& d;
+};
+
+bool Theirs(const BoardArray& ban, Long x, Long y) { return SideOf(ban[x][y]) != 0; }
+bool Ours(const BoardArray& ban, Long x, Long y) {
+  return ban[x][y] > 0 && ban[x][y] < kComCodeOffset;
+}
+
+BoardArray Mirrored(const BoardArray& ban) {
+  BoardArray m{};
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) m[x][kBoardSize + 1 - y] = ExchangedCode(ban[x][y]);
+  return m;
+}
+Long MirrorRow(Long y) { return kBoardSize + 1 - y; }
+
 // The types the fleet holds at all.
 TypeMask FleetTypes(const GameState& s) {
   TypeMask m = 0;
@@ -30,13 +54,15 @@ int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code :
 
 // The cells an enemy ship might pass as far as the player can tell: empty
 // sea, the player's submarines and every enemy piece that may be one.
-Bits PassableForEnemy(const GameState& s) {
+TypeMask CandidatesIn(const View& v, Long x, Long y);
+
+Bits PassableForEnemy(const View& v) {
   Bits pass = 0;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
-      const Long c = s.Ban[x][y];
-      const bool open = c == 0 || (IsPlayerKoma(s, x, y) && SafeType(c) == kSubmarine) ||
-                        (IsComKoma(s, x, y) && (Candidates(s, x, y) & TypeBit(kSubmarine)));
+      const Long c = v.ban[x][y];
+      const bool open = c == 0 || (Ours(v.ban, x, y) && SafeType(c) == kSubmarine) ||
+                        (Theirs(v.ban, x, y) && (CandidatesIn(v, x, y) & TypeBit(kSubmarine)));
       if (open) pass |= reach::Cell(x, y);
     }
   return pass;
@@ -104,11 +130,11 @@ TypeMask SameReport(const GameState& s, const SeenMove& m, TypeMask mask, Intege
 
 // Every followed piece, standing or lost, for the counting below.
 template <typename F>
-void ForEachPiece(GameState& s, F&& f) {
-  for (auto& column : s.Deduce.onCell)
+void ForEachPiece(Deduction& d, F&& f) {
+  for (auto& column : d.onCell)
     for (TypeMask& m : column)
       if (m) f(m);
-  for (Long i = 0; i < s.Deduce.lostCount; ++i) f(s.Deduce.lost[static_cast<std::size_t>(i)]);
+  for (Long i = 0; i < d.lostCount; ++i) f(d.lost[static_cast<std::size_t>(i)]);
 }
 
 Long CountOf(const GameState& s, TypeMask types) {
@@ -126,9 +152,9 @@ struct Sets {
   Long total = 0;
 };
 
-Sets Gather(GameState& s) {
+Sets Gather(Deduction& d) {
   Sets g;
-  ForEachPiece(s, [&](TypeMask& m) {
+  ForEachPiece(d, [&](TypeMask& m) {
     ++g.total;
     for (std::size_t i = 0; i < g.n; ++i)
       if (g.mask[i] == m) {
@@ -145,12 +171,12 @@ Sets Gather(GameState& s) {
 
 // Narrows every piece that may be of `types` and of other types too, to the
 // others; true when one changed.
-bool RuleOut(GameState& s, const Sets& g, TypeMask types) {
+bool RuleOut(Deduction& d, const Sets& g, TypeMask types) {
   bool any = false;
   for (std::size_t j = 0; j < g.n && !any; ++j)
     any = (g.mask[j] & types) != 0 && (g.mask[j] & ~types) != 0;
   if (!any) return false;
-  ForEachPiece(s, [&](TypeMask& m) {
+  ForEachPiece(d, [&](TypeMask& m) {
     if ((m & ~types) != 0) m &= static_cast<TypeMask>(~types);
   });
   return true;
@@ -160,23 +186,23 @@ bool RuleOut(GameState& s, const Sets& g, TypeMask types) {
 // as the fleet has of those types, no other piece is of them. With the whole
 // fleet followed, a type that only as many pieces may be as the fleet has of
 // it is what those pieces are.
-void Refine(GameState& s) {
+void Refine(const GameState& s, Deduction& d) {
   for (bool changed = true; changed;) {
     changed = false;
-    const Sets g = Gather(s);
+    const Sets g = Gather(d);
     for (std::size_t i = 0; i < g.n && !changed; ++i) {
       Long inside = 0;
       for (std::size_t j = 0; j < g.n; ++j)
         if ((g.mask[j] & ~g.mask[i]) == 0) inside += g.pieces[j];
-      if (inside == CountOf(s, g.mask[i])) changed = RuleOut(s, g, g.mask[i]);
+      if (inside == CountOf(s, g.mask[i])) changed = RuleOut(d, g, g.mask[i]);
     }
-    if (changed || !s.Deduce.fleetWhole || g.total != CountOf(s, FleetTypes(s))) continue;
+    if (changed || !d.fleetWhole || g.total != CountOf(s, FleetTypes(s))) continue;
     for (Long t = 1; t <= kLastType && !changed; ++t) {
       Long holders = 0;
       for (std::size_t j = 0; j < g.n; ++j)
         if (g.mask[j] & TypeBit(t)) holders += g.pieces[j];
       if (holders == 0 || holders != s.KomaCount[t]) continue;
-      ForEachPiece(s, [&](TypeMask& m) {
+      ForEachPiece(d, [&](TypeMask& m) {
         if ((m & TypeBit(t)) && m != TypeBit(t)) {
           m = TypeBit(t);
           changed = true;
@@ -190,66 +216,49 @@ void Lose(Deduction& d, TypeMask m) {
   if (d.lostCount < kMaxFleet) d.lost[static_cast<std::size_t>(d.lostCount++)] = m;
 }
 
-}  // namespace
+TypeMask CandidatesIn(const View& v, Long x, Long y) {
+  if (!InBan(x, y) || !Theirs(v.ban, x, y)) return 0;
+  // A piece nobody followed (a position set up by hand) may be anything.
+  const TypeMask m = v.d.onCell[x][y];
+  return m ? m : FleetTypes(v.s);
+}
 
-void ClearDeduction(GameState& s) { s.Deduce = Deduction{}; }
-
-void StartDeduction(GameState& s, bool fleetWhole) {
-  ClearDeduction(s);
-  s.Deduce.fleetWhole = fleetWhole;
+void Start(const GameState& s, const BoardArray& ban, Deduction& d, bool fleetWhole) {
+  d = Deduction{};
+  d.fleetWhole = fleetWhole;
   const TypeMask all = FleetTypes(s);
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y)
-      if (IsComKoma(s, x, y)) s.Deduce.onCell[x][y] = all;
-  Refine(s);
+      if (Theirs(ban, x, y)) d.onCell[x][y] = all;
+  Refine(s, d);
 }
 
-TypeMask Candidates(const GameState& s, Long x, Long y) {
-  if (!InBan(x, y) || !IsComKoma(s, x, y)) return 0;
-  // A piece nobody followed (a position set up by hand) may be anything.
-  const TypeMask m = s.Deduce.onCell[x][y];
-  return m ? m : FleetTypes(s);
-}
-
-Long Unaccounted(const GameState& s, Long type) {
-  if (type < 1 || type > kLastType) return 0;
-  Long known = 0;
-  for (const auto& column : s.Deduce.onCell)
-    for (TypeMask m : column) known += m == TypeBit(type);
-  for (Long i = 0; i < s.Deduce.lostCount; ++i)
-    known += s.Deduce.lost[static_cast<std::size_t>(i)] == TypeBit(type);
-  const Long left = s.KomaCount[type] - known;
-  return left > 0 ? left : 0;
-}
-
-SeenMove SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy) {
+SeenMove See(const View& v, Long sx, Long sy, Long dx, Long dy) {
   SeenMove m;
-  if (s.PlaceMode || !InBan(sx, sy) || !InBan(dx, dy)) return m;
   m.sx = sx;
   m.sy = sy;
   m.dx = dx;
   m.dy = dy;
-  m.enemyMoved = IsComKoma(s, sx, sy) != 0;
-  m.relevant = m.enemyMoved || IsComKoma(s, dx, dy);
+  m.enemyMoved = Theirs(v.ban, sx, sy);
+  m.relevant = m.enemyMoved || Theirs(v.ban, dx, dy);
   if (!m.relevant) return m;
-  // The player's own piece in the battle: the mover, or what the enemy
+  // The knower's own piece in the battle: the mover, or what the enemy
   // moved onto (0, empty sea).
-  m.playerType = m.enemyMoved ? s.Ban[dx][dy] : s.Ban[sx][sy];
+  m.playerType = m.enemyMoved ? v.ban[dx][dy] : v.ban[sx][sy];
   // The report names the enemy piece an aircraft or a ship; that much, and
   // where it stands, is all its code is read for.
-  const Long enemy = m.enemyMoved ? s.Ban[sx][sy] : s.Ban[dx][dy];
+  const Long enemy = m.enemyMoved ? v.ban[sx][sy] : v.ban[dx][dy];
   m.enemyAircraft = IsAircraft(SafeType(enemy));
   if (m.enemyMoved) {
-    const Bits pass = PassableForEnemy(s);
+    const Bits pass = PassableForEnemy(v);
     m.passLow = static_cast<std::uint64_t>(pass);
     m.passHigh = static_cast<std::uint64_t>(pass >> 64);
   }
   return m;
 }
 
-void LearnFromMove(GameState& s, const SeenMove& m, Integer battleCode) {
+void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCode) {
   if (!m.relevant) return;
-  Deduction& d = s.Deduce;
   const Long ex = m.enemyMoved ? m.sx : m.dx, ey = m.enemyMoved ? m.sy : m.dy;
   TypeMask mask = d.onCell[ex][ey] ? d.onCell[ex][ey] : FleetTypes(s);
   d.onCell[ex][ey] = 0;
@@ -267,7 +276,62 @@ void LearnFromMove(GameState& s, const SeenMove& m, Integer battleCode) {
   if (!stays) Lose(d, mask);
   else if (m.enemyMoved) d.onCell[m.dx][m.dy] = mask;
   else d.onCell[ex][ey] = mask;
-  Refine(s);
+  Refine(s, d);
+}
+
+Long PlayerPieces(const GameState& s) {
+  Long n = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) n += IsPlayerKoma(s, x, y) ? 1 : 0;
+  return n;
+}
+
+}  // namespace
+
+void ClearDeduction(GameState& s) {
+  s.Deduce = Deduction{};
+  s.ComDeduce = Deduction{};
+}
+
+void StartDeduction(GameState& s, bool fleetWhole) {
+  Start(s, s.Ban, s.Deduce, fleetWhole);
+  // The computer sees how many pieces the player has set up: the player's
+  // fleet is whole when they are as many as the data file's fleet.
+  const BoardArray mirrored = Mirrored(s.Ban);
+  Start(s, mirrored, s.ComDeduce, PlayerPieces(s) == CountOf(s, FleetTypes(s)));
+}
+
+TypeMask Candidates(const GameState& s, Long x, Long y) {
+  return CandidatesIn({s, s.Ban, s.Deduce}, x, y);
+}
+
+TypeMask PlayerCandidates(const GameState& s, Long x, Long y) {
+  if (!InBan(x, y) || !IsPlayerKoma(s, x, y)) return 0;
+  const TypeMask m = s.ComDeduce.onCell[x][MirrorRow(y)];
+  return m ? m : FleetTypes(s);
+}
+
+Long Unaccounted(const GameState& s, Long type) {
+  if (type < 1 || type > kLastType) return 0;
+  Long known = 0;
+  for (const auto& column : s.Deduce.onCell)
+    for (TypeMask m : column) known += m == TypeBit(type);
+  for (Long i = 0; i < s.Deduce.lostCount; ++i)
+    known += s.Deduce.lost[static_cast<std::size_t>(i)] == TypeBit(type);
+  const Long left = s.KomaCount[type] - known;
+  return left > 0 ? left : 0;
+}
+
+SeenMoves SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy) {
+  if (s.PlaceMode || !InBan(sx, sy) || !InBan(dx, dy)) return {};
+  const BoardArray mirrored = Mirrored(s.Ban);
+  return {See({s, s.Ban, s.Deduce}, sx, sy, dx, dy),
+          See({s, mirrored, s.ComDeduce}, sx, MirrorRow(sy), dx, MirrorRow(dy))};
+}
+
+void LearnFromMove(GameState& s, const SeenMoves& seen, Integer battleCode) {
+  Learn(s, s.Deduce, seen.byPlayer, battleCode);
+  Learn(s, s.ComDeduce, seen.byComputer, battleCode);
 }
 
 }  // namespace velmora

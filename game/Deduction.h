@@ -28,7 +28,7 @@ struct Deduction {
 };
 
 // Begins following every computer piece on the board with all types of the
-// fleet as its candidates.
+// fleet as its candidates, and the computer following every player piece.
 void StartDeduction(GameState& s, bool fleetWhole);
 void ClearDeduction(GameState& s);
 
@@ -51,8 +51,20 @@ struct SeenMove {
   std::uint64_t passLow = 0, passHigh = 0;
 };
 
-SeenMove SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy);
+// The same move as each side saw it: the player's view of the computer's
+// pieces, and the computer's of the player's (on the board turned upside
+// down with the sides exchanged, where its pieces are the "player's").
+struct SeenMoves {
+  SeenMove byPlayer, byComputer;
+};
+
+SeenMoves SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy);
 // battleCode is the result code of the move's battle, which its report tells.
-void LearnFromMove(GameState& s, const SeenMove& seen, Integer battleCode);
+void LearnFromMove(GameState& s, const SeenMoves& seen, Integer battleCode);
+
+// The other way round: the types the computer can still tell for the
+// player's piece on (x, y) from what it has seen alone, as the player's
+// deductions work for the computer's pieces; 0 where none stands.
+TypeMask PlayerCandidates(const GameState& s, Long x, Long y);
 
 }  // namespace velmora

@@ -93,7 +93,7 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   s.MovedKoma = static_cast<Integer>(s.Ban[s.SrcX][s.SrcY]);
   // A move onto a piece is a battle (in a game never onto one's own).
   const bool battle = s.Ban[s.LastX][s.LastY] != 0;
-  const SeenMove seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
+  const SeenMoves seen = SeeMove(s, s.SrcX, s.SrcY, s.LastX, s.LastY);
   const Integer moverNote = std::exchange(s.Notes[s.SrcX][s.SrcY], 0);
   s.Ban[s.LastX][s.LastY] = ResolveBattle(s, p, s.LastX, s.LastY, s.SrcX, s.SrcY);
   LearnFromMove(s, seen, s.BattleCode);

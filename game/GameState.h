@@ -7,6 +7,7 @@
 // the game, and the window's menus, log box and timers only mirror it.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "game/Deduction.h"
@@ -20,6 +21,10 @@ namespace velmora {
 constexpr Integer True = -1;
 constexpr Integer False = 0;
 constexpr Integer Flag(bool b) { return b ? True : False; }
+
+// The computer's levels: the step machine, a search that knows every type,
+// and the same search that knows of the player's pieces only what it saw.
+enum class ComputerLevel : std::uint8_t { Standard, Strong, Fair };
 
 // The computer player's first phase, which clears its capture table.
 constexpr Long kFirstThinkStep = 9;
@@ -136,6 +141,26 @@ struct GameState {
   // What the player can tell of each enemy piece (game/Deduction.h): kept
   // beside the game, never read by its rules or by the computer player.
   Deduction Deduce;
+  // What the computer can tell of the player's pieces the same way, on the
+  // board turned upside down (game/Deduction.h): read by the fair level
+  // alone, which never looks at the player's types themselves.
+  Deduction ComDeduce;
+
+  // --- the computer's level ---
+  // The one chosen in the window, and the one of the game in play: a choice
+  // takes effect when the board is next set anew (RestartComputerTurn).
+  ComputerLevel LevelChosen = ComputerLevel::Standard;
+  ComputerLevel Level = ComputerLevel::Standard;
+  // The searching levels: a fixed count of playouts a move (0: the time
+  // budget decides), the budget in milliseconds, and their own random
+  // source, apart from the platform's so that the standard level's draws
+  // stay as they are.
+  int SearchPlayouts = 0;
+  int SearchBudgetMs = 250;
+  std::uint64_t SearchDraws = 0x5eed5eed5eed5eedULL;
+  // The share of its time a search has spent, 0..100 in steps of ten: the
+  // banner shows it while the computer thinks.
+  int ThinkProgress = 0;
 
   // The record of the game being played, or of the last one (game/Record.h).
   GameRecord Record;
@@ -153,6 +178,10 @@ inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y
 // The board has been replaced or set anew (a file loaded, a reset, the end
 // of placement, a game start): the computer's next turn begins at its first
 // phase and reads the board afresh, never a capture table of the board before.
-inline void RestartComputerTurn(GameState& s) { s.ThinkStep = kFirstThinkStep; }
+// The level chosen meanwhile applies from here.
+inline void RestartComputerTurn(GameState& s) {
+  s.ThinkStep = kFirstThinkStep;
+  s.Level = s.LevelChosen;
+}
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "game/ResumeState.h"
 
+#include <cstdint>
+
 namespace velmora::record {
 namespace {
 
@@ -88,7 +90,21 @@ const GridField kGrids[] = {
      [](GameState& s, Long x, Long y, Long v) {
        s.Deduce.onCell[x][y] = static_cast<TypeMask>(v);
      }},
+    {"comdeduce", 0, 65535,
+     [](const GameState& s, Long x, Long y) { return static_cast<Long>(s.ComDeduce.onCell[x][y]); },
+     [](GameState& s, Long x, Long y, Long v) {
+       s.ComDeduce.onCell[x][y] = static_cast<TypeMask>(v);
+     }},
 };
+
+// The searching levels' random source, in four 16-bit quarters.
+Long DrawsQuarter(const GameState& s, std::size_t i) {
+  return static_cast<Long>((s.SearchDraws >> (16 * i)) & 0xffffU);
+}
+void SetDrawsQuarter(GameState& s, std::size_t i, Long v) {
+  const std::uint64_t mask = std::uint64_t{0xffffU} << (16 * i);
+  s.SearchDraws = (s.SearchDraws & ~mask) | (static_cast<std::uint64_t>(v) << (16 * i));
+}
 
 // Lists of numbers: the stock, the markers and what the player knows lost.
 struct ListField {
@@ -119,6 +135,26 @@ const ListField kLists[] = {
     {"fleetwhole", 1, 0, 1,
      [](const GameState& s, std::size_t) { return static_cast<Long>(s.Deduce.fleetWhole); },
      [](GameState& s, std::size_t, Long v) { s.Deduce.fleetWhole = v != 0; }},
+    {"comlost", kMaxFleet, 0, 65535,
+     [](const GameState& s, std::size_t i) { return static_cast<Long>(s.ComDeduce.lost[i]); },
+     [](GameState& s, std::size_t i, Long v) { s.ComDeduce.lost[i] = static_cast<TypeMask>(v); }},
+    {"comlostcount", 1, 0, kMaxFleet,
+     [](const GameState& s, std::size_t) { return s.ComDeduce.lostCount; },
+     [](GameState& s, std::size_t, Long v) { s.ComDeduce.lostCount = v; }},
+    {"comfleetwhole", 1, 0, 1,
+     [](const GameState& s, std::size_t) { return static_cast<Long>(s.ComDeduce.fleetWhole); },
+     [](GameState& s, std::size_t, Long v) { s.ComDeduce.fleetWhole = v != 0; }},
+    // The level of the game in play and its search: the same level, count,
+    // budget and draws go on after a resume.
+    {"level", 1, 0, 2, [](const GameState& s, std::size_t) { return static_cast<Long>(s.Level); },
+     [](GameState& s, std::size_t, Long v) { s.Level = static_cast<ComputerLevel>(v); }},
+    {"searchplayouts", 1, 0, 1 << 30,
+     [](const GameState& s, std::size_t) { return static_cast<Long>(s.SearchPlayouts); },
+     [](GameState& s, std::size_t, Long v) { s.SearchPlayouts = static_cast<int>(v); }},
+    {"searchbudget", 1, 0, 1 << 20,
+     [](const GameState& s, std::size_t) { return static_cast<Long>(s.SearchBudgetMs); },
+     [](GameState& s, std::size_t, Long v) { s.SearchBudgetMs = static_cast<int>(v); }},
+    {"searchdraws", 4, 0, 65535, DrawsQuarter, SetDrawsQuarter},
 };
 
 // The texts of the state: the battle log and the parts of a battle message.

@@ -13,3 +13,4 @@ target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/Deduc
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/EnglishDataFileTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/MirrorTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/RecordReplayTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/SearchGamesTest.cpp)

@@ -12,6 +12,7 @@ constexpr int kBannerTop = 206;
 constexpr int kBannerHeight = 27;
 constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
 constexpr Rgb kBlack = 0xFF000000u;
+constexpr Rgb kProgressColour = 0xFF40C0FFu;
 
 void FilledSquare(Surface& s, int a, int b, int colour) {
   s.LineRel(a, b, kCell - 1, kCell - 1, QBColor(colour), true);
@@ -114,7 +115,13 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   Frame(bk, (s.CurX - 1) * kCell, (s.CurY - 1) * kCell, 6);
 
-  if (s.ComTurn != 0) CopyPicture(bk, 0, kBannerTop, kBoardPixels, kBannerHeight, g.tnkBMP);
+  if (s.ComTurn != 0) {
+    CopyPicture(bk, 0, kBannerTop, kBoardPixels, kBannerHeight, g.tnkBMP);
+    // A searching level's progress: a bar along the banner's foot.
+    if (s.ThinkProgress > 0)
+      bk.Line(0, kBannerTop + kBannerHeight - 3, s.ThinkProgress * (kBoardPixels - 1) / 100,
+              kBannerTop + kBannerHeight - 1, kProgressColour, true);
+  }
 
   BitBlt(g.BanFR, 0, 0, kBoardPixels, kBoardPixels, bk, 0, 0, SRCCOPY);
 }
@@ -129,6 +136,7 @@ DrawnKey DrawnKeyOf(const GameState& s) {
     for (int i = 0; i <= last; ++i) k.stock[i] = s.OkiKomaList[i];
   }
   k.comTurn = s.ComTurn != 0;
+  k.thinkProgress = k.comTurn ? s.ThinkProgress : 0;
   k.selection = k.comTurn ? False : s.Selected;
   k.srcX = s.SrcX;
   k.srcY = s.SrcY;

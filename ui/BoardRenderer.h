@@ -42,6 +42,7 @@ struct DrawnKey {
   std::array<Integer, kStockLastSlot + 1> stock{};
   // The computer's turn shows the banner and no selection.
   bool comTurn = false;
+  int thinkProgress = 0;  // the banner's mark
   Integer selection = 0;
   Long srcX = 0, srcY = 0, lastX = 0, lastY = 0, curX = 0, curY = 0;
   // Where a marker stands counts only while it is shown.

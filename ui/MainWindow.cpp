@@ -222,6 +222,7 @@ void MainWindow::BuildViewMenu() {
   finalAction_->setEnabled(false);
   connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
   BuildLanguageMenu();
+  BuildLevelMenus();
 }
 
 void MainWindow::BuildLanguageMenu() {
@@ -249,6 +250,57 @@ void MainWindow::ChooseLanguage(LanguageChoice choice) {
 
 QAction* MainWindow::LanguageAction(std::size_t item) const {
   return item < languageActions_.size() ? languageActions_[item] : nullptr;
+}
+
+void MainWindow::BuildLevelMenus() {
+  viewMenu_->addSeparator();
+  QMenu* levels =
+      viewMenu_->addMenu(QCoreApplication::translate("LevelMenu", "コンピュータの強さ"));
+  for (const LevelItemDef& item : LevelItems()) {
+    QAction* action = levels->addAction(QCoreApplication::translate(kLevelContext, item.caption));
+    action->setCheckable(true);
+    levelActions_.push_back(action);
+    connect(action, &QAction::triggered, this, [this, &item] {
+      level_.level = item.level;
+      SaveLevelOptions(platform_, level_);
+      ApplyLevel();
+    });
+  }
+  QMenu* budgets =
+      viewMenu_->addMenu(QCoreApplication::translate("LevelMenu", "コンピュータの持ち時間"));
+  for (const int ms : BudgetChoices()) {
+    QAction* action =
+        budgets->addAction(QCoreApplication::translate("LevelMenu", "%1 ミリ秒").arg(ms));
+    action->setCheckable(true);
+    budgetActions_.push_back(action);
+    connect(action, &QAction::triggered, this, [this, ms] {
+      level_.budgetMs = ms;
+      SaveLevelOptions(platform_, level_);
+      ApplyLevel();
+    });
+  }
+  ApplyLevel();
+}
+
+// The level goes to the state as the one chosen: the game takes it when the
+// board is next set anew. The budget holds from the next move on.
+void MainWindow::ApplyLevel() {
+  const std::span<const LevelItemDef> items = LevelItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    levelActions_[i]->setChecked(items[i].level == level_.level);
+  const std::span<const int> budgets = BudgetChoices();
+  for (std::size_t i = 0; i < budgets.size(); ++i)
+    budgetActions_[i]->setChecked(budgets[i] == level_.budgetMs);
+  state_.LevelChosen = level_.level;
+  state_.SearchBudgetMs = level_.budgetMs;
+}
+
+QAction* MainWindow::LevelAction(std::size_t item) const {
+  return item < levelActions_.size() ? levelActions_[item] : nullptr;
+}
+
+QAction* MainWindow::BudgetAction(std::size_t item) const {
+  return item < budgetActions_.size() ? budgetActions_[item] : nullptr;
 }
 
 void MainWindow::KeepFinalPosition() {
@@ -387,6 +439,8 @@ bool MainWindow::Start() {
   for (std::size_t i = 0; i < languageActions_.size(); ++i)
     languageActions_[i]->setChecked(LanguageItems()[i].choice == language);
   ApplyView();
+  level_ = LoadLevelOptions(platform_);
+  ApplyLevel();
   ShowState();
   CentreOnScreen();
   // The turn clock runs from here to the end; not earlier, so that no tick
@@ -423,6 +477,9 @@ void ShowMark(QAction* a, bool checked) {
 
 void MainWindow::ShowState() {
   if (closing_) return;
+  // A search whose game has moved on (a reset, a resignation, a file
+  // loaded) stops here and its move is thrown away.
+  search_.Follow(state_);
   for (const MenuItemDef& item : MenuOf(MenuId::Help).items)
     if (const bool* option = OptionOf(state_, item.index))
       ShowMark(Action(MenuId::Help, item.index), *option);
@@ -450,7 +507,12 @@ void MainWindow::OnMainTimer() {
 }
 
 void MainWindow::OnThinkTimer() {
-  RunHandler([&] { tmrThink_Timer(state_, platform_); });
+  RunHandler([&] {
+    // The searching levels think on a worker; the tick only starts and polls it.
+    if (state_.Level != ComputerLevel::Standard && state_.ComTurn == True)
+      search_.Tick(state_, platform_);
+    else tmrThink_Timer(state_, platform_);
+  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -460,6 +522,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
   tmrMain_.stop();
   tmrThink_.stop();
+  search_.Cancel();
   if (QWidget* table = resultTable_->Window()) table->hide();
   if (statsWindow_) statsWindow_->hide();
   event->accept();

@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "computer/SearchTurn.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "game/TakeBack.h"
 #include "ui/BoardRenderer.h"
 #include "ui/FileDialogs.h"
 #include "ui/Language.h"
+#include "ui/LevelMenu.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordMenu.h"
 #include "ui/SettingsMenu.h"
@@ -67,6 +69,12 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QMenu* ViewMenu() const { return viewMenu_; }
   QAction* ViewAction(std::size_t item) const;
   const ViewOptions& View() const { return view_; }
+  // 表示 → コンピュータの強さ and → コンピュータの持ち時間, items in table order.
+  QAction* LevelAction(std::size_t item) const;
+  QAction* BudgetAction(std::size_t item) const;
+  const LevelOptions& Level() const { return level_; }
+  // The searching levels' worker, polled by the computer's clock.
+  SearchWorker& Search() { return search_; }
   // 表示 → 直前のゲームの最終局面: enabled once a game has ended; the window
   // (null until first opened) shows the last ended game.
   QAction* FinalPositionAction() const { return finalAction_; }
@@ -134,6 +142,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
+  void BuildLevelMenus();
+  void ApplyLevel();
   void ApplyReveal();
   QMenu* OpenNoteMenu(Long x, Long y);
   // A press on the board, by the mouse or a key: the game's click, and with
@@ -173,6 +183,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QMenu* viewMenu_ = nullptr;
   std::vector<QAction*> viewActions_;
   ViewOptions view_;
+  LevelOptions level_;
+  std::vector<QAction*> levelActions_, budgetActions_;
+  SearchWorker search_;
   QAction* finalAction_ = nullptr;
   FinalPositionWindow* finalWindow_ = nullptr;
   std::unique_ptr<GameState> finalState_;  // the last ended game, as it ended

@@ -1,7 +1,8 @@
 // What the player deduces of the enemy's pieces must never rule out the
 // truth: over whole seeded games, after every move, the real type of every
 // computer piece is among its candidates, and no type is counted as lost
-// more often than it really was.
+// more often than it really was. The computer's deductions of the player's
+// pieces, the same reasoning on the board turned round, likewise.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +19,8 @@ struct Tally {
   long positions = 0;
   long pieces = 0;
   long candidates = 0;
+  long playerPieces = 0;
+  long playerCandidates = 0;
   std::string fault;
 };
 
@@ -26,6 +29,16 @@ void Look(const GameState& s, std::uint32_t seed, Tally& t) {
   std::array<Long, 16> standing{};
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
+      if (IsPlayerKoma(s, x, y)) {
+        const TypeMask m = PlayerCandidates(s, x, y);
+        ++t.playerPieces;
+        for (Long k = 1; k <= kLastType; ++k) t.playerCandidates += (m >> k) & 1;
+        if (!(m & TypeBit(s.Ban[x][y])) && t.fault.empty())
+          t.fault = "seed " + std::to_string(seed) + ": the player's piece on (" +
+                    std::to_string(x) + "," + std::to_string(y) + ") is type " +
+                    std::to_string(s.Ban[x][y]) + ", the computer's candidates " +
+                    std::to_string(m);
+      }
       if (!IsComKoma(s, x, y)) continue;
       const Long type = KomaType(s.Ban[x][y]);
       ++standing[static_cast<std::size_t>(type)];
@@ -62,6 +75,9 @@ TEST_P(DeductionSoundness, TheTrueTypeIsAlwaysACandidate) {
   // The engine must also narrow, or the test above would pass on nothing.
   ASSERT_GT(tally.pieces, 0);
   EXPECT_LT(static_cast<double>(tally.candidates) / static_cast<double>(tally.pieces), 13.0);
+  ASSERT_GT(tally.playerPieces, 0);
+  EXPECT_LT(static_cast<double>(tally.playerCandidates) / static_cast<double>(tally.playerPieces),
+            13.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opponents, DeductionSoundness,

@@ -1,6 +1,9 @@
-// velmora-match: seeded games of the computer player against a random, a
-// capturing and a standard opponent (the step machine itself on the other
-// side), one line per game and a report per opponent.
+// velmora-match: seeded games of the computer player, at a level, against
+// the yardstick opponents (random, capturing, the step machine itself on the
+// other side, the one-ply player and the human-knowledge one), one line per
+// game and a report per opponent.
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +11,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/Deduction.h"
@@ -24,11 +28,14 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: velmora-match [--games N] [--seed S]\n"
-               "                     [--opponent random|capture|standard|both|all]\n"
+               "                     [--opponent random|capture|standard|oneply|human|both|all]\n"
+               "                     [--level standard|strong|fair] [--playouts N] [--jobs N]\n"
                "                     [--cap MOVES] [--accept-stall] [--check] [--quiet] [--json]\n"
                "                     [--data FILE]\n"
                "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent\n"
-               "(both: random and capture; all: the three).\n"
+               "(both: random and capture; all: the five).\n"
+               "--level   the computer's level (standard); --playouts a move of the\n"
+               "          searching levels (2400); --jobs games played at once (1)\n"
                "--cap     moves a side before a game counts as capped (500)\n"
                "--accept-stall  the opponent accepts the draw offered after 100 moves a\n"
                "          side without a battle (by default it plays on)\n"
@@ -143,6 +150,7 @@ int main(int argc, char** argv) {
   bool quiet = false;
   bool json = false;
   bool deduce = false;
+  int jobs = 1;
   std::string data = VELMORA_MATCH_DATA;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -163,13 +171,21 @@ int main(int argc, char** argv) {
     else if (a == "--accept-stall") rules.acceptStall = true;
     else if (a == "--deduce") deduce = true;
     else if (a == "--data") data = value();
-    else if (a == "--opponent") {
+    else if (a == "--jobs") jobs = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--playouts") rules.playouts = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--level") {
+      if (!velmora::match::LevelNamed(value(), rules.level)) {
+        Usage();
+        return 2;
+      }
+    } else if (a == "--opponent") {
       const std::string o = value();
-      if (o == "random") opponents = {Opponent::Random};
-      else if (o == "capture") opponents = {Opponent::Capture};
-      else if (o == "standard") opponents = {Opponent::Standard};
-      else if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
-      else if (o == "all") opponents = {Opponent::Random, Opponent::Capture, Opponent::Standard};
+      Opponent one{};
+      if (o == "both") opponents = {Opponent::Random, Opponent::Capture};
+      else if (o == "all")
+        opponents = {Opponent::Random, Opponent::Capture, Opponent::Standard, Opponent::Oneply,
+                     Opponent::Human};
+      else if (velmora::match::OpponentNamed(o, one)) opponents = {one};
       else {
         Usage();
         return 2;
@@ -191,8 +207,22 @@ int main(int argc, char** argv) {
   for (Opponent opponent : opponents) {
     Summary sum;
     const auto start = std::chrono::steady_clock::now();
-    for (int g = 0; g < games; ++g) {
-      const GameResult r = match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+    // Games are independent: with --jobs they are played side by side and
+    // reported in seed order all the same.
+    std::vector<GameResult> results(static_cast<std::size_t>(games > 0 ? games : 0));
+    {
+      std::atomic<int> next{0};
+      const auto work = [&] {
+        for (int g; (g = next.fetch_add(1)) < games;)
+          results[static_cast<std::size_t>(g)] =
+              match.Play(seed + static_cast<std::uint32_t>(g), opponent, rules);
+      };
+      std::vector<std::thread> helpers;
+      for (int j = 1; j < jobs; ++j) helpers.emplace_back(work);
+      work();
+      for (std::thread& h : helpers) h.join();
+    }
+    for (const GameResult& r : results) {
       Count(sum, r);
       if (!quiet || (!json && !r.fault.empty()))
         std::printf(
@@ -214,11 +244,12 @@ int main(int argc, char** argv) {
       continue;
     }
     std::printf(
-        "summary opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d capped=%d "
+        "summary level=%s opponent=%s games=%d computer_wins=%d (%.1f%%) losses=%d draws=%d "
+        "capped=%d "
         "mean_moves_a_side=%.1f games_per_s=%.0f%s\n",
-        velmora::match::Name(opponent), sum.games, sum.wins, 100.0 * sum.wins / n, sum.losses,
-        sum.draws, sum.capped, static_cast<double>(sum.moves) / (2.0 * n),
-        seconds > 0 ? sum.games / seconds : 0.0,
+        velmora::match::Name(rules.level), velmora::match::Name(opponent), sum.games, sum.wins,
+        100.0 * sum.wins / n, sum.losses, sum.draws, sum.capped,
+        static_cast<double>(sum.moves) / (2.0 * n), seconds > 0 ? sum.games / seconds : 0.0,
         sum.faults ? (" faults=" + std::to_string(sum.faults)).c_str() : "");
     PrintEnds(velmora::match::Name(opponent), sum, false);
     std::fflush(stdout);

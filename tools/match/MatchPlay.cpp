@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "computer/Policy.h"
 #include "computer/Think.h"
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
@@ -121,6 +122,26 @@ constexpr RuleEnd kRuleEnds[] = {
 };
 // clang-format on
 
+// The one-ply policy's move for the player; the human knows of the
+// computer's pieces only what the deductions tell.
+bool PolicyStep(const GameState& s, Opponent o, std::mt19937& draws, Step& out) {
+  const playout::Tables t = playout::TablesOf(s);
+  playout::Position pos = playout::PositionOf(s);
+  pos.toMove = playout::kPlayer;
+  playout::Knowledge k;
+  for (Long type = 0; type < 16; ++type)
+    k.count[static_cast<std::size_t>(type)] = s.KomaCount[type];
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y)
+      k.enemy[static_cast<std::size_t>(playout::Index(x, y))] = Candidates(s, x, y);
+  playout::Rng rng((static_cast<std::uint64_t>(draws()) << 32) | draws());
+  const playout::Move m = playout::PolicyMove(pos, t, rng, o == Opponent::Human ? &k : nullptr);
+  if (!m.Valid()) return false;
+  out = {playout::ColumnOf(m.from), playout::RowOf(m.from), playout::ColumnOf(m.to),
+         playout::RowOf(m.to)};
+  return true;
+}
+
 }  // namespace
 
 void MoveDigest::Add(Long sx, Long sy, Long dx, Long dy) {
@@ -131,13 +152,50 @@ void MoveDigest::Add(Long sx, Long sy, Long dx, Long dy) {
   ++moves_;
 }
 
+namespace {
+struct OpponentName {
+  Opponent opponent;
+  const char* name;
+};
+constexpr OpponentName kOpponents[] = {{Opponent::Random, "random"},
+                                       {Opponent::Capture, "capture"},
+                                       {Opponent::Standard, "standard"},
+                                       {Opponent::Oneply, "oneply"},
+                                       {Opponent::Human, "human"}};
+struct LevelName {
+  ComputerLevel level;
+  const char* name;
+};
+constexpr LevelName kLevels[] = {{ComputerLevel::Standard, "standard"},
+                                 {ComputerLevel::Strong, "strong"},
+                                 {ComputerLevel::Fair, "fair"}};
+}  // namespace
+
 const char* Name(Opponent o) {
-  switch (o) {
-    case Opponent::Random: return "random";
-    case Opponent::Capture: return "capture";
-    case Opponent::Standard: return "standard";
-  }
+  for (const OpponentName& n : kOpponents)
+    if (n.opponent == o) return n.name;
   return "?";
+}
+bool OpponentNamed(const std::string& name, Opponent& o) {
+  for (const OpponentName& n : kOpponents)
+    if (name == n.name) {
+      o = n.opponent;
+      return true;
+    }
+  return false;
+}
+const char* Name(ComputerLevel l) {
+  for (const LevelName& n : kLevels)
+    if (n.level == l) return n.name;
+  return "?";
+}
+bool LevelNamed(const std::string& name, ComputerLevel& l) {
+  for (const LevelName& n : kLevels)
+    if (name == n.name) {
+      l = n.level;
+      return true;
+    }
+  return false;
 }
 
 const char* Name(EndRule rule) {
@@ -159,7 +217,7 @@ Match::Match(const std::string& dataPath) : dataPath_(dataPath) {
   ready_ = FormLoad(loaded_, p);
 }
 
-Game Match::Start(std::uint32_t seed, Opponent opponent) const {
+Game Match::Start(std::uint32_t seed, Opponent opponent, const Rules& rules) const {
   Game g;
   GameResult& r = g.result;
   r.seed = seed;
@@ -171,6 +229,12 @@ Game Match::Start(std::uint32_t seed, Opponent opponent) const {
   MatchPlatform p(dataPath_, seed);
   s.BattleBox = false;  // no battle boxes: nobody reads them
   g.opponentDraws.seed(seed * 2654435761U + 12345U);
+  // The level takes effect with the game's start; its search draws from a
+  // source of its own.
+  s.LevelChosen = rules.level;
+  s.SearchPlayouts = rules.playouts;
+  s.SearchDraws =
+      0x243F6A8885A308D3ULL ^ (static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15ULL);
 
   MenuFile_Click(s, p, 7);  // the player's fleet at random
   MenuConn_Click(s, p, r.computerFirst ? 1 : 0);
@@ -249,6 +313,10 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
         MenuConn_Click(s, p, 8);
         break;
       }
+      if (r.opponent == Opponent::Oneply || r.opponent == Opponent::Human) {
+        Step m{};
+        if (PolicyStep(s, r.opponent, choose, m)) moves = {m};
+      }
       if (r.opponent == Opponent::Capture) {
         std::vector<Step> wins;
         for (const Step& m : moves)
@@ -319,7 +387,7 @@ GameResult Match::Finish(Game& g, const Rules& rules) const {
 }
 
 GameResult Match::Play(std::uint32_t seed, Opponent opponent, const Rules& rules) const {
-  Game g = Start(seed, opponent);
+  Game g = Start(seed, opponent, rules);
   PlayOn(g, rules);
   return Finish(g, rules);
 }

@@ -17,8 +17,15 @@ enum class Opponent {
   Random,    // a random legal move
   Capture,   // a capture it wins (it knows the types) when it has one, else random
   Standard,  // the computer's own step machine, on the board mirrored
+  Oneply,    // the one-ply policy knowing the types (computer/Policy.h)
+  Human,     // the same on the types the player can tell (game/Deduction.h)
 };
 const char* Name(Opponent o);
+// The opponent of a name, false for none.
+bool OpponentNamed(const std::string& name, Opponent& o);
+
+const char* Name(ComputerLevel l);
+bool LevelNamed(const std::string& name, ComputerLevel& l);
 
 enum class Outcome { Win, Loss, Draw, Capped };  // as the computer sees it
 const char* Name(Outcome o);
@@ -52,8 +59,10 @@ class MoveDigest {
 };
 
 struct Rules {
-  int moveCap = 500;   // moves a side
-  bool check = false;  // invariants after every tick and move
+  ComputerLevel level = ComputerLevel::Standard;
+  int playouts = 2400;  // a move of the searching levels
+  int moveCap = 500;    // moves a side
+  bool check = false;   // invariants after every tick and move
   // How the opponent answers a draw offer: by default it plays on, so that
   // a stalled game shows as one that reaches the offer and then the cap.
   bool acceptStall = false;
@@ -97,7 +106,7 @@ class Match {
   // source stands at `platformDraws`, to its end or the move cap, or until
   // `stopAtTick` think ticks of the game have run (true when it stopped
   // there: in the middle of a computer turn); Finish says how it ended.
-  Game Start(std::uint32_t seed, Opponent opponent) const;
+  Game Start(std::uint32_t seed, Opponent opponent, const Rules& rules = {}) const;
   bool PlayOn(Game& g, const Rules& rules, long stopAtTick = -1) const;
   GameResult Finish(Game& g, const Rules& rules) const;
 

@@ -536,6 +536,33 @@ See man 6 velmora for more.
     </message>
 </context>
 <context>
+    <name>LevelMenu</name>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>公平</source>
+        <translation>Fair</translation>
+    </message>
+    <message>
+        <source>コンピュータの強さ</source>
+        <translation>Computer&apos;s strength</translation>
+    </message>
+    <message>
+        <source>コンピュータの持ち時間</source>
+        <translation>Computer&apos;s time a move</translation>
+    </message>
+    <message>
+        <source>%1 ミリ秒</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Velmora：Player vs Computer</source>

@@ -1,0 +1,130 @@
+#include "computer/Playout.h"
+
+#include "game/MoveGen.h"
+
+namespace velmora::playout {
+
+namespace {
+
+constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
+                              {OpenCells(true, false), OpenCells(true, true)}};
+
+// The flood of the game's reach walk (game/MoveGen): breadth first over the
+// sea, each cell met once at its shortest distance.
+Bits Flood(int from, Long range, Bits open, Bits pass) {
+  if (range <= 0) return 0;
+  const Bits start = Bits{1} << from;
+  Bits entered = reach::Around(start) & open;
+  Bits reached = entered;
+  Bits seen = start | entered;
+  Bits frontier = entered & pass;
+  for (Long step = 2; step <= range && frontier; ++step) {
+    entered = reach::Around(frontier) & open;
+    reached |= entered;
+    const Bits fresh = entered & ~seen;
+    seen |= fresh;
+    frontier = fresh & pass;
+  }
+  return reached;
+}
+
+// Material: a piece is worth what it beats and what it holds against, a
+// transport the most, since transports win games.
+int ValueOf(const GameState& s, Long t) {
+  if (t == kTransport) return 12;
+  int v = 2;
+  for (Long d = 1; d <= kLastType; ++d) {
+    if (s.KomaCount[d] <= 0) continue;
+    const Integer attack = s.Kekka[t][d];
+    if (attack == 1 || attack == 3) v += 2;
+    if (s.Kekka[d][t] == 0) v += 1;
+  }
+  return v;
+}
+
+}  // namespace
+
+Tables TablesOf(const GameState& s) {
+  Tables t;
+  for (Long a = 0; a < 16; ++a) {
+    for (Long d = 0; d < 16; ++d) t.kekka[a][d] = static_cast<std::int8_t>(s.Kekka[a][d]);
+    t.range[a] = s.KomaMove[a];
+    t.count[a] = s.KomaCount[a];
+    t.value[a] = a >= 1 && a <= kLastType ? ValueOf(s, a) : 0;
+    for (Long d = 1; d <= kLastType; ++d)
+      if (s.Kekka[a][d] == 1 || s.Kekka[a][d] == 3) t.beats[a] |= TypeBit(d);
+  }
+  t.island = s.IslandIgnored;
+  return t;
+}
+
+void Position::Put(int i, Long code) {
+  const Bits bit = Bits{1} << i;
+  side[0] &= ~bit;
+  side[1] &= ~bit;
+  submarines &= ~bit;
+  cell[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(code);
+  if (code == 0) return;
+  side[SideOf(code) != 0 ? 1 : 0] |= bit;
+  if (KomaType(code) == kSubmarine) submarines |= bit;
+}
+
+Position PositionOf(const GameState& s) {
+  Position p;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      const Long c = s.Ban[x][y];
+      if (IsPlayerKoma(s, x, y) || (IsComKoma(s, x, y) && KomaType(c) >= 1)) p.Put(Index(x, y), c);
+    }
+  p.toMove = s.ComTurn ? kComputer : kPlayer;
+  return p;
+}
+
+Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
+  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
+  if (IsAircraft(type)) return Flood(i, t.range[type], reach::kSea, reach::kSea);
+  return Flood(i, t.range[type], kOpen[type == kTransport][t.island], empty | pass);
+}
+
+Bits MovesOf(const Position& p, const Tables& t, int i) {
+  return EntersOf(p, t, i, p.TypeAt(i), p.submarines) & ~p.side[p.SideAt(i)];
+}
+
+End TestEnd(const Position& p, const Tables& t, int to) {
+  int sum[2] = {0, 0};
+  bool draw = true;
+  for (int s = 0; s < 2; ++s)
+    for (Bits b = p.side[s]; b; b &= b - 1) {
+      const int i = Lowest(b);
+      const Long range = t.range[p.TypeAt(i)];
+      sum[s] += range;
+      const Long y = RowOf(i);
+      if (range != 0 && (s == kPlayer ? y > kIslandRow : y < kIslandRow)) draw = false;
+    }
+  if (draw) return End::Draw;
+  if (sum[kPlayer] == 0) return End::ComputerWins;
+  if (sum[kComputer] == 0) return End::PlayerWins;
+  const Long x = ColumnOf(to);
+  if (p.cell[static_cast<std::size_t>(Index(x, kComHomeRow))] == kTransport) return End::PlayerWins;
+  if (p.cell[static_cast<std::size_t>(Index(x, kPlayerHomeRow))] == ComCode(kTransport))
+    return End::ComputerWins;
+  return End::None;
+}
+
+End Play(Position& p, const Tables& t, Move m) {
+  const Long attacker = p.cell[static_cast<std::size_t>(m.from)];
+  const Long defender = p.cell[static_cast<std::size_t>(m.to)];
+  Long after = 0;
+  switch (t.kekka[KomaType(attacker)][KomaType(defender)]) {
+    case 0: after = defender; break;
+    case 1:
+    case 3: after = attacker; break;
+    default: after = 0; break;
+  }
+  p.Put(m.from, 0);
+  p.Put(m.to, after);
+  p.toMove = 1 - p.toMove;
+  return TestEnd(p, t, m.to);
+}
+
+}  // namespace velmora::playout

@@ -1,0 +1,283 @@
+#include "computer/Policy.h"
+
+namespace velmora::playout {
+
+namespace {
+
+constexpr int kMaxPieces = 2 * kMaxFleet;
+// A cell counts as struck when an eighth of the enemy piece's likely types
+// would win there.
+constexpr long kThreatShare = 8;
+
+bool Wins(Integer code) { return code == 1 || code == 3; }
+
+struct Piece {
+  int at;
+  Long type;
+  Bits moves;
+};
+
+TypeMask MaskAt(const Position& p, const Knowledge* k, int i) {
+  return k ? k->enemy[static_cast<std::size_t>(i)] : TypeBit(p.TypeAt(i));
+}
+
+// A piece that may be a transport within a move of landing is worth an
+// attack that may fail.
+constexpr int kLandingThreat = 100;
+
+// What an attack of `type` on a piece of the types `mask` gains by
+// material, in sixteenths, over the types weighed by how many the fleet has;
+// nothing when one of them would hold (the attack could lose), unless the
+// target is urgent.
+
+bool AttackGain(const Tables& t, const Knowledge* k, Long type, TypeMask mask, int& gain,
+                bool urgent = false) {
+  long sum = 0, weight = 0;
+  for (Long u = 1; u <= kLastType; ++u) {
+    if (!(mask & TypeBit(u))) continue;
+    const Integer code = t.kekka[type][u];
+    if (code == 0 && !urgent) return false;
+    const long w = k ? (k->count[u] > 0 ? k->count[u] : 1) : 1;
+    const int value = urgent && u == kTransport ? kLandingThreat : t.value[u];
+    sum += w * (code == 0 ? -t.value[type] : Wins(code) ? value : value - t.value[type]);
+    weight += w;
+  }
+  if (weight == 0) return false;
+  gain = static_cast<int>(16 * sum / weight);
+  return true;
+}
+
+// Where an enemy piece that may beat a piece of each type could strike:
+// the walks of every type it may be, for the types that would win. Knowing
+// only the types still possible, a cell counts where enough of the piece's
+// likely types (weighed by the fleet's counts) would win there.
+std::array<Bits, 16> Threats(const Position& p, const Tables& t, const Knowledge* k,
+                             TypeMask ownTypes) {
+  std::array<Bits, 16> threat{};
+  const int foe = 1 - p.toMove;
+  // An enemy walk passes the submarines it may tell: the mover's own, and
+  // every enemy piece that may be one.
+  Bits pass = p.submarines;
+  if (k) {
+    pass = p.submarines & p.side[p.toMove];
+    for (Bits b = p.side[foe]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      if (k->enemy[static_cast<std::size_t>(j)] & TypeBit(kSubmarine)) pass |= Bits{1} << j;
+    }
+  }
+  if (!k) {
+    // Knowing every type: one walk a piece.
+    for (Bits b = p.side[foe]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const Long u = p.TypeAt(j);
+      TypeMask beaten = t.beats[u] & ownTypes;
+      if (!beaten || t.range[u] <= 0) continue;
+      const Bits enters = EntersOf(p, t, j, u, pass);
+      for (; beaten; beaten &= static_cast<TypeMask>(beaten - 1))
+        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= enters;
+    }
+    return threat;
+  }
+  for (Bits b = p.side[foe]; b; b &= b - 1) {
+    const int j = Lowest(b);
+    const TypeMask mask = MaskAt(p, k, j);
+    // The walks of one piece differ only by range and kind of mover.
+    struct Walk {
+      Long range = 0;
+      int kind = 0;
+      Bits enters = 0;
+      std::array<long, 16> beats{};  // weight of its types that beat each own type
+    };
+    std::array<Walk, 16> walks{};
+    int nWalks = 0;
+    long whole = 0;
+    for (Long u = 1; u <= kLastType; ++u) {
+      if (!(mask & TypeBit(u))) continue;
+      const long w = k ? (k->count[u] > 0 ? k->count[u] : 1) : 1;
+      whole += w;
+      if (t.range[u] <= 0) continue;
+      const int kind = IsAircraft(u) ? 2 : u == kTransport ? 1 : 0;
+      int at = 0;
+      while (at < nWalks && !(walks[static_cast<std::size_t>(at)].range == t.range[u] &&
+                              walks[static_cast<std::size_t>(at)].kind == kind))
+        ++at;
+      Walk& walk = walks[static_cast<std::size_t>(at)];
+      if (at == nWalks) {
+        ++nWalks;
+        walk.range = t.range[u];
+        walk.kind = kind;
+        walk.enters = EntersOf(p, t, j, u, pass);
+      }
+      for (Long a = 1; a <= kLastType; ++a)
+        if ((ownTypes & TypeBit(a)) && Wins(t.kekka[u][a]))
+          walk.beats[static_cast<std::size_t>(a)] += w;
+    }
+    for (Long a = 1; a <= kLastType; ++a) {
+      if (!(ownTypes & TypeBit(a))) continue;
+      const auto ua = static_cast<std::size_t>(a);
+      if (!k) {
+        for (int w = 0; w < nWalks; ++w)
+          if (walks[static_cast<std::size_t>(w)].beats[ua])
+            threat[ua] |= walks[static_cast<std::size_t>(w)].enters;
+        continue;
+      }
+      Bits any = 0;
+      for (int w = 0; w < nWalks; ++w)
+        if (walks[static_cast<std::size_t>(w)].beats[ua])
+          any |= walks[static_cast<std::size_t>(w)].enters;
+      for (Bits c = any; c; c &= c - 1) {
+        const Bits cell = Bits{1} << Lowest(c);
+        long likely = 0;
+        for (int w = 0; w < nWalks; ++w)
+          if (walks[static_cast<std::size_t>(w)].enters & cell)
+            likely += walks[static_cast<std::size_t>(w)].beats[ua];
+        if (kThreatShare * likely >= whole) threat[ua] |= cell;
+      }
+    }
+  }
+  return threat;
+}
+
+// The side's own half: a side that keeps nothing there that can move risks
+// the draw rule, so its last few movers there stay at home.
+Bits OwnHalf(int side) {
+  Bits half = 0;
+  for (Long y = 1; y <= kBoardSize; ++y)
+    if (side == kPlayer ? y > kIslandRow : y < kIslandRow) half |= reach::RowMask(y);
+  return half;
+}
+constexpr int kHomeGuard = 8;
+
+}  // namespace
+
+int LegalMoves(const Position& p, const Tables& t, Move* out, int capacity) {
+  int n = 0;
+  for (Bits b = p.side[p.toMove]; b; b &= b - 1) {
+    const int i = Lowest(b);
+    for (Bits m = MovesOf(p, t, i); m && n < capacity; m &= m - 1)
+      out[n++] = {static_cast<std::int8_t>(i), static_cast<std::int8_t>(Lowest(m))};
+  }
+  return n;
+}
+
+std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowledge* k) {
+  TypeMask own = 0;
+  for (Bits b = p.side[p.toMove]; b; b &= b - 1) own |= TypeBit(p.TypeAt(Lowest(b)));
+  return Threats(p, t, k, own);
+}
+
+Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k) {
+  const int me = p.toMove, foe = 1 - me;
+  std::array<Piece, kMaxPieces> own{};
+  int n = 0;
+  TypeMask ownTypes = 0;
+  for (Bits b = p.side[me]; b && n < kMaxPieces; b &= b - 1) {
+    const int i = Lowest(b);
+    const Long type = p.TypeAt(i);
+    if (t.range[type] <= 0) continue;
+    const Bits moves = MovesOf(p, t, i);
+    if (!moves) continue;
+    own[static_cast<std::size_t>(n++)] = {i, type, moves};
+    ownTypes |= TypeBit(type);
+  }
+  if (n == 0) return {};
+  const auto move = [](int from, int to) {
+    return Move{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
+  };
+
+  // A transport that can land wins the game.
+  const Bits landing = reach::RowMask(LandingRow(me));
+  for (int i = 0; i < n; ++i) {
+    const Piece& pc = own[static_cast<std::size_t>(i)];
+    if (pc.type == kTransport && (pc.moves & landing))
+      return move(pc.at, Lowest(pc.moves & landing));
+  }
+
+  // The best attack by material that cannot lose.
+  int bestGain = 0;
+  Move best;
+  for (int i = 0; i < n; ++i) {
+    const Piece& pc = own[static_cast<std::size_t>(i)];
+    for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      int gain = 0;
+      const TypeMask mask = MaskAt(p, k, j);
+      const bool urgent =
+          (mask & TypeBit(kTransport)) && RowsToGo(foe, RowOf(j)) <= t.range[kTransport];
+      if (AttackGain(t, k, pc.type, mask, gain, urgent) && gain > bestGain) {
+        bestGain = gain;
+        best = move(pc.at, j);
+      }
+    }
+  }
+  if (best.Valid()) return best;
+
+  const std::array<Bits, 16> threat = Threats(p, t, k, ownTypes);
+  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
+
+  // A transport forward, where nothing that beats it can reach.
+  int bestProgress = 0;
+  for (int i = 0; i < n; ++i) {
+    const Piece& pc = own[static_cast<std::size_t>(i)];
+    if (pc.type != kTransport) continue;
+    const int here = RowsToGo(me, RowOf(pc.at));
+    for (Bits b = pc.moves & empty & ~threat[kTransport]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const int progress = here - RowsToGo(me, RowOf(j));
+      if (progress > bestProgress) {
+        bestProgress = progress;
+        best = move(pc.at, j);
+      }
+    }
+  }
+  if (best.Valid()) return best;
+
+  // Otherwise a step onto empty sea where nothing that beats the piece can
+  // strike, forward by preference, chosen at random among the best.
+  const Bits half = OwnHalf(me);
+  int movableAtHome = 0;
+  for (int i = 0; i < n; ++i)
+    movableAtHome += (half >> own[static_cast<std::size_t>(i)].at) & 1 ? 1 : 0;
+  int bestScore = -1000;
+  Move fallback;
+  int fallbackScore = -1;
+  for (int i = 0; i < n; ++i) {
+    const Piece& pc = own[static_cast<std::size_t>(i)];
+    const int here = RowsToGo(me, RowOf(pc.at));
+    for (Bits b = pc.moves & empty; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const int r = rng.Below(8);
+      if (threat[static_cast<std::size_t>(pc.type)] & (Bits{1} << j)) {
+        if (r > fallbackScore) {
+          fallbackScore = r;
+          fallback = move(pc.at, j);
+        }
+        continue;
+      }
+      int forward = here - RowsToGo(me, RowOf(j));
+      if (forward > 2) forward = 2;
+      const bool leavesHome = ((half >> pc.at) & 1) && !((half >> j) & 1);
+      if (leavesHome && movableAtHome <= kHomeGuard) forward = -3;
+      const int score = 4 * forward + r;
+      if (score > bestScore) {
+        bestScore = score;
+        best = move(pc.at, j);
+      }
+    }
+  }
+  if (best.Valid()) return best;
+  // Nothing safe: an attack that cannot lose (a trade), else any step, else
+  // whatever attack there is.
+  for (int i = 0; i < n; ++i) {
+    const Piece& pc = own[static_cast<std::size_t>(i)];
+    for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
+      int gain = 0;
+      if (AttackGain(t, k, pc.type, MaskAt(p, k, Lowest(b)), gain)) return move(pc.at, Lowest(b));
+    }
+  }
+  if (fallback.Valid()) return fallback;
+  const Piece& pc = own[static_cast<std::size_t>(rng.Below(n))];
+  return move(pc.at, Lowest(pc.moves));
+}
+
+}  // namespace velmora::playout

@@ -1,0 +1,348 @@
+#include "computer/Search.h"
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "computer/Playout.h"
+#include "computer/Policy.h"
+
+namespace velmora {
+
+namespace {
+
+using namespace playout;
+
+constexpr int kWin = 1000;
+// A playout that ends drawn has stalled: worse than any judged position
+// but a clearly lost one, so that the search presses on.
+constexpr int kDrawScore = -300;
+constexpr int kJudgedLimit = 600;  // a judged position never scores like a win
+constexpr Long kUnknown = 15;
+// What a row nearer the landing is worth: for the leading transport, and
+// for every transport.
+constexpr int kMaterial = 3;  // a point of material
+constexpr int kAlive = 30;    // a transport still afloat, besides its material
+constexpr int kProgress = 25;
+constexpr int kAdvance = 15;  // a player's piece whose type the fair level does not know
+
+constexpr Bits kLanding[2] = {reach::RowMask(kComHomeRow), reach::RowMask(kPlayerHomeRow)};
+
+// From the computer's side: material, the transports afloat, and the rows
+// they, and the nearest of them, still have to go against the player's.
+int Judge(const Position& p, const Tables& t) {
+  int material[2] = {0, 0};
+  int toGo[2] = {2 * kBoardSize, 2 * kBoardSize};
+  int advance[2] = {0, 0};  // rows the transports have come, all of them
+  int transports[2] = {0, 0};
+  for (int side = 0; side < 2; ++side)
+    for (Bits b = p.side[side]; b; b &= b - 1) {
+      const int i = Lowest(b);
+      const Long type = p.TypeAt(i);
+      material[side] += t.value[type];
+      if (type != kTransport) continue;
+      ++transports[side];
+      const int rows = RowsToGo(side, RowOf(i));
+      toGo[side] = std::min(toGo[side], rows);
+      advance[side] += kBoardSize - 1 - rows;
+    }
+  const int score = kMaterial * (material[kComputer] - material[kPlayer]) +
+                    kAlive * (transports[kComputer] - transports[kPlayer]) +
+                    kProgress * (toGo[kPlayer] - toGo[kComputer]) +
+                    kAdvance * (advance[kComputer] - advance[kPlayer]);
+  return std::clamp(score, -kJudgedLimit, kJudgedLimit);
+}
+
+int Score(End e, int plies, const Position& p, const Tables& t) {
+  switch (e) {
+    case End::ComputerWins: return kWin - plies;  // sooner is better
+    case End::PlayerWins: return -kWin + plies;
+    case End::Draw: return kDrawScore;
+    case End::None: break;
+  }
+  return Judge(p, t);
+}
+
+std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+  Rng r(a ^ (b * 0xD1B54A32D192ED03ULL));
+  return r.Next();
+}
+
+// The root as the level may know it, and how a playout's position is dealt.
+struct Root {
+  Position position;
+  Tables tables;
+  bool blind = false;
+  // The fair level: the player's pieces of unknown type, most narrowed
+  // first, their candidates, and how many of each type may still be dealt.
+  std::vector<int> unknownCells;
+  std::vector<TypeMask> unknownMasks;
+  std::array<Long, 16> left{};
+};
+
+Root MakeRoot(const GameState& s, ComputerLevel level) {
+  Root r;
+  r.tables = TablesOf(s);
+  r.blind = level == ComputerLevel::Fair;
+  if (!r.blind) {
+    r.position = PositionOf(s);
+    r.position.toMove = kComputer;
+    return r;
+  }
+  // Only the side of a player's piece is read, never its code's type.
+  for (Long t = 1; t <= kLastType; ++t) r.left[t] = s.KomaCount[t];
+  for (Long i = 0; i < s.ComDeduce.lostCount; ++i) {
+    const TypeMask m = s.ComDeduce.lost[static_cast<std::size_t>(i)];
+    for (Long t = 1; t <= kLastType; ++t)
+      if (m == TypeBit(t)) --r.left[t];
+  }
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      const int i = Index(x, y);
+      if (IsComKoma(s, x, y) && KomaType(s.Ban[x][y]) >= 1) r.position.Put(i, s.Ban[x][y]);
+      if (!IsPlayerKoma(s, x, y)) continue;
+      const TypeMask m = PlayerCandidates(s, x, y);
+      Long known = 0;
+      for (Long t = 1; t <= kLastType; ++t)
+        if (m == TypeBit(t)) known = t;
+      r.position.Put(i, known ? known : kUnknown);
+      if (known) {
+        --r.left[known];
+      } else {
+        r.unknownCells.push_back(i);
+        r.unknownMasks.push_back(m);
+      }
+    }
+  r.position.toMove = kComputer;
+  // The most narrowed pieces are dealt first, so that the counts hold.
+  std::vector<std::size_t> order(r.unknownCells.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return __builtin_popcount(r.unknownMasks[a]) < __builtin_popcount(r.unknownMasks[b]);
+  });
+  std::vector<int> cells;
+  std::vector<TypeMask> masks;
+  for (std::size_t k : order) {
+    cells.push_back(r.unknownCells[k]);
+    masks.push_back(r.unknownMasks[k]);
+  }
+  r.unknownCells = cells;
+  r.unknownMasks = masks;
+  return r;
+}
+
+// Types for the player's unknown pieces, at random, as the fleet's counts
+// and the candidates allow.
+void Deal(const Root& r, Position& p, Rng& rng) {
+  std::array<Long, 16> left = r.left;
+  for (std::size_t k = 0; k < r.unknownCells.size(); ++k) {
+    const TypeMask m = r.unknownMasks[k];
+    Long weight = 0;
+    for (Long t = 1; t <= kLastType; ++t)
+      if ((m & TypeBit(t)) && left[t] > 0) weight += left[t];
+    Long chosen = 0;
+    if (weight > 0) {
+      Long pick = rng.Below(static_cast<int>(weight));
+      for (Long t = 1; t <= kLastType && !chosen; ++t) {
+        if (!(m & TypeBit(t)) || left[t] <= 0) continue;
+        if (pick < left[t]) chosen = t;
+        else pick -= left[t];
+      }
+    } else {
+      // The counts are spent (a reasoning past them): any candidate.
+      const int n = __builtin_popcount(m);
+      int pick = n > 0 ? rng.Below(n) : 0;
+      for (Long t = 1; t <= kLastType && !chosen; ++t)
+        if ((m & TypeBit(t)) && pick-- == 0) chosen = t;
+      if (!chosen) chosen = kCruiser;
+    }
+    --left[chosen];
+    p.Put(r.unknownCells[k], chosen);
+  }
+}
+
+int RunPlayout(const Root& r, Move first, std::uint64_t seed, int depth) {
+  Rng rng(seed);
+  Position p = r.position;
+  if (r.blind) Deal(r, p, rng);
+  End e = Play(p, r.tables, first);
+  int plies = 1;
+  while (e == End::None && plies < depth) {
+    const Move m = PolicyMove(p, r.tables, rng);
+    if (!m.Valid()) {
+      // A side without a move has lost.
+      e = p.toMove == kPlayer ? End::ComputerWins : End::PlayerWins;
+      break;
+    }
+    e = Play(p, r.tables, m);
+    ++plies;
+  }
+  return Score(e, plies, p, r.tables);
+}
+
+// The attack surely loses: every type the defender may be holds.
+bool SurelyLoses(const Root& r, const GameState& s, Move m) {
+  const Position& p = r.position;
+  if (!(p.side[kPlayer] & (Bits{1} << m.to))) return false;
+  const Long attacker = p.TypeAt(m.from);
+  TypeMask mask = TypeBit(p.TypeAt(m.to));
+  if (p.TypeAt(m.to) == kUnknown) mask = PlayerCandidates(s, ColumnOf(m.to), RowOf(m.to));
+  for (Long u = 1; u <= kLastType; ++u)
+    if ((mask & TypeBit(u)) && r.tables.kekka[attacker][u] != 0) return false;
+  return true;
+}
+
+// The candidates worth playouts, at most `limit` of them: attacks first,
+// then steps where nothing that beats the piece can strike, forward first,
+// then the rest; in cell order among equals.
+std::vector<Move> Promising(const Root& r, const GameState& s, const std::vector<Move>& moves,
+                            int limit) {
+  if (limit <= 0 || static_cast<int>(moves.size()) <= limit) return moves;
+  Knowledge k;
+  const Knowledge* known = nullptr;
+  if (r.blind) {
+    for (Long t = 0; t < 16; ++t) k.count[static_cast<std::size_t>(t)] = s.KomaCount[t];
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y)
+        k.enemy[static_cast<std::size_t>(Index(x, y))] = PlayerCandidates(s, x, y);
+    known = &k;
+  }
+  const std::array<Bits, 16> threat = ThreatsTo(r.position, r.tables, known);
+  std::vector<std::pair<int, std::size_t>> ranked;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const Move m = moves[i];
+    const Long type = r.position.TypeAt(m.from);
+    const Bits to = Bits{1} << m.to;
+    int score = RowsToGo(kComputer, RowOf(m.from)) - RowsToGo(kComputer, RowOf(m.to));
+    if (r.position.side[kPlayer] & to) score += 100;
+    else if (!(threat[static_cast<std::size_t>(type)] & to)) score += 50;
+    ranked.push_back({-score, i});
+  }
+  std::stable_sort(ranked.begin(), ranked.end());
+  std::vector<std::size_t> kept;
+  for (int i = 0; i < limit; ++i) kept.push_back(ranked[static_cast<std::size_t>(i)].second);
+  std::sort(kept.begin(), kept.end());
+  std::vector<Move> out;
+  for (std::size_t i : kept) out.push_back(moves[i]);
+  return out;
+}
+
+struct Item {
+  int candidate;
+  int sample;
+};
+
+}  // namespace
+
+std::uint64_t NextSearchSeed(GameState& s) {
+  Rng r(s.SearchDraws);
+  s.SearchDraws = r.Next();
+  return s.SearchDraws;
+}
+
+SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint64_t seed,
+                              const SearchSettings& settings) {
+  SearchChoice choice;
+  const Root root = MakeRoot(s, level);
+  // Room for every cell for every piece of a fleet.
+  std::vector<Move> all(static_cast<std::size_t>(kMaxFleet) * 121);
+  all.resize(static_cast<std::size_t>(
+      LegalMoves(root.position, root.tables, all.data(), static_cast<int>(all.size()))));
+  if (all.empty()) return choice;
+  const auto pick = [&](Move m) {
+    choice.found = true;
+    choice.sx = ColumnOf(m.from);
+    choice.sy = RowOf(m.from);
+    choice.dx = ColumnOf(m.to);
+    choice.dy = RowOf(m.to);
+    return choice;
+  };
+  // A landing wins at once.
+  for (const Move& m : all)
+    if (root.position.TypeAt(m.from) == kTransport && (kLanding[kComputer] & (Bits{1} << m.to)))
+      return pick(m);
+  std::vector<Move> moves;
+  for (const Move& m : all)
+    if (!SurelyLoses(root, s, m)) moves.push_back(m);
+  if (moves.empty()) moves = all;
+  moves = Promising(root, s, moves, settings.candidates);
+  choice.candidates = static_cast<int>(moves.size());
+  if (moves.size() == 1) return pick(moves[0]);
+
+  const int n = static_cast<int>(moves.size());
+  std::vector<long long> sum(moves.size(), 0);
+  std::vector<int> count(moves.size(), 0);
+  std::vector<int> alive(moves.size());
+  for (int c = 0; c < n; ++c) alive[static_cast<std::size_t>(c)] = c;
+  int rounds = 1;
+  while ((1 << (rounds - 1)) < n) ++rounds;
+  const bool fixed = settings.playouts > 0;
+  const auto over = [&] {
+    if (settings.stop && settings.stop->load(std::memory_order_relaxed)) return true;
+    return !fixed && std::chrono::steady_clock::now() >= settings.deadline;
+  };
+
+  int used = 0;
+  for (int round = 0;; ++round) {
+    const int survivors = static_cast<int>(alive.size());
+    int per =
+        fixed ? std::max(1, settings.playouts / rounds / survivors) : 8 << std::min(round, 12);
+    std::vector<Item> items;
+    for (int c : alive)
+      for (int q = 0; q < per; ++q) items.push_back({c, count[static_cast<std::size_t>(c)] + q});
+    if (fixed && used + static_cast<int>(items.size()) > settings.playouts)
+      items.resize(static_cast<std::size_t>(std::max(0, settings.playouts - used)));
+    if (items.empty()) break;
+
+    std::vector<int> result(items.size(), 0);
+    std::vector<char> ran(items.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      for (;;) {
+        const std::size_t k = next.fetch_add(1, std::memory_order_relaxed);
+        if (k >= items.size() || over()) return;
+        const Item& it = items[k];
+        result[k] = RunPlayout(root, moves[static_cast<std::size_t>(it.candidate)],
+                               Mix(Mix(seed, static_cast<std::uint64_t>(it.candidate)),
+                                   static_cast<std::uint64_t>(it.sample)),
+                               settings.depth);
+        ran[k] = 1;
+      }
+    };
+    std::vector<std::thread> helpers;
+    for (int h = 1; h < settings.threads; ++h) helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers) h.join();
+    // Summed in item order: the same totals whichever thread ran what.
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      if (!ran[k]) continue;
+      sum[static_cast<std::size_t>(items[k].candidate)] += result[k];
+      ++count[static_cast<std::size_t>(items[k].candidate)];
+      ++used;
+    }
+    if (over() || (fixed && used >= settings.playouts)) break;
+    // The better half goes on; two are kept to the end.
+    std::stable_sort(alive.begin(), alive.end(), [&](int a, int b) {
+      const auto ua = static_cast<std::size_t>(a), ub = static_cast<std::size_t>(b);
+      // Mean a > mean b, without division: sum_a * count_b > sum_b * count_a.
+      const long long ca = std::max(count[ua], 1), cb = std::max(count[ub], 1);
+      return sum[ua] * cb > sum[ub] * ca;
+    });
+    alive.resize(std::max<std::size_t>(2, (alive.size() + 1) / 2));
+  }
+  choice.playouts = used;
+  int best = -1;
+  for (int c : alive) {
+    const auto uc = static_cast<std::size_t>(c);
+    if (count[uc] == 0) continue;
+    if (best < 0 || sum[uc] * count[static_cast<std::size_t>(best)] >
+                        sum[static_cast<std::size_t>(best)] * count[uc])
+      best = c;
+  }
+  if (best < 0) best = alive.front();
+  SearchChoice c = pick(moves[static_cast<std::size_t>(best)]);
+  c.playouts = used;
+  return c;
+}
+
+}  // namespace velmora

@@ -1,0 +1,112 @@
+#include "computer/SearchTurn.h"
+
+#include <algorithm>
+
+#include "computer/ThinkPhases.h"
+#include "game/MoveGen.h"
+
+namespace velmora {
+
+namespace {
+
+// The last playouts, the threads' end and the move itself take a little of
+// the budget.
+constexpr auto kMoveMargin = std::chrono::milliseconds(15);
+
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace
+
+SearchSettings SettingsOf(const GameState& s) {
+  SearchSettings settings;
+  settings.playouts = std::max(0, s.SearchPlayouts);
+  settings.threads = settings.playouts > 0 ? 1 : Cores();
+  settings.deadline = std::chrono::steady_clock::now() +
+                      std::chrono::milliseconds(std::max(1, s.SearchBudgetMs)) - kMoveMargin;
+  return settings;
+}
+
+bool PlaySearchChoice(GameState& s, Platform& p, const SearchChoice& c) {
+  s.ThinkProgress = 0;
+  if (!c.found) return false;
+  s.CurX = c.sx;
+  s.CurY = c.sy;
+  s.Selected = False;
+  SelectKoma(s, p, True);
+  if (!InBan(c.dx, c.dy) || s.MoveMap[c.dx][c.dy] <= 0) {
+    s.Selected = False;
+    return false;
+  }
+  PlayTo(s, p, c.dx, c.dy);
+  s.ThinkStep = kFirstThinkStep;
+  s.ThinkTimerOn = false;
+  return true;
+}
+
+void SearchTick(GameState& s, Platform& p) {
+  s.ThinkStep = kSearchStep;
+  const std::uint64_t seed = NextSearchSeed(s);
+  const SearchChoice c = ChooseSearchMove(s, s.Level, seed, SettingsOf(s));
+  // A side with no move at all waits, as the step machine does.
+  PlaySearchChoice(s, p, c);
+}
+
+void SearchWorker::Cancel() {
+  if (!thread_.joinable()) return;
+  stop_ = true;
+  thread_.join();
+  stop_ = false;
+  finished_ = false;
+}
+
+void SearchWorker::Follow(GameState& s) {
+  if (Busy() && (s.ComTurn != True || s.ThinkStep != kSearchStep || s.Ban != board_)) {
+    Cancel();
+    s.ThinkProgress = 0;
+  }
+}
+
+int SearchWorker::Progress() const {
+  if (!Busy()) return 0;
+  const auto spent = std::chrono::steady_clock::now() - start_;
+  const auto whole = deadline_ - start_;
+  if (whole.count() <= 0) return 100;
+  return static_cast<int>(std::clamp<long long>(100 * spent.count() / whole.count(), 0, 100));
+}
+
+void SearchWorker::Tick(GameState& s, Platform& p) {
+  if (s.MoveInProgress != 0) return;
+  Follow(s);
+  if (s.ComTurn != True) return;
+  if (!Busy()) {
+    s.ThinkStep = kSearchStep;
+    board_ = s.Ban;
+    const SearchSettings base = SettingsOf(s);
+    start_ = std::chrono::steady_clock::now();
+    deadline_ = base.deadline;
+    finished_ = false;
+    const std::uint64_t seed = NextSearchSeed(s);
+    thread_ = std::thread([this, copy = s, seed, base]() mutable {
+      SearchSettings settings = base;
+      settings.stop = &stop_;
+      result_ = ChooseSearchMove(copy, copy.Level, seed, settings);
+      finished_ = true;
+    });
+    return;
+  }
+  if (!finished_) {
+    // The banner's mark moves on in steps of a tenth.
+    const int shown = Progress() / 10 * 10;
+    if (shown != s.ThinkProgress) {
+      s.ThinkProgress = shown;
+      p.WriteBan(s);
+    }
+    return;
+  }
+  thread_.join();
+  finished_ = false;
+  const SearchChoice c = result_;
+  if (s.Ban == board_) PlaySearchChoice(s, p, c);
+}
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+// The searching levels' turn: the move that the search chose, played as the
+// step machine plays its own, through PlayMove and so ExecuteMove. Without
+// a window the search runs within one tick; the window runs it on a worker
+// thread and polls it on its 1 ms ticks, so that the clock, the menus,
+// resigning and quitting stay as quick as ever.
+#include <atomic>
+#include <thread>
+
+#include "computer/Search.h"
+#include "game/GameState.h"
+#include "game/Platform.h"
+
+namespace velmora {
+
+// The ThinkStep of a search at work: a value the step machine leaves
+// unused. Whatever sets the board anew sets the step back to the first
+// phase, and a search that sees that is thrown away.
+constexpr Long kSearchStep = 6;
+
+// How the state asks to search: its fixed playout count, or its time budget
+// on every core.
+SearchSettings SettingsOf(const GameState& s);
+
+// Plays the choice; false when there was none or the board refused it.
+bool PlaySearchChoice(GameState& s, Platform& p, const SearchChoice& c);
+
+// The whole turn in this tick: search, then move.
+void SearchTick(GameState& s, Platform& p);
+
+class SearchWorker {
+ public:
+  SearchWorker() = default;
+  SearchWorker(const SearchWorker&) = delete;
+  SearchWorker& operator=(const SearchWorker&) = delete;
+  ~SearchWorker() { Cancel(); }
+
+  // One tick of the computer's turn: starts a search on a copy of the state,
+  // or plays its move once it has finished. A search whose game has moved on
+  // (another board, the turn over, the step set back) is thrown away.
+  void Tick(GameState& s, Platform& p);
+  // Stops a running search at once and forgets it.
+  void Cancel();
+  // Cancels unless the state still waits for this search.
+  void Follow(GameState& s);
+  bool Busy() const { return thread_.joinable(); }
+  // The share of the time budget spent, 0..100, for the banner's mark.
+  int Progress() const;
+
+ private:
+  std::thread thread_;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> finished_{false};
+  SearchChoice result_;
+  BoardArray board_{};
+  std::chrono::steady_clock::time_point start_{}, deadline_{};
+};
+
+}  // namespace velmora

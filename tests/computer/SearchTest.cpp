@@ -1,0 +1,229 @@
+// The one-ply policy, the playouts' own reach and the searching levels, on
+// the game's own data file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "computer/Playout.h"
+#include "computer/Policy.h"
+#include "computer/Search.h"
+#include "computer/SearchTurn.h"
+#include "game/Deduction.h"
+#include "game/ExecuteMove.h"
+#include "game/HeadlessPlatform.h"
+#include "game/MoveGen.h"
+#include "game/Settings.h"
+#include "game/Startup.h"
+
+namespace velmora::testing {
+namespace {
+
+using playout::Index;
+
+class DataPlatform : public HeadlessPlatform {
+ public:
+  std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                         const std::string& def) override {
+    return key == kSettings[kDataFileSetting].key
+               ? std::string(VELMORA_SOURCE_DIR) + "/assets/easydata.dat"
+               : HeadlessPlatform::GetSetting(app, section, key, def);
+  }
+};
+
+// A game in progress on an empty sea with the data file's tables.
+GameState Loaded() {
+  static const GameState loaded = [] {
+    GameState s;
+    DataPlatform p;
+    EXPECT_TRUE(FormLoad(s, p));
+    return s;
+  }();
+  GameState s = loaded;
+  s.PlaceMode = False;
+  return s;
+}
+
+std::string Text(const playout::Move& m) {
+  if (!m.Valid()) return "none";
+  return "(" + std::to_string(playout::ColumnOf(m.from)) + "," +
+         std::to_string(playout::RowOf(m.from)) + ")->(" + std::to_string(playout::ColumnOf(m.to)) +
+         "," + std::to_string(playout::RowOf(m.to)) + ")";
+}
+
+// The player's piece on (5, 8) with enemy pieces around it: the policy
+// attacks only where it cannot lose, and the target worth most.
+TEST(Policy, AttacksOnlyWhereItCannotLoseAndTakesTheBestTarget) {
+  struct Case {
+    const char* what;
+    Long mover;
+    Long left, right;  // computer types on (4, 8) and (6, 8), 0 for none
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a destroyer never runs onto a dreadnought", kDestroyer, kDreadnought, 0,
+       "not (5,8)->(4,8)"},
+      {"a cruiser never attacks a battleship", kCruiser, 0, kBattleship, "not (5,8)->(6,8)"},
+      {"a destroyer clears a mine", kDestroyer, kMine, 0, "(5,8)->(4,8)"},
+      {"a dreadnought takes the transport before the light cruiser", kDreadnought, kLightCruiser,
+       kTransport, "(5,8)->(6,8)"},
+      {"a submarine sinks the battleship, not the destroyers", kSubmarine, kDestroyer, kBattleship,
+       "(5,8)->(6,8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = Loaded();
+    s.PlayerTurn = True;
+    s.Ban[5][8] = c.mover;
+    if (c.left) s.Ban[4][8] = ComCode(c.left);
+    if (c.right) s.Ban[6][8] = ComCode(c.right);
+    s.Ban[2][2] = ComCode(kCruiser);  // the computer keeps a piece far away
+    const playout::Tables t = playout::TablesOf(s);
+    const playout::Position pos = playout::PositionOf(s);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      playout::Rng rng(seed);
+      const std::string played = Text(playout::PolicyMove(pos, t, rng));
+      const std::string e = c.expected;
+      if (e.rfind("not ", 0) == 0) EXPECT_NE(played, e.substr(4));
+      else EXPECT_EQ(played, e);
+    }
+  }
+}
+
+// The playouts' walk gives the game's reach for every piece of random
+// boards, with and without the island open.
+TEST(Policy, PlayoutReachIsTheGamesReach) {
+  GameState s = Loaded();
+  std::mt19937 draw(7);
+  for (int board = 0; board < 200; ++board) {
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y) {
+        const unsigned r = draw() % 40;
+        s.Ban[x][y] = r < 14 ? static_cast<Long>(r + 1) : r < 28 ? ComCode(r - 13) : 0;
+      }
+    s.IslandIgnored = board % 2 == 1;
+    const playout::Tables t = playout::TablesOf(s);
+    const playout::Position pos = playout::PositionOf(s);
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y) {
+        if (s.Ban[x][y] == 0) continue;
+        const bool com = IsComKoma(s, x, y) != 0;
+        ASSERT_TRUE(playout::MovesOf(pos, t, Index(x, y)) ==
+                    Reach(s, x, y, s.IslandIgnored, com, ReachKeeps::Moves))
+            << "board " << board << " piece on (" << x << "," << y << ")";
+      }
+  }
+}
+
+// The computer to move in the middle of a game: both fleets set up at
+// random (the same for every seed of the draw), the deductions started.
+GameState Midgame(std::uint32_t seed) {
+  GameState s = Loaded();
+  std::mt19937 draw(seed);
+  int i = 0;
+  for (Long t = 1; t <= kLastType; ++t)
+    for (Long k = 0; k < s.KomaCount[t]; ++k, ++i) {
+      for (;;) {
+        const Long x = static_cast<Long>(draw() % 11) + 1, y = static_cast<Long>(draw() % 4);
+        if (s.Ban[x][y + 2] == 0 && IsComSetUpCell(x, y + 2)) {
+          s.Ban[x][y + 2] = ComCode(t);
+          break;
+        }
+      }
+      for (;;) {
+        const Long x = static_cast<Long>(draw() % 11) + 1, y = static_cast<Long>(draw() % 4);
+        if (s.Ban[x][y + 7] == 0 && IsPlayerSetUpCell(x, y + 7)) {
+          s.Ban[x][y + 7] = t;
+          break;
+        }
+      }
+    }
+  s.PlayerTurn = False;
+  s.ComTurn = True;
+  StartDeduction(s, true);
+  return s;
+}
+
+std::string Chosen(const GameState& s, ComputerLevel level, std::uint64_t seed, int threads) {
+  SearchSettings settings;
+  settings.playouts = 600;
+  settings.threads = threads;
+  const SearchChoice c = ChooseSearchMove(s, level, seed, settings);
+  EXPECT_TRUE(c.found);
+  EXPECT_EQ(c.playouts, 600);
+  return "(" + std::to_string(c.sx) + "," + std::to_string(c.sy) + ")->(" + std::to_string(c.dx) +
+         "," + std::to_string(c.dy) + ")";
+}
+
+// A fixed count of playouts chooses by the position and the seed alone,
+// however many threads share them.
+TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
+  for (ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair})
+    for (std::uint32_t board = 1; board <= 3; ++board) {
+      const GameState s = Midgame(board);
+      const std::string one = Chosen(s, level, board, 1);
+      EXPECT_EQ(Chosen(s, level, board, 4), one) << "board " << board;
+      EXPECT_EQ(Chosen(s, level, board, 1), one) << "board " << board;
+    }
+}
+
+// The player's pieces that the computer has not seen in a battle may be
+// dealt out any way: the fair level's move stays, where the strong one,
+// which reads them, may change its mind.
+TEST(Search, TheFairLevelNeverReadsAHiddenType) {
+  int strongChanged = 0;
+  for (std::uint32_t board = 1; board <= 4; ++board) {
+    GameState a = Midgame(board);
+    // The same history for both: a player's piece steps onto empty sea,
+    // which the computer sees and learns from.
+    HeadlessPlatform p;
+    a.PlayerTurn = True;
+    a.ComTurn = False;
+    Long movedX = 0, movedY = 0;
+    for (Long y = kBoardSize; y >= 1 && !movedX; --y)
+      for (Long x = 1; x <= kBoardSize && !movedX; ++x) {
+        if (!IsPlayerKoma(a, x, y)) continue;
+        a.CurX = x;
+        a.CurY = y;
+        SelectKoma(a, p, False);
+        for (Long ty = 1; ty <= kBoardSize && !movedX; ++ty)
+          for (Long tx = 1; tx <= kBoardSize && !movedX; ++tx)
+            if (a.MoveMap[tx][ty] && a.Ban[tx][ty] == 0) {
+              a.CurX = movedX = tx;
+              a.CurY = movedY = ty;
+            }
+      }
+    ASSERT_NE(movedX, 0);
+    ASSERT_EQ(ExecuteMove(a, p).what, MoveResult::Moved);
+    ASSERT_EQ(a.ComTurn, True);
+    GameState b = a;
+    // The same counts, the types moved round among the player's pieces
+    // (a submarine among them, which opens a way through for the computer
+    // where it stands).
+    std::vector<std::pair<Long, Long>> cells;
+    std::vector<Long> types;
+    for (Long y = 1; y <= kBoardSize; ++y)
+      for (Long x = 1; x <= kBoardSize; ++x)
+        if (IsPlayerKoma(b, x, y) && !(x == movedX && y == movedY)) {
+          cells.push_back({x, y});
+          types.push_back(b.Ban[x][y]);
+        }
+    std::rotate(types.begin(), types.begin() + 5, types.end());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      b.Ban[cells[i].first][cells[i].second] = types[i];
+    ASSERT_NE(a.Ban, b.Ban);
+    for (Long x = 1; x <= kBoardSize; ++x)
+      for (Long y = 1; y <= kBoardSize; ++y)
+        ASSERT_EQ(PlayerCandidates(a, x, y), PlayerCandidates(b, x, y));
+    EXPECT_EQ(Chosen(a, ComputerLevel::Fair, 11, 2), Chosen(b, ComputerLevel::Fair, 11, 2))
+        << "board " << board;
+    strongChanged +=
+        Chosen(a, ComputerLevel::Strong, 11, 2) != Chosen(b, ComputerLevel::Strong, 11, 2);
+  }
+  EXPECT_GT(strongChanged, 0) << "the boards were too alike to tell";
+}
+
+}  // namespace
+}  // namespace velmora::testing

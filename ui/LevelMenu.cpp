@@ -1,0 +1,48 @@
+#include "ui/LevelMenu.h"
+
+#include <QtGlobal>
+#include <string>
+
+#include "game/Settings.h"
+#include "ui/ViewMenu.h"
+
+namespace velmora {
+namespace {
+
+constexpr LevelItemDef kLevelItems[] = {
+    {QT_TRANSLATE_NOOP("LevelMenu", "標準"), "standard", ComputerLevel::Standard},
+    {QT_TRANSLATE_NOOP("LevelMenu", "強い"), "strong", ComputerLevel::Strong},
+    {QT_TRANSLATE_NOOP("LevelMenu", "公平"), "fair", ComputerLevel::Fair},
+};
+
+constexpr int kBudgets[] = {50, 100, 250, 500, 1000, 2000};
+
+}  // namespace
+
+std::span<const LevelItemDef> LevelItems() { return kLevelItems; }
+std::span<const int> BudgetChoices() { return kBudgets; }
+
+LevelOptions LoadLevelOptions(Platform& p) {
+  LevelOptions options;
+  const std::string level = p.GetSetting(kSettingsApp, kViewSection, kLevelKey, {});
+  for (const LevelItemDef& item : kLevelItems)
+    if (level == item.value) options.level = item.level;
+  const std::string budget = p.GetSetting(kSettingsApp, kViewSection, kBudgetKey, {});
+  try {
+    std::size_t used = 0;
+    const int ms = std::stoi(budget, &used);
+    if (used == budget.size() && ms >= kMinBudgetMs && ms <= kMaxBudgetMs) options.budgetMs = ms;
+  } catch (...) {
+    // Not a number: the default stays.
+  }
+  return options;
+}
+
+void SaveLevelOptions(ConfigStore& store, const LevelOptions& options) {
+  for (const LevelItemDef& item : kLevelItems)
+    if (item.level == options.level)
+      store.SaveSetting(kSettingsApp, kViewSection, kLevelKey, item.value);
+  store.SaveSetting(kSettingsApp, kViewSection, kBudgetKey, std::to_string(options.budgetMs));
+}
+
+}  // namespace velmora
