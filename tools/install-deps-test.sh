@@ -20,7 +20,7 @@ run() { out=$(PATH="$tmp/bin" "$BASH" "$here/install-deps.sh" "$1" 2>&1); rc=$?;
 
 build_tools=(cmake ninja g++ pkg-config)
 test_tools=(Xvfb xauth xdpyinfo xdotool clang++ clang-format desktop-file-validate dpkg-shlibdeps file
-  lintian appstreamcli)
+  lintian appstreamcli python3)
 
 tools "${build_tools[@]}"
 run play

@@ -28,6 +28,7 @@ tests=(
   clang:clang++ libclang-rt-dev: clang-format:clang-format
   desktop-file-utils:desktop-file-validate
   dpkg-dev:dpkg-shlibdeps file:file lintian:lintian appstream:appstreamcli
+  python3:python3
 )
 wanted=("${play[@]}")
 [ "$mode" = test ] && wanted+=("${tests[@]}")

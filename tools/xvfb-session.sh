@@ -23,7 +23,10 @@ start_xvfb() {
   # tests that start at the same moment never share one, which a random
   # number and a look at the lock files could not promise.
   : >"$session_tmp/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_tmp/display" \
+  # -noreset: by default the server starts afresh whenever its last client
+  # leaves, and a client that comes in the middle of that (the game, after
+  # xdpyinfo or xdotool have been and gone) finds no display.
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$session_tmp/display" \
     >"$session_tmp/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
