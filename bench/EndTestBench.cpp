@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/SetUpCells.h"
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
 
@@ -30,11 +31,7 @@ GameState Start() {
   GameState s = WithRanges();
   std::mt19937 rng(3);
   for (int side = 0; side < 2; ++side) {
-    std::vector<std::pair<Long, Long>> cells;
-    for (Long x = 1; x <= kBoardSize; ++x)
-      for (Long y = 1; y <= kBoardSize; ++y)
-        if (side == 0 ? IsPlayerSetUpCell(x, y) : IsComSetUpCell(x, y)) cells.push_back({x, y});
-    std::shuffle(cells.begin(), cells.end(), rng);
+    const std::vector<std::pair<Long, Long>> cells = ShuffledSetUpCells(side == 0, rng);
     std::size_t next = 0;
     for (Long t = 1; t <= kLastType; ++t)
       for (int n = 0; n < kFleet[t]; ++n) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/SetUpCells.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "tests/game/ReachOracle.h"
@@ -26,11 +27,7 @@ Position FullBoard(Long range) {
   Position pos;
   std::mt19937 rng(7);
   for (int side = 0; side < 2; ++side) {
-    std::vector<std::pair<Long, Long>> cells;
-    for (Long x = 1; x <= kBoardSize; ++x)
-      for (Long y = 1; y <= kBoardSize; ++y)
-        if (side == 0 ? IsPlayerSetUpCell(x, y) : IsComSetUpCell(x, y)) cells.push_back({x, y});
-    std::shuffle(cells.begin(), cells.end(), rng);
+    const std::vector<std::pair<Long, Long>> cells = ShuffledSetUpCells(side == 0, rng);
     std::size_t next = 0;
     for (Long t = 1; t <= kLastType; ++t)
       for (int n = 0; n < kFleet[t]; ++n) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "computer/Think.h"
+#include "fuzz/ShippedData.h"
 #include "fuzz/TempFile.h"
 #include "game/CheckBoard.h"
 #include "game/Files.h"
@@ -49,18 +50,11 @@ std::vector<std::uint8_t> Bytes(const std::string& path) {
 // The game as start-up leaves it with the shipped data file.
 const GameState& StartedGame() {
   static const GameState started = [] {
-    GameState s;
-    std::vector<std::string> lines;
-    FileError error;
-    std::string why;
-    if (!files::ReadTextLines(VELMORA_SOURCE_DIR "/assets/easydata.dat", lines, error) ||
-        !ReadDataFile(s, lines, why))
-      Fault("the shipped data file does not load");
+    GameState s = fuzz::WithShippedData();
     s.PlaceMode = True;
     s.PlayerTurn = True;
     s.ComTurn = False;
     s.OkiKomaLast = kStockLastSlot;
-    s.QuoteChar = "\"";
     return s;
   }();
   return started;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "computer/Think.h"
+#include "fuzz/ShippedData.h"
 #include "game/CheckBoard.h"
 #include "game/Files.h"
 #include "game/HeadlessPlatform.h"
@@ -31,17 +32,7 @@ using namespace velmora;
 
 // The game as start-up leaves it with the shipped data file.
 const GameState& StartedGame() {
-  static const GameState started = [] {
-    GameState s;
-    std::vector<std::string> lines;
-    FileError error;
-    std::string why;
-    if (!files::ReadTextLines(VELMORA_SOURCE_DIR "/assets/easydata.dat", lines, error) ||
-        !ReadDataFile(s, lines, why))
-      Fault("the shipped data file does not load");
-    s.QuoteChar = "\"";
-    return s;
-  }();
+  static const GameState started = fuzz::WithShippedData();
   return started;
 }
 
