@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -230,17 +229,6 @@ TEST(MainWindow, WriteBanShowsTheDrawnBoardAndStock) {
   w.close();
 }
 
-// Runs the event loop until `done` holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (done()) return true;
-  }
-  return done();
-}
-
 // The turn clock hands the turn to the computer's timer, but never while a
 // move is at work.
 TEST(MainWindow, TurnClockWaitsWhileAMoveIsAtWork) {
@@ -248,9 +236,9 @@ TEST(MainWindow, TurnClockWaitsWhileAMoveIsAtWork) {
   ASSERT_TRUE(w.Start());
   w.State().ComTurn = True;
   w.State().MoveInProgress = 1;
-  EXPECT_FALSE(PumpUntil([&] { return w.ThinkTimer().isActive(); }, 350));
+  EXPECT_FALSE(testing::PumpUntil([&] { return w.ThinkTimer().isActive(); }, 350));
   w.State().MoveInProgress = 0;
-  EXPECT_TRUE(PumpUntil([&] { return w.ThinkTimer().isActive(); }, 1000));
+  EXPECT_TRUE(testing::PumpUntil([&] { return w.ThinkTimer().isActive(); }, 1000));
   w.State().ComTurn = False;
   w.ThinkTimer().stop();
 }

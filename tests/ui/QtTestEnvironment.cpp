@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -82,6 +83,16 @@ bool WithModal(const std::function<void()>& action, const std::function<void(QWi
 }  // namespace velmora::testing
 
 namespace velmora::testing {
+
+bool PumpUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() >= ms) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
 
 void LeftClick(QWidget& view, int x, int y) {
   const QPointF at(x + 1, y + 1);  // inside the one-pixel border

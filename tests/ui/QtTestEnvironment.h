@@ -19,6 +19,10 @@ QString SettingsFolder();
 // `onModal`, which reads it and closes it. Returns false when none opened.
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& onModal);
 
+// Runs the event loop until `done` holds or `ms` milliseconds are up;
+// whether it held.
+bool PumpUntil(const std::function<bool()>& done, int ms);
+
 // A left press on the inner area of a surface at (x, y), in its pixels.
 void LeftClick(QWidget& view, int x, int y);
 

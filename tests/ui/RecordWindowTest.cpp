@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -27,16 +26,6 @@
 
 namespace velmora {
 namespace {
-
-bool PumpUntil(const std::function<bool()>& done, int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (done()) return true;
-  }
-  return done();
-}
 
 void Click(MainWindow& w, Long x, Long y) {
   const QPointF at((x - 1) * 40 + 11, (y - 1) * 40 + 11);
@@ -70,7 +59,7 @@ void MoveAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
   ASSERT_EQ(w.State().Selected, True);
   Click(w, dx, dy);
   ASSERT_EQ(w.State().ComTurn, True);
-  ASSERT_TRUE(PumpUntil([&] { return w.State().PlayerTurn == True; }, 5000));
+  ASSERT_TRUE(testing::PumpUntil([&] { return w.State().PlayerTurn == True; }, 5000));
 }
 
 // The last move: the transport lands, and the end box is closed.
@@ -150,7 +139,7 @@ TEST(RecordWindow, TakeBackThenAnEndedGameIsKeptAndReplays) {
   r->Pace().setInterval(5);
   key(Qt::Key_Space);
   EXPECT_TRUE(r->Playing());
-  EXPECT_TRUE(PumpUntil([&] { return !r->Playing(); }, 3000));
+  EXPECT_TRUE(testing::PumpUntil([&] { return !r->Playing(); }, 3000));
   EXPECT_EQ(r->Step(), 3) << "played to the last move, and stopped there";
   r->close();
 }

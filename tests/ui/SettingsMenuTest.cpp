@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <chrono>
@@ -182,16 +181,6 @@ class HandlerOrder : public ::testing::Test {
   }
   // Lets the think timer fall due without letting it run.
   static void LetATickFallDue() { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }
-  template <class Done>
-  static bool PumpUntil(Done done, int ms) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() >= ms) return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-  }
   void Click(MenuId menu, int index) {
     inClick = true;
     win.TriggerMenu(menu, index);
@@ -211,7 +200,7 @@ TEST_F(HandlerOrder, ATickPendingWhileTheTableWindowOpensRunsAfterTheClick) {
   EXPECT_EQ(win.State().ThinkStep, 9);
   // The phases run round to 9 again after eight ticks: watch for a tick
   // that ran, rather than for where the phases stand after a fixed time.
-  EXPECT_TRUE(PumpUntil([&] { return phaseRan; }, 2000))
+  EXPECT_TRUE(testing::PumpUntil([&] { return phaseRan; }, 2000))
       << "the tick runs once the click has returned";
 
   // The new window shows the table from its first paint on.
@@ -246,7 +235,7 @@ TEST_F(HandlerOrder, NoTickRunsWhileAMenuHandlersBoxIsOpen) {
                                  }));
   EXPECT_EQ(stepWhileOpen, 9);
   phaseRan = false;
-  EXPECT_TRUE(PumpUntil([&] { return phaseRan; }, 2000));
+  EXPECT_TRUE(testing::PumpUntil([&] { return phaseRan; }, 2000));
 }
 
 }  // namespace
