@@ -79,6 +79,13 @@ Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass);
 // Plays the move by the result table and gives the turn to the other side;
 // returns how the game ended by its rules, tested as after every move.
 End Play(Position& p, const Tables& t, Move m);
+// How far the side's nearest transport is from landing, in steps through
+// the sea as a transport may go, where a cell of its own side's costs the
+// moves that clear it and an enemy piece the fight; kNoPath when it has no
+// transport or no way at all.
+constexpr int kNoPath = 60;
+int PathToLanding(const Position& p, const Tables& t, int side);
+
 // The end test alone, after a move onto cell `to`.
 End TestEnd(const Position& p, const Tables& t, int to);
 

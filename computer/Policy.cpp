@@ -166,7 +166,14 @@ std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowled
   return Threats(p, t, k, own);
 }
 
-Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k) {
+namespace {
+
+int CountOf(Bits b) {
+  return __builtin_popcountll(static_cast<std::uint64_t>(b)) +
+         __builtin_popcountll(static_cast<std::uint64_t>(b >> 64));
+}
+
+Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge* k, Style style) {
   const int me = p.toMove, foe = 1 - me;
   std::array<Piece, kMaxPieces> own{};
   int n = 0;
@@ -196,6 +203,8 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
   // The best attack by material that cannot lose.
   int bestGain = 0;
   Move best;
+  Move other;  // a gainful attack at random, for a playout that varies
+  int gainful = 0;
   for (int i = 0; i < n; ++i) {
     const Piece& pc = own[static_cast<std::size_t>(i)];
     for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
@@ -204,12 +213,15 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
       const TypeMask mask = MaskAt(p, k, j);
       const bool urgent =
           (mask & TypeBit(kTransport)) && RowsToGo(foe, RowOf(j)) <= t.range[kTransport];
-      if (AttackGain(t, k, pc.type, mask, gain, urgent) && gain > bestGain) {
+      if (!AttackGain(t, k, pc.type, mask, gain, urgent) || gain <= 0) continue;
+      if (style.spread > 0 && rng.Below(++gainful) == 0) other = move(pc.at, j);
+      if (gain > bestGain) {
         bestGain = gain;
         best = move(pc.at, j);
       }
     }
   }
+  if (gainful > 1 && rng.Below(100) < style.spread) return other;
   if (best.Valid()) return best;
 
   const std::array<Bits, 16> threat = Threats(p, t, k, ownTypes);
@@ -231,6 +243,23 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
     }
   }
   if (best.Valid()) return best;
+
+  if (style.bold) {
+    // A piece at random, a step forward or aside at random, onto what
+    // stands there.
+    for (int tries = 0; tries < 4; ++tries) {
+      const Piece& pc = own[static_cast<std::size_t>(rng.Below(n))];
+      const int here = RowsToGo(me, RowOf(pc.at));
+      Bits ahead = 0;
+      for (Bits b = pc.moves; b; b &= b - 1)
+        if (RowsToGo(me, RowOf(Lowest(b))) <= here) ahead |= Bits{1} << Lowest(b);
+      if (!ahead) continue;
+      int pick = rng.Below(CountOf(ahead));
+      Bits b = ahead;
+      while (pick-- > 0) b &= b - 1;
+      return move(pc.at, Lowest(b));
+    }
+  }
 
   // Otherwise a step onto empty sea where nothing that beats the piece can
   // strike, forward by preference, chosen at random among the best.
@@ -278,6 +307,16 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
   if (fallback.Valid()) return fallback;
   const Piece& pc = own[static_cast<std::size_t>(rng.Below(n))];
   return move(pc.at, Lowest(pc.moves));
+}
+
+}  // namespace
+
+Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k) {
+  return PolicyMoveOf(p, t, rng, k, Style{});
+}
+
+Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style, const Knowledge* k) {
+  return PolicyMoveOf(p, t, rng, k, style);
 }
 
 }  // namespace velmora::playout

@@ -48,6 +48,19 @@ struct Knowledge {
 // The move of the side to move, or none when it has none.
 Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k = nullptr);
 
+// How the search's playouts vary the one-ply player. `bold`: as the
+// computer's own step machine plays, it lands, takes the best sure attack
+// and runs a transport to safety, but otherwise steps a piece forward or
+// aside at random, onto enemy pieces too, whatever may strike it there.
+// `spread`: the share in hundredths of its attacks that take a gainful one
+// at random rather than the best.
+struct Style {
+  bool bold = false;
+  int spread = 0;
+};
+Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style,
+                const Knowledge* k = nullptr);
+
 // Where an enemy piece that would beat each type of the side to move could
 // strike (by type), as the policy judges its steps.
 std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowledge* k = nullptr);

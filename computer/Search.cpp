@@ -19,21 +19,24 @@ constexpr int kWin = 1000;
 constexpr int kDrawScore = -300;
 constexpr int kJudgedLimit = 600;  // a judged position never scores like a win
 constexpr Long kUnknown = 15;
-// What a row nearer the landing is worth: for the leading transport, and
-// for every transport.
 constexpr int kMaterial = 3;  // a point of material
 constexpr int kAlive = 30;    // a transport still afloat, besides its material
-constexpr int kProgress = 25;
-constexpr int kAdvance = 15;  // a player's piece whose type the fair level does not know
+// A step less for the nearest transport to go, on the way it has to take
+// (PathToLanding), and a row nearer the landing for every transport: more
+// for the fair level, which must press its transports on to get anywhere
+// against pieces it cannot tell apart, than for the strong one, which then
+// runs them into what it sees.
+constexpr int kPath = 6;
+constexpr int kAdvance[2] = {5, 15};  // strong, fair
 
 constexpr Bits kLanding[2] = {reach::RowMask(kComHomeRow), reach::RowMask(kPlayerHomeRow)};
 
-// From the computer's side: material, the transports afloat, and the rows
-// they, and the nearest of them, still have to go against the player's.
-int Judge(const Position& p, const Tables& t) {
+// From the computer's side: material, the transports afloat, how far the
+// nearest of them has to go, and the rows they have all come, against the
+// player's.
+int Judge(const Position& p, const Tables& t, bool blind) {
   int material[2] = {0, 0};
-  int toGo[2] = {2 * kBoardSize, 2 * kBoardSize};
-  int advance[2] = {0, 0};  // rows the transports have come, all of them
+  int advance[2] = {0, 0};
   int transports[2] = {0, 0};
   for (int side = 0; side < 2; ++side)
     for (Bits b = p.side[side]; b; b &= b - 1) {
@@ -42,25 +45,23 @@ int Judge(const Position& p, const Tables& t) {
       material[side] += t.value[type];
       if (type != kTransport) continue;
       ++transports[side];
-      const int rows = RowsToGo(side, RowOf(i));
-      toGo[side] = std::min(toGo[side], rows);
-      advance[side] += kBoardSize - 1 - rows;
+      advance[side] += kBoardSize - 1 - RowsToGo(side, RowOf(i));
     }
   const int score = kMaterial * (material[kComputer] - material[kPlayer]) +
                     kAlive * (transports[kComputer] - transports[kPlayer]) +
-                    kProgress * (toGo[kPlayer] - toGo[kComputer]) +
-                    kAdvance * (advance[kComputer] - advance[kPlayer]);
+                    kPath * (PathToLanding(p, t, kPlayer) - PathToLanding(p, t, kComputer)) +
+                    kAdvance[blind] * (advance[kComputer] - advance[kPlayer]);
   return std::clamp(score, -kJudgedLimit, kJudgedLimit);
 }
 
-int Score(End e, int plies, const Position& p, const Tables& t) {
+int Score(End e, int plies, const Position& p, const Tables& t, bool blind) {
   switch (e) {
     case End::ComputerWins: return kWin - plies;  // sooner is better
     case End::PlayerWins: return -kWin + plies;
     case End::Draw: return kDrawScore;
     case End::None: break;
   }
-  return Judge(p, t);
+  return Judge(p, t, blind);
 }
 
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
@@ -161,14 +162,23 @@ void Deal(const Root& r, Position& p, Rng& rng) {
   }
 }
 
+// Half the playouts play the player as the one-ply player does, half as a
+// bolder one (computer/Policy.h): the careful yardsticks and the step
+// machine both. Either side takes a gainful attack at random in half its
+// attacks, so that the playouts of a move differ.
+constexpr int kBoldShare = 50;
+constexpr Style kPlayerStyles[2] = {{false, 50}, {true, 50}};
+constexpr Style kComputerStyle = {false, 50};
+
 int RunPlayout(const Root& r, Move first, std::uint64_t seed, int depth) {
   Rng rng(seed);
   Position p = r.position;
   if (r.blind) Deal(r, p, rng);
+  const Style player = kPlayerStyles[rng.Below(100) < kBoldShare ? 1 : 0];
   End e = Play(p, r.tables, first);
   int plies = 1;
   while (e == End::None && plies < depth) {
-    const Move m = PolicyMove(p, r.tables, rng);
+    const Move m = StyledMove(p, r.tables, rng, p.toMove == kPlayer ? player : kComputerStyle);
     if (!m.Valid()) {
       // A side without a move has lost.
       e = p.toMove == kPlayer ? End::ComputerWins : End::PlayerWins;
@@ -177,7 +187,7 @@ int RunPlayout(const Root& r, Move first, std::uint64_t seed, int depth) {
     e = Play(p, r.tables, m);
     ++plies;
   }
-  return Score(e, plies, p, r.tables);
+  return Score(e, plies, p, r.tables, r.blind);
 }
 
 // The attack surely loses: every type the defender may be holds.
@@ -192,9 +202,65 @@ bool SurelyLoses(const Root& r, const GameState& s, Move m) {
   return true;
 }
 
+// Whether the player, to move after the computer's move, lands a
+// transport at once (2), or runs one to a cell it lands from next where
+// the computer can neither strike it nor bar its way (1).
+int LandingDanger(const Position& after, const Tables& t) {
+  const Bits landing = kLanding[kPlayer];
+  for (Bits b = after.side[kPlayer]; b; b &= b - 1) {
+    const int i = Lowest(b);
+    if (after.TypeAt(i) != kTransport) continue;
+    const Bits moves = MovesOf(after, t, i);
+    if (moves & landing) return 2;
+    const Bits empty = reach::kSea & ~(after.side[0] | after.side[1]);
+    for (Bits c = moves & empty; c; c &= c - 1) {
+      const int j = Lowest(c);
+      Position q = after;
+      q.Put(j, q.cell[static_cast<std::size_t>(i)]);
+      q.Put(i, 0);
+      q.toMove = kComputer;
+      const Bits run = MovesOf(q, t, j);
+      if (!(run & landing)) continue;
+      bool answered = false;
+      for (Bits d = q.side[kComputer]; d && !answered; d &= d - 1) {
+        const int k = Lowest(d);
+        const Long type = q.TypeAt(k);
+        if (t.range[type] <= 0) continue;
+        const Bits reach = MovesOf(q, t, k);
+        if (t.kekka[type][kTransport] != 0 && (reach & (Bits{1} << j))) {
+          answered = true;
+          break;
+        }
+        // A piece that stands in the way bars it, but a submarine.
+        if (type == kSubmarine) continue;
+        for (Bits w = reach & run & ~landing; w && !answered; w &= w - 1) {
+          Position r = q;
+          r.Put(Lowest(w), r.cell[static_cast<std::size_t>(k)]);
+          r.Put(k, 0);
+          if (!(MovesOf(r, t, j) & landing)) answered = true;
+        }
+      }
+      if (!answered) return 1;
+    }
+  }
+  return 0;
+}
+
+// The moves after which the player has no sure landing, when there are any.
+std::vector<Move> WithoutLanding(const Root& r, const std::vector<Move>& moves) {
+  std::vector<Move> safe;
+  for (const Move& m : moves) {
+    Position after = r.position;
+    if (Play(after, r.tables, m) == End::None && LandingDanger(after, r.tables) > 0) continue;
+    safe.push_back(m);
+  }
+  return safe.empty() ? moves : safe;
+}
+
 // The candidates worth playouts, at most `limit` of them: attacks first,
 // then steps where nothing that beats the piece can strike, forward first,
-// then the rest; in cell order among equals.
+// then the rest, a piece struck where it stands that steps out of reach
+// (a transport above all) counting as more; in cell order among equals.
 std::vector<Move> Promising(const Root& r, const GameState& s, const std::vector<Move>& moves,
                             int limit) {
   if (limit <= 0 || static_cast<int>(moves.size()) <= limit) return moves;
@@ -216,6 +282,10 @@ std::vector<Move> Promising(const Root& r, const GameState& s, const std::vector
     int score = RowsToGo(kComputer, RowOf(m.from)) - RowsToGo(kComputer, RowOf(m.to));
     if (r.position.side[kPlayer] & to) score += 100;
     else if (!(threat[static_cast<std::size_t>(type)] & to)) score += 50;
+    // A piece struck where it stands that steps out of reach.
+    if ((threat[static_cast<std::size_t>(type)] >> m.from) & 1 &&
+        !(threat[static_cast<std::size_t>(type)] & to))
+      score += type == kTransport ? 120 : 40;
     ranked.push_back({-score, i});
   }
   std::stable_sort(ranked.begin(), ranked.end());
@@ -265,6 +335,9 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
   for (const Move& m : all)
     if (!SurelyLoses(root, s, m)) moves.push_back(m);
   if (moves.empty()) moves = all;
+  // The strong level sees the player's transports: it never lets one
+  // through to a sure landing when it can help it.
+  if (!root.blind) moves = WithoutLanding(root, moves);
   moves = Promising(root, s, moves, settings.candidates);
   choice.candidates = static_cast<int>(moves.size());
   if (moves.size() == 1) return pick(moves[0]);

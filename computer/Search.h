@@ -1,14 +1,17 @@
 #pragma once
 // The searching levels' choice of the computer's move: the most promising
 // moves are scored by playouts on copies of the position (both sides by the
-// one-ply policy, computer/Policy.h, cut at a depth and then judged by
-// material and how far the transports have to go), the weaker half of the
+// one-ply policy, computer/Policy.h, the player in half of them as the
+// bolder step machine plays, cut at a depth and then judged by material
+// and the way the transports still have to go), the weaker half of the
 // candidates dropped after each round, and the best kept.
 //
-// 強い (strong) reads the whole board. 公平 (fair) never reads a type of the
-// player's pieces: it knows of them what the computer has seen
-// (PlayerCandidates), takes only moves that are legal whatever they are,
-// and each playout deals them types that agree with what it knows.
+// 強い (strong) reads the whole board, and never lets a transport of the
+// player's run to a landing it could not stop when another move would.
+// 公平 (fair) never reads a type of the player's pieces: it knows of them
+// what the computer has seen (PlayerCandidates), takes only moves that are
+// legal whatever they are, and each playout deals them types that agree
+// with what it knows.
 //
 // With a fixed count of playouts the choice depends on the position and
 // the seed alone, however many threads share the work.

@@ -117,6 +117,34 @@ TEST(Policy, PlayoutReachIsTheGamesReach) {
   }
 }
 
+// The way a transport has to go to land, as the search judges it: through
+// a channel, around or through what stands in the way at a price.
+TEST(Playout, PathToLandingGoesThroughTheChannelsAtThePriceOfWhatStandsThere) {
+  struct Case {
+    const char* what;
+    Long tx, ty;           // the player's transport, none when tx is 0
+    Long bx, by, blocker;  // a piece on the way (a board code), none when bx is 0
+    int steps;
+  };
+  const Case cases[] = {
+      {"no transport", 0, 0, 0, 0, 0, playout::kNoPath},
+      {"straight down a channel's column", 4, 8, 0, 0, 0, 7},
+      {"round the island to the nearer channel", 6, 8, 0, 0, 0, 9},
+      {"a player's piece in the channel steps aside", 4, 8, 4, 7, kDestroyer, 9},
+      {"a computer's piece there is dearer than the other channel", 4, 8, 4, 5,
+       ComCode(kBattleship), 11},
+      {"a submarine bars nobody", 4, 8, 4, 7, ComCode(kSubmarine), 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = Loaded();
+    if (c.tx) s.Ban[c.tx][c.ty] = kTransport;
+    if (c.bx) s.Ban[c.bx][c.by] = c.blocker;
+    const playout::Position pos = playout::PositionOf(s);
+    EXPECT_EQ(playout::PathToLanding(pos, playout::TablesOf(s), playout::kPlayer), c.steps);
+  }
+}
+
 // The computer to move in the middle of a game: both fleets set up at
 // random (the same for every seed of the draw), the deductions started.
 GameState Midgame(std::uint32_t seed) {
@@ -155,6 +183,34 @@ std::string Chosen(const GameState& s, ComputerLevel level, std::uint64_t seed, 
   EXPECT_EQ(c.playouts, 600);
   return "(" + std::to_string(c.sx) + "," + std::to_string(c.sy) + ")->(" + std::to_string(c.dx) +
          "," + std::to_string(c.dy) + ")";
+}
+
+// The player's transport can run through the left channel to (4, 4) and
+// land from there, and only the battleship on (3, 5) can bar or strike it
+// in time; the destroyers far to the right have many forward steps that
+// look better at first sight, more than the search may give playouts to.
+// The strong level finds the defence however few candidates it plays out.
+TEST(Search, TheStrongLevelBarsATransportRunToASureLanding) {
+  GameState s = Loaded();
+  s.Ban[4][8] = kTransport;
+  s.Ban[3][5] = ComCode(kBattleship);
+  for (Long x = 9; x <= 11; ++x)
+    for (Long y = 2; y <= 4; ++y) s.Ban[x][y] = ComCode(kDestroyer);
+  s.Ban[11][1] = ComCode(kTransport);
+  s.Ban[10][10] = kDestroyer;
+  s.PlayerTurn = False;
+  s.ComTurn = True;
+  StartDeduction(s, true);
+  for (int candidates : {4, 24}) {
+    SearchSettings settings;
+    settings.playouts = 600;
+    settings.candidates = candidates;
+    const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, 1, settings);
+    const std::string chosen = "(" + std::to_string(c.sx) + "," + std::to_string(c.sy) + ")->(" +
+                               std::to_string(c.dx) + "," + std::to_string(c.dy) + ")";
+    EXPECT_TRUE(chosen == "(3,5)->(4,5)" || chosen == "(3,5)->(3,4)")
+        << candidates << " candidates: " << chosen;
+  }
 }
 
 // A fixed count of playouts chooses by the position and the seed alone,

@@ -26,24 +26,26 @@ using velmora::match::Rules;
 namespace {
 
 void Usage() {
-  std::fprintf(stderr,
-               "usage: velmora-match [--games N] [--seed S]\n"
-               "                     [--opponent random|capture|standard|oneply|human|both|all]\n"
-               "                     [--level standard|strong|fair] [--playouts N] [--jobs N]\n"
-               "                     [--cap MOVES] [--accept-stall] [--check] [--quiet] [--json]\n"
-               "                     [--data FILE]\n"
-               "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent\n"
-               "(both: random and capture; all: the five).\n"
-               "--level   the computer's level (standard); --playouts a move of the\n"
-               "          searching levels (2400); --jobs games played at once (1)\n"
-               "--cap     moves a side before a game counts as capped (500)\n"
-               "--accept-stall  the opponent accepts the draw offered after 100 moves a\n"
-               "          side without a battle (by default it plays on)\n"
-               "--check   check the board after every tick and move; exit 1 on a fault\n"
-               "--quiet   only the reports\n"
-               "--json    only the reports, one JSON object a line\n"
-               "--deduce  instead: the mean number of types the player can still tell\n"
-               "          apart for an enemy piece after 20, 50 and 100 moves a side\n");
+  std::fprintf(
+      stderr,
+      "usage: velmora-match [--games N] [--seed S]\n"
+      "                     [--opponent random|capture|standard|oneply|human|both|all]\n"
+      "                     [--level standard|strong|fair] [--playouts N] [--jobs N]\n"
+      "                     [--cap MOVES] [--accept-stall] [--check] [--show] [--quiet] [--json]\n"
+      "                     [--data FILE]\n"
+      "Plays N seeded games (seeds S, S+1, ...) against each chosen opponent\n"
+      "(both: random and capture; all: the five).\n"
+      "--level   the computer's level (standard); --playouts a move of the\n"
+      "          searching levels (2400); --jobs games played at once (1)\n"
+      "--cap     moves a side before a game counts as capped (500)\n"
+      "--accept-stall  the opponent accepts the draw offered after 100 moves a\n"
+      "          side without a battle (by default it plays on)\n"
+      "--check   check the board after every tick and move; exit 1 on a fault\n"
+      "--show    print the board after every move (with one game: to watch it)\n"
+      "--quiet   only the reports\n"
+      "--json    only the reports, one JSON object a line\n"
+      "--deduce  instead: the mean number of types the player can still tell\n"
+      "          apart for an enemy piece after 20, 50 and 100 moves a side\n");
 }
 
 // What the player's deductions narrow: over the games against each
@@ -140,6 +142,30 @@ void PrintEnds(const char* opponent, const Summary& sum, bool json) {
               sum.atCap, sum.stuck, mean);
 }
 
+// The board after a move, the computer's side on top: the player's pieces
+// as capitals by type (A the first type of the data file), the computer's in
+// small letters, the island's closed cells as #, the move's end marked *.
+void ShowBoard(const velmora::GameState& s) {
+  using namespace velmora;
+  std::string out =
+      std::string(s.ComTurn ? "after the player's move" : "after the computer's move") + " to (" +
+      std::to_string(s.LastX) + "," + std::to_string(s.LastY) + ")\n";
+  for (Long y = 1; y <= kBoardSize; ++y) {
+    out += y < 10 ? " " : "";
+    out += std::to_string(y) + " ";
+    for (Long x = 1; x <= kBoardSize; ++x) {
+      char c = y == kIslandRow && !IsChannelColumn(x) ? '#' : '.';
+      if (IsPlayerKoma(s, x, y)) c = static_cast<char>('A' + KomaType(s.Ban[x][y]) - 1);
+      else if (IsComKoma(s, x, y) && KomaType(s.Ban[x][y]) >= 1)
+        c = static_cast<char>('a' + KomaType(s.Ban[x][y]) - 1);
+      out += c;
+      out += x == s.LastX && y == s.LastY ? '*' : ' ';
+    }
+    out += '\n';
+  }
+  std::fputs(out.c_str(), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,6 +192,7 @@ int main(int argc, char** argv) {
       seed = static_cast<std::uint32_t>(std::strtoul(value().c_str(), nullptr, 10));
     else if (a == "--cap") rules.moveCap = std::atoi(value().c_str());
     else if (a == "--check") rules.check = true;
+    else if (a == "--show") rules.afterMove = ShowBoard;
     else if (a == "--quiet") quiet = true;
     else if (a == "--json") json = quiet = true;
     else if (a == "--accept-stall") rules.acceptStall = true;
