@@ -315,8 +315,8 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
   return PolicyMoveOf(p, t, rng, k, Style{});
 }
 
-Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style, const Knowledge* k) {
-  return PolicyMoveOf(p, t, rng, k, style);
+Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style) {
+  return PolicyMoveOf(p, t, rng, nullptr, style);
 }
 
 }  // namespace velmora::playout

@@ -58,8 +58,8 @@ struct Style {
   bool bold = false;
   int spread = 0;
 };
-Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style,
-                const Knowledge* k = nullptr);
+// Knowing every type on the board.
+Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style);
 
 // Where an enemy piece that would beat each type of the side to move could
 // strike (by type), as the policy judges its steps.

@@ -203,16 +203,16 @@ bool SurelyLoses(const Root& r, const GameState& s, Move m) {
 }
 
 // Whether the player, to move after the computer's move, lands a
-// transport at once (2), or runs one to a cell it lands from next where
-// the computer can neither strike it nor bar its way (1).
-int LandingDanger(const Position& after, const Tables& t) {
+// transport at once, or runs one to a cell it lands from next where the
+// computer can neither strike it nor bar its way.
+bool SureLanding(const Position& after, const Tables& t) {
   const Bits landing = kLanding[kPlayer];
+  const Bits empty = reach::kSea & ~(after.side[0] | after.side[1]);
   for (Bits b = after.side[kPlayer]; b; b &= b - 1) {
     const int i = Lowest(b);
     if (after.TypeAt(i) != kTransport) continue;
     const Bits moves = MovesOf(after, t, i);
-    if (moves & landing) return 2;
-    const Bits empty = reach::kSea & ~(after.side[0] | after.side[1]);
+    if (moves & landing) return true;
     for (Bits c = moves & empty; c; c &= c - 1) {
       const int j = Lowest(c);
       Position q = after;
@@ -227,10 +227,7 @@ int LandingDanger(const Position& after, const Tables& t) {
         const Long type = q.TypeAt(k);
         if (t.range[type] <= 0) continue;
         const Bits reach = MovesOf(q, t, k);
-        if (t.kekka[type][kTransport] != 0 && (reach & (Bits{1} << j))) {
-          answered = true;
-          break;
-        }
+        answered = t.kekka[type][kTransport] != 0 && ((reach >> j) & 1);
         // A piece that stands in the way bars it, but a submarine.
         if (type == kSubmarine) continue;
         for (Bits w = reach & run & ~landing; w && !answered; w &= w - 1) {
@@ -240,10 +237,10 @@ int LandingDanger(const Position& after, const Tables& t) {
           if (!(MovesOf(r, t, j) & landing)) answered = true;
         }
       }
-      if (!answered) return 1;
+      if (!answered) return true;
     }
   }
-  return 0;
+  return false;
 }
 
 // The moves after which the player has no sure landing, when there are any.
@@ -251,7 +248,7 @@ std::vector<Move> WithoutLanding(const Root& r, const std::vector<Move>& moves) 
   std::vector<Move> safe;
   for (const Move& m : moves) {
     Position after = r.position;
-    if (Play(after, r.tables, m) == End::None && LandingDanger(after, r.tables) > 0) continue;
+    if (Play(after, r.tables, m) == End::None && SureLanding(after, r.tables)) continue;
     safe.push_back(m);
   }
   return safe.empty() ? moves : safe;
