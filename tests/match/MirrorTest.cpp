@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "tools/match/MatchPlay.h"
 #include "tools/match/Mirror.h"
@@ -43,6 +44,30 @@ TEST(Mirror, TheMoveComesBackToThePlayersSide) {
   EXPECT_EQ(m->dx, 1);
   EXPECT_EQ(m->dy, 1);
   EXPECT_EQ(s.Ban[3][3], kTransport) << "the game itself is left alone";
+}
+
+// The mirror is the step machine whatever level the computer plays: the
+// searching levels' move would make the yardstick the computer itself.
+TEST(Mirror, PlaysTheStepMachineAtEveryLevel) {
+  const Match match(VELMORA_MATCH_DATA);
+  ASSERT_TRUE(match.Ready());
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    GameState s = match.Start(seed, Opponent::Standard).state;
+    s.PlayerTurn = True;
+    s.ComTurn = False;
+    std::mt19937 standardDraws(seed);
+    const std::optional<Step> standard = MirrorMove(s, standardDraws, 1600);
+    ASSERT_TRUE(standard);
+    for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair}) {
+      s.Level = s.LevelChosen = level;
+      std::mt19937 draws(seed);
+      const std::optional<Step> m = MirrorMove(s, draws, 1600);
+      ASSERT_TRUE(m);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " level " << static_cast<int>(level));
+      EXPECT_EQ(std::tie(m->sx, m->sy, m->dx, m->dy),
+                std::tie(standard->sx, standard->sy, standard->dx, standard->dy));
+    }
+  }
 }
 
 // Every move of the mirror is one the game's own move generation allows

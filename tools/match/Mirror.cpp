@@ -43,6 +43,8 @@ GameState Mirrored(const GameState& s) {
   m.BattleBox = false;
   m.LogText.clear();
   m.MoveInProgress = 0;
+  // The yardstick is the step machine, never the level the computer plays.
+  m.Level = m.LevelChosen = ComputerLevel::Standard;
   // Every turn of the step machine after its first begins by clearing its
   // capture table, and the mirror's table would describe another board.
   RestartComputerTurn(m);
