@@ -14,6 +14,10 @@ namespace {
 using namespace playout;
 
 constexpr int kWin = 1000;
+// What a win loses for each ply it takes (strong, fair): sooner is better,
+// for the fair level much more so, or a position its playouts call won
+// (they know the types they dealt) is kept and never played out.
+constexpr int kWinPly[2] = {1, 10};
 // A playout that ends drawn has stalled: worse than any judged position
 // but a clearly lost one, so that the search presses on.
 constexpr int kDrawScore = -300;
@@ -56,7 +60,7 @@ int Judge(const Position& p, const Tables& t, bool blind) {
 
 int Score(End e, int plies, const Position& p, const Tables& t, bool blind) {
   switch (e) {
-    case End::ComputerWins: return kWin - plies;  // sooner is better
+    case End::ComputerWins: return kWin - kWinPly[blind] * plies;
     case End::PlayerWins: return -kWin + plies;
     case End::Draw: return kDrawScore;
     case End::None: break;
@@ -335,7 +339,9 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
   // The strong level sees the player's transports: it never lets one
   // through to a sure landing when it can help it.
   if (!root.blind) moves = WithoutLanding(root, moves);
-  moves = Promising(root, s, moves, settings.candidates);
+  // The fair level gives every move its playouts: a cut by where the
+  // player's unknown pieces might strike leaves out the very runs that win.
+  moves = Promising(root, s, moves, root.blind ? 0 : settings.candidates);
   choice.candidates = static_cast<int>(moves.size());
   if (moves.size() == 1) return pick(moves[0]);
 

@@ -225,6 +225,24 @@ TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
     }
 }
 
+// The strong level plays out its most promising moves; the fair one, which
+// cannot tell where the player's pieces might strike, plays out every move.
+TEST(Search, TheFairLevelPlaysOutEveryMove) {
+  for (std::uint32_t board = 1; board <= 3; ++board) {
+    const GameState s = Midgame(board);
+    playout::Position pos = playout::PositionOf(s);
+    std::vector<playout::Move> all(1024);
+    const int legal = playout::LegalMoves(pos, playout::TablesOf(s), all.data(), 1024);
+    SearchSettings settings;
+    settings.playouts = 300;
+    ASSERT_GT(legal, settings.candidates);
+    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Strong, 1, settings).candidates,
+              settings.candidates);
+    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Fair, 1, settings).candidates, legal)
+        << "board " << board;
+  }
+}
+
 // The player's pieces that the computer has not seen in a battle may be
 // dealt out any way: the fair level's move stays, where the strong one,
 // which reads them, may change its mind.
