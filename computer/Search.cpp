@@ -258,23 +258,14 @@ std::vector<Move> WithoutLanding(const Root& r, const std::vector<Move>& moves) 
   return safe.empty() ? moves : safe;
 }
 
-// The candidates worth playouts, at most `limit` of them: attacks first,
-// then steps where nothing that beats the piece can strike, forward first,
-// then the rest, a piece struck where it stands that steps out of reach
-// (a transport above all) counting as more; in cell order among equals.
-std::vector<Move> Promising(const Root& r, const GameState& s, const std::vector<Move>& moves,
-                            int limit) {
+// The strong level's candidates worth playouts, at most `limit` of them
+// (it sees every threat): attacks first, then steps where nothing that
+// beats the piece can strike, forward first, then the rest, a piece struck
+// where it stands that steps out of reach (a transport above all) counting
+// as more; in cell order among equals.
+std::vector<Move> Promising(const Root& r, const std::vector<Move>& moves, int limit) {
   if (limit <= 0 || static_cast<int>(moves.size()) <= limit) return moves;
-  Knowledge k;
-  const Knowledge* known = nullptr;
-  if (r.blind) {
-    for (Long t = 0; t < 16; ++t) k.count[static_cast<std::size_t>(t)] = s.KomaCount[t];
-    for (Long x = 1; x <= kBoardSize; ++x)
-      for (Long y = 1; y <= kBoardSize; ++y)
-        k.enemy[static_cast<std::size_t>(Index(x, y))] = PlayerCandidates(s, x, y);
-    known = &k;
-  }
-  const std::array<Bits, 16> threat = ThreatsTo(r.position, r.tables, known);
+  const std::array<Bits, 16> threat = ThreatsTo(r.position, r.tables);
   std::vector<std::pair<int, std::size_t>> ranked;
   for (std::size_t i = 0; i < moves.size(); ++i) {
     const Move m = moves[i];
@@ -337,11 +328,14 @@ SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint
     if (!SurelyLoses(root, s, m)) moves.push_back(m);
   if (moves.empty()) moves = all;
   // The strong level sees the player's transports: it never lets one
-  // through to a sure landing when it can help it.
-  if (!root.blind) moves = WithoutLanding(root, moves);
-  // The fair level gives every move its playouts: a cut by where the
-  // player's unknown pieces might strike leaves out the very runs that win.
-  moves = Promising(root, s, moves, root.blind ? 0 : settings.candidates);
+  // through to a sure landing when it can help it, and it plays out only
+  // the most promising moves. The fair level gives every move its
+  // playouts: a cut by where the player's unknown pieces might strike
+  // leaves out the very runs that win.
+  if (!root.blind) {
+    moves = WithoutLanding(root, moves);
+    moves = Promising(root, moves, settings.candidates);
+  }
   choice.candidates = static_cast<int>(moves.size());
   if (moves.size() == 1) return pick(moves[0]);
 

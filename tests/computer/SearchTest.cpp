@@ -230,7 +230,7 @@ TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
 TEST(Search, TheFairLevelPlaysOutEveryMove) {
   for (std::uint32_t board = 1; board <= 3; ++board) {
     const GameState s = Midgame(board);
-    playout::Position pos = playout::PositionOf(s);
+    const playout::Position pos = playout::PositionOf(s);
     std::vector<playout::Move> all(1024);
     const int legal = playout::LegalMoves(pos, playout::TablesOf(s), all.data(), 1024);
     SearchSettings settings;
