@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace velmora {
@@ -96,22 +98,35 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "こまの個数・勝敗などのデータファイル"),
     QT_TRANSLATE_NOOP("CoreText", "設定ファイルが通常のファイルではないため、別の名前に移して既定の設定を使います。"),
     QT_TRANSLATE_NOOP("CoreText", "設定ファイルが通常のファイルではなく、別の名前に移すこともできません。既定の設定を使い、設定は保存しません。"),
+    // records, and a move of one that does not replay
+    QT_TRANSLATE_NOOP("CoreText", "記録が大きすぎます"),
+    QT_TRANSLATE_NOOP("CoreText", "ゲームは終わっています"),
+    QT_TRANSLATE_NOOP("CoreText", "自軍の手番です"),
+    QT_TRANSLATE_NOOP("CoreText", "敵軍の手番です"),
+    QT_TRANSLATE_NOOP("CoreText", "盤面が記録と違います"),
+    QT_TRANSLATE_NOOP("CoreText", "その手は指せません"),
+    QT_TRANSLATE_NOOP("CoreText", "戦闘の結果が記録と違います"),
 };
 // clang-format on
 
 // What a placeholder stands for: kept as it is (a number, a path), a piece's
 // name from the data file (kept, without the blanks that pad it to the
 // result table's column), a core text that must have a translation of its
-// own for the pattern to apply, or one that is translated when it can be.
-enum class Arg { Verbatim, Name, Known, Maybe };
+// own for the pattern to apply, or one that is translated when it can be;
+// what a record's line should have held (Expected, from the pieces below),
+// and the same within a piece, where it must be known for the piece to apply.
+enum class Arg { Verbatim, Name, Known, Maybe, Expected, Piece };
 constexpr Arg V = Arg::Verbatim;
 constexpr Arg N = Arg::Name;
 constexpr Arg K = Arg::Known;
 constexpr Arg M = Arg::Maybe;
+constexpr Arg E = Arg::Expected;
+constexpr Arg P = Arg::Piece;
 
+constexpr int kMostArgs = 4;
 struct Pattern {
-  const char* source;  // %1, %2, %3 stand for the arguments
-  std::array<Arg, 3> args;
+  const char* source;  // %1 ... %4 stand for the arguments
+  std::array<Arg, kMostArgs> args{};
 };
 
 // The texts the core builds, the more particular first.
@@ -144,6 +159,49 @@ const Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("CoreText", "ゲーム回数：%1"), {V}},
     // a file's label and its path, after start-up failed
     {QT_TRANSLATE_NOOP("CoreText", "%1：%2"), {K, V}},
+    // a record that does not read, and one whose moves do not replay
+    {QT_TRANSLATE_NOOP("CoreText", "記録の%1行目: %2が必要です"), {V, E}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1手目: %2"), {V, K}},
+};
+
+// What the record reader expected on the line where a record went wrong: the
+// form of a line, what was wrong with it in brackets after it, or a choice of
+// forms, tried in this order. A line's keyword alone ("fin") stays as the
+// file spells it. The reader puts its messages together of these pieces; a
+// new message whose piece is missing here stays Japanese in that part.
+const Pattern kRecordPieces[] = {
+    // what was wrong with the line, first: a form may end in brackets of its own
+    {QT_TRANSLATE_NOOP("CoreText", "%1(ここでファイルが終わっています)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(この行はUTF-8の文字列ではありません)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(制御文字があります)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(こまのコード)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(自軍の手の段階は -)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(段階は 9 0 1 2 3 4 5 8 のどれか)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(各軍30こままで)"), {P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1(終わったゲームに続きはありません)"), {P}},
+    // the forms of the lines
+    {QT_TRANSLATE_NOOP("CoreText", "\"%1 %2\" (Velmoraのゲーム記録)"), {V, V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"data 要約(16進8桁) ファイル名\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"type %1 移動力 数 名前\""), {V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"kekka %1\" と16の結果コード(0～9)"), {V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"options 戦闘ボックス ログ列 結果表 島を無視\" (各 0 か 1)")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"startlog 開始時のログ\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"piece 列 行 コード\" (空いたマスに1つ)")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"note 列 行 種類\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"takebacks 回数\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"end 終わり方(1～9) 題 文\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"value %1\" と %2～%3 の値"), {V, V, V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"grid %1\" と169の値(%2～%3)"), {V, V, V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"list %1\" と%2の値(%3～%4)"), {V, V, V, V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"capture %1 列 行 コード\" と30組の列と行"), {V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"text %1 文\""), {V}},
+    {QT_TRANSLATE_NOOP("CoreText", "\"draws 乱数の状態\"")},
+    {QT_TRANSLATE_NOOP("CoreText", "\"fin\" の前に正しい盤面(\"grid ban\")")},
+    {QT_TRANSLATE_NOOP("CoreText", "記録の終わり(\"fin\" の後には何もありません)")},
+    // a choice of forms
+    {QT_TRANSLATE_NOOP("CoreText", "%1、%2 か %3"), {P, P, P}},
+    {QT_TRANSLATE_NOOP("CoreText", "%1 か %2"), {P, P}},
 };
 // clang-format on
 
@@ -154,27 +212,35 @@ struct CompiledPattern {
   const Pattern* pattern;
   QRegularExpression regex;
 };
+using CompiledPatterns = std::vector<CompiledPattern>;
 
 // Each pattern as a whole-line expression, its placeholders matching as
 // little as they can.
-const std::vector<CompiledPattern>& Compiled() {
-  static const std::vector<CompiledPattern> compiled = [] {
-    std::vector<CompiledPattern> out;
-    for (const Pattern& p : kPatterns) {
-      // The text between the placeholders is matched as it stands.
-      const QStringList literal =
-          QString::fromUtf8(p.source).split(QRegularExpression(QStringLiteral("%[1-3]")));
-      QStringList escaped;
-      for (const QString& piece : literal) escaped << QRegularExpression::escape(piece);
-      const QString expr = escaped.join(QStringLiteral("(.*?)"));
-      out.push_back({&p, QRegularExpression('^' + expr + '$')});
-    }
-    return out;
-  }();
+CompiledPatterns Compile(std::span<const Pattern> patterns) {
+  CompiledPatterns out;
+  for (const Pattern& p : patterns) {
+    // The text between the placeholders is matched as it stands.
+    const QStringList literal =
+        QString::fromUtf8(p.source).split(QRegularExpression(QStringLiteral("%[1-4]")));
+    QStringList escaped;
+    for (const QString& piece : literal) escaped << QRegularExpression::escape(piece);
+    const QString expr = escaped.join(QStringLiteral("(.*?)"));
+    out.push_back({&p, QRegularExpression('^' + expr + '$')});
+  }
+  return out;
+}
+
+const CompiledPatterns& LinePatterns() {
+  static const CompiledPatterns compiled = Compile(kPatterns);
+  return compiled;
+}
+const CompiledPatterns& RecordPieces() {
+  static const CompiledPatterns compiled = Compile(kRecordPieces);
   return compiled;
 }
 
 QString TranslateLine(const QString& line);
+bool TranslatePiece(const QString& piece, QString& out);
 
 // The argument as the translated pattern shows it; false when a core text
 // that must be known is not.
@@ -188,15 +254,19 @@ bool ArgumentText(Arg kind, const QString& captured, QString& shown) {
     }
     case Arg::Known: shown = Tr(captured); return shown != captured;
     case Arg::Maybe: shown = TranslateLine(captured); return true;
+    case Arg::Expected:
+      if (!TranslatePiece(captured, shown)) shown = captured;
+      return true;
+    case Arg::Piece: return TranslatePiece(captured, shown);
   }
   return false;
 }
 
-bool TranslateByPattern(const QString& line, QString& out) {
-  for (const CompiledPattern& c : Compiled()) {
+bool TranslateByPattern(const CompiledPatterns& patterns, const QString& line, QString& out) {
+  for (const CompiledPattern& c : patterns) {
     const QRegularExpressionMatch m = c.regex.match(line);
     if (!m.hasMatch()) continue;
-    std::array<QString, 3> shown;
+    std::array<QString, kMostArgs> shown;
     bool ok = true;
     const int count = m.lastCapturedIndex();
     for (int n = 1; n <= count && ok; ++n) {
@@ -210,11 +280,24 @@ bool TranslateByPattern(const QString& line, QString& out) {
       case 0: out = text; break;
       case 1: out = text.arg(shown[0]); break;
       case 2: out = text.arg(shown[0], shown[1]); break;
-      default: out = text.arg(shown[0], shown[1], shown[2]); break;
+      case 3: out = text.arg(shown[0], shown[1], shown[2]); break;
+      default: out = text.arg(shown[0], shown[1], shown[2], shown[3]); break;
     }
     return true;
   }
   return false;
+}
+
+// A piece of what a record's line should have held, wholly translated, or false.
+bool TranslatePiece(const QString& piece, QString& out) {
+  const bool plain =
+      std::all_of(piece.begin(), piece.end(), [](QChar c) { return c.unicode() < 0x80; });
+  if (plain) {
+    out = piece;
+    return true;
+  }
+  out = Tr(piece);
+  return out != piece || TranslateByPattern(RecordPieces(), piece, out);
 }
 
 QString TranslateLine(const QString& line) {
@@ -222,7 +305,7 @@ QString TranslateLine(const QString& line) {
   const QString exact = Tr(line);
   if (exact != line) return exact;
   QString out;
-  return TranslateByPattern(line, out) ? out : line;
+  return TranslateByPattern(LinePatterns(), line, out) ? out : line;
 }
 
 QString TranslateLines(const QString& text, bool log) {

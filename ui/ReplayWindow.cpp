@@ -145,7 +145,8 @@ void ReplayWindow::ShowRecord(const GameRecord& record, const GameState& base,
                                : Texts::tr("(終わっていないゲーム)");
   if (record.takeBacks > 0) end += Texts::tr("  待った %1 回").arg(record.takeBacks);
   if (!broken_.empty())
-    end = Texts::tr("記録を再生できません: %1").arg(QString::fromStdString(broken_));
+    end = Texts::tr("記録を再生できません: %1")
+              .arg(QString::fromStdString(TranslateCoreText(broken_)));
   status_->setText(end);
   step_ = -1;
   GoTo(0);
@@ -157,7 +158,7 @@ void ReplayWindow::GoTo(int step) {
   if (step == step_) return;
   step_ = step;
   moves_->setCurrentRow(step_);
-  entry_->setPlainText(DisplayText(frames_[static_cast<std::size_t>(step_)].entry));
+  entry_->setPlainText(DisplayText(TranslateLog(frames_[static_cast<std::size_t>(step_)].entry)));
   Draw();
 }
 

@@ -54,6 +54,7 @@ class ReplayWindow : public QWidget {
   SurfaceView* Board() const { return board_; }
   QListWidget* Moves() const { return moves_; }
   QPlainTextEdit* Entry() const { return entry_; }
+  QLabel* Status() const { return status_; }
   QTimer& Pace() { return pace_; }
 
  protected:

@@ -8,6 +8,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "ui/CoreTexts.h"
+
 namespace velmora {
 
 namespace {
@@ -39,6 +41,38 @@ QFont TableFont() {
 
 }  // namespace
 
+std::vector<PlacedText> LayOutTable(const ResultTable& table, const QFont& font,
+                                    TableLayout layout) {
+  std::vector<PlacedText> placed;
+  if (layout == TableLayout::Lines) {
+    for (int i = 0; i < kResultTableLines; ++i) {
+      const ResultTableLine& line = table[static_cast<std::size_t>(i)];
+      placed.push_back({QString::fromStdString(line.text), i, 0, line.red});
+    }
+    return placed;
+  }
+  const QFontMetrics metrics(font);
+  int names = 0, column = 1;
+  for (const ResultTableLine& line : table) {
+    names = std::max(names, metrics.horizontalAdvance(QString::fromStdString(line.head)));
+    for (const std::string& cell : line.cells)
+      column = std::max(column, metrics.horizontalAdvance(QString::fromStdString(cell)));
+  }
+  // Half a column between the longest name and the first symbol.
+  const int first = names + std::max(column / 2, metrics.horizontalAdvance(QLatin1Char(' ')));
+  for (int i = 0; i < kResultTableLines; ++i) {
+    const ResultTableLine& line = table[static_cast<std::size_t>(i)];
+    placed.push_back({QString::fromStdString(line.head), i, 0, line.red});
+    for (std::size_t j = 0; j < line.cells.size(); ++j) {
+      const QString cell = QString::fromStdString(line.cells[j]);
+      if (cell.isEmpty()) continue;
+      const int left = first + static_cast<int>(j) * column;
+      placed.push_back({cell, i, left + (column - metrics.horizontalAdvance(cell)) / 2, line.red});
+    }
+  }
+  return placed;
+}
+
 ResultTableWindow::ResultTableWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
@@ -62,23 +96,21 @@ void ResultTableWindow::SetClientWidth(int width) {
 
 void ResultTableWindow::PrintTable(const ResultTable& table) {
   const QFontMetrics metrics(font());
+  placed_ = LayOutTable(table, font(), layout_);
   // A data file with longer names or header than the game's own widens the
   // window to its widest line rather than cutting the columns off.
   int widest = 0;
-  for (const ResultTableLine& line : table) {
-    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line.text)));
-  }
+  for (const PlacedText& t : placed_)
+    widest = std::max(widest, t.x + metrics.horizontalAdvance(t.text));
   const int width = std::max(kClientWidth, widest);
   if (width != this->width()) SetClientWidth(width);
 
   image_.fill(palette().color(QPalette::Window));
   QPainter painter(&image_);
   painter.setFont(font());
-  int y = metrics.ascent();
-  for (const ResultTableLine& line : table) {
-    painter.setPen(line.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    painter.drawText(0, y, QString::fromStdString(line.text));
-    y += metrics.lineSpacing();
+  for (const PlacedText& t : placed_) {
+    painter.setPen(t.red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    painter.drawText(t.x, metrics.ascent() + t.line * metrics.lineSpacing(), t.text);
   }
   painter.end();
   update();
@@ -131,6 +163,9 @@ QWidget* ResultTableController::Window() const { return window_.data(); }
 
 void ResultTableController::Form_Load(const GameState& s) {
   window_ = new ResultTableWindow(mainWindow_);
+  // The game's own way in Japanese; in English, whose names are longer and
+  // whose font need not keep the symbols in step with them, in columns.
+  window_->SetLayout(CoreTextsTranslated() ? TableLayout::Columns : TableLayout::Lines);
   window_->onUnload = [this] { Form_Unload(); };
   // A new window is blank, whatever was drawn in the last one.
   lastWLKoma_ = 0;

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "game/GameState.h"
 #include "ui/ResultTable.h"
@@ -14,6 +16,28 @@ class QCloseEvent;
 class QPaintEvent;
 
 namespace velmora {
+
+// How the table is put on the window: each line printed as one text, the
+// game's own way, whose fixed-pitch font keeps the Japanese names and the
+// symbols in columns; or in columns measured from the font, for names of
+// another length and a font that may not keep them (English).
+enum class TableLayout { Lines, Columns };
+
+// A text of the table where it is printed: its line (0 the header) and the
+// left end of its baseline.
+struct PlacedText {
+  QString text;
+  int line = 0;
+  int x = 0;
+  bool red = false;
+};
+
+// The texts of the table laid out in a font: as whole lines at the left
+// edge, or the names (and the header's head) at the left edge and each
+// column's symbols and header letter centred in a column as wide as the
+// widest of them, the first column clear of the longest name.
+std::vector<PlacedText> LayOutTable(const ResultTable& table, const QFont& font,
+                                    TableLayout layout);
 
 // The tool window itself: the table is printed into an image that the
 // window paints, so the drawing survives being covered and uncovered.
@@ -28,6 +52,10 @@ class ResultTableWindow : public QWidget {
   // Clears the window and prints the 15 lines from the top-left corner,
   // first widening the window to the widest line.
   void PrintTable(const ResultTable& table);
+  void SetLayout(TableLayout layout) { layout_ = layout; }
+  TableLayout Layout() const { return layout_; }
+  // What the last print put where.
+  const std::vector<PlacedText>& Placed() const { return placed_; }
   const QImage& Image() const { return image_; }
   int LineHeight() const;
 
@@ -43,6 +71,8 @@ class ResultTableWindow : public QWidget {
   void SetClientWidth(int width);
 
   QImage image_;
+  TableLayout layout_ = TableLayout::Lines;
+  std::vector<PlacedText> placed_;
 };
 
 // Owned by the main window. Creates frmWL lazily, keeps LastWLKoma and

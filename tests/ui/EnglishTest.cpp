@@ -8,12 +8,19 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,16 +29,22 @@
 #include "game/Files.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
+#include "game/MoveGen.h"
+#include "game/Record.h"
+#include "game/RecordFile.h"
 #include "game/Settings.h"
 #include "game/StallDraw.h"
 #include "game/Startup.h"
 #include "platform/PictureLoader.h"
+#include "setup/GameFlow.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/CoreTexts.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/RecordMenu.h"
+#include "ui/ReplayWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/ViewMenu.h"
 
@@ -224,6 +237,244 @@ TEST_F(English, MenusStatusBarLogAndBoxesOfTheWindowReadInEnglish) {
                                  }));
   EXPECT_EQ(text, QStringLiteral("Cannot place there"));
   w.close();
+}
+
+// A short game with the English data file, played by the rules: the
+// player's battleship and fighter move up, the enemy's destroyer falls on the
+// battleship and loses, its light cruiser shoots the fighter down; then,
+// when `land`, the player's transport lands and wins.
+GameState EnglishRecordedGame(bool land) {
+  testing::FakePlatform p;
+  p.settings[DataKey()] = kEnglishData;
+  GameState s;
+  EXPECT_TRUE(FormLoad(s, p));
+  s.Ban = BoardArray{};
+  s.Ban[4][8] = kBattleship;
+  s.Ban[8][8] = kFighter;
+  s.Ban[6][3] = kTransport;
+  s.Ban[4][5] = ComCode(kDestroyer);
+  s.Ban[8][4] = ComCode(kLightCruiser);
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  BeginRecord(s, p);
+  struct Move {
+    bool com;
+    Long sx, sy, dx, dy;
+  };
+  const Move moves[] = {{false, 4, 8, 4, 7},
+                        {true, 4, 5, 4, 7},
+                        {false, 8, 8, 8, 5},
+                        {true, 8, 4, 8, 5},
+                        {false, 6, 3, 6, 1}};
+  for (const Move& m : std::span(moves, land ? 5 : 4)) {
+    if (m.sx == 8 && m.sy == 8) s.Notes[8][4] = kLightCruiser;  // the player's guess
+    s.CurX = m.sx, s.CurY = m.sy;
+    SelectKoma(s, p, m.com ? True : False);
+    EXPECT_EQ(s.Selected, True);
+    s.CurX = m.dx, s.CurY = m.dy;
+    PlayMove(s, p);
+  }
+  EXPECT_EQ(s.Record.Ended(), land);
+  return s;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& l : lines) text += l + "\n";
+  return text;
+}
+
+// Every way the reader refuses a record reads in English: each line of a
+// finished record and of one with the state to go on with is dropped, cut
+// off, doubled, given a token it cannot take (a code of no piece, a number out
+// of range, a phase of the player's), an extra token, a tab or bytes that
+// are no UTF-8, and whatever the reader then says is translated whole. A
+// message of the reader whose pieces the translation lacks fails here.
+TEST_F(English, EveryRefusalOfARecordReadsInEnglish) {
+  const GameState unfinished = EnglishRecordedGame(false);
+  const GameState ended = EnglishRecordedGame(true);
+  using Lines = std::vector<std::string>;
+  const auto at = [](Lines& l, std::size_t i) { return l.begin() + static_cast<long>(i); };
+  const std::vector<std::function<void(Lines&, std::size_t)>> damages = {
+      [&](Lines& l, std::size_t i) { l.erase(at(l, i)); },
+      [](Lines& l, std::size_t i) { l.resize(i); },
+      [&](Lines& l, std::size_t i) { l.insert(at(l, i), l[i]); },
+      [](Lines& l, std::size_t i) { l[i] += " 1"; },
+      [](Lines& l, std::size_t i) { l[i] = l[i].substr(0, l[i].rfind(' ') + 1) + "-"; },
+      [](Lines& l, std::size_t i) { l[i] += "\t"; },
+      [](Lines& l, std::size_t i) { l[i] += "\xff"; },
+  };
+  // Token k of a line, for the first few: enough to reach every kind of field.
+  const auto retoken = [](std::string line, std::size_t k, const std::string& token) {
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < k && start != std::string::npos; ++n) {
+      start = line.find(' ', start);
+      if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) return line;
+    return line.replace(start, line.find(' ', start) - start, token);
+  };
+  std::set<std::string> said;
+  const auto refused = [&](const Lines& lines) {
+    SavedGame saved;
+    std::string why;
+    if (!ReadSavedGame(JoinLines(lines), saved, why)) said.insert(why);
+  };
+  for (const GameState* game : {&unfinished, &ended}) {
+    const Lines good = SplitLines(WriteSavedGame(*game, "draws"));
+    for (std::size_t i = 0; i < good.size(); ++i) {
+      for (const auto& damage : damages) {
+        Lines lines = good;
+        damage(lines, i);
+        refused(lines);
+      }
+      for (std::size_t k = 1; k <= 12; ++k)
+        for (const char* token : {"15", "99999"}) {
+          Lines lines = good;
+          lines[i] = retoken(lines[i], k, token);
+          refused(lines);
+        }
+    }
+  }
+  // What no damage of one line does: an ended game to go on with, a fleet of
+  // 31, a record too large to read.
+  Lines lines = SplitLines(WriteSavedGame(ended, ""));
+  lines.insert(lines.end() - 1, "resume");
+  refused(lines);
+  lines = SplitLines(WriteSavedGame(ended, ""));
+  const auto piece = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("piece ", 0) == 0; });
+  Lines fleet;
+  for (int n = 0; n < 31; ++n)
+    fleet.push_back("piece " + std::to_string(n % 11 + 1) + " " + std::to_string(n / 11 + 2) +
+                    " 24");
+  lines.insert(piece, fleet.begin(), fleet.end());
+  refused(lines);
+  refused({std::string(kMaxRecordBytes + 1, ' ')});
+  for (const std::string& text : said) {
+    const std::string english = TranslateCoreText(text);
+    EXPECT_FALSE(HasJapanese(english)) << text << "\n  " << english;
+  }
+  // How a message is put together: the line, the form, what was wrong.
+  Lines cut = SplitLines(WriteSavedGame(ended, ""));
+  cut.resize(cut.size() - 1);
+  SavedGame saved;
+  std::string why;
+  ASSERT_FALSE(ReadSavedGame(JoinLines(cut), saved, why));
+  EXPECT_EQ(TranslateCoreText(why), "Line " + std::to_string(cut.size() + 1) +
+                                        " of the record: expected \"resume\" or \"fin\" (the "
+                                        "file ends here)");
+}
+
+// The box of a record that does not read, as the window shows it.
+TEST_F(English, TheBoxOfARecordThatDoesNotReadIsEnglish) {
+  QTemporaryDir records;
+  ASSERT_TRUE(records.isValid());
+  std::vector<std::string> lines = SplitLines(WriteSavedGame(EnglishRecordedGame(false), ""));
+  lines[4] = "type 3 x";
+  QFile file(records.filePath(QStringLiteral("20240101-000000-000-00.vrec")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray::fromStdString(JoinLines(lines)));
+  file.close();
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records.path());
+  QString text;
+  ASSERT_TRUE(testing::WithModal([&] { w.RecordAction(RecordItem::Resume)->trigger(); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   text = box->text();
+                                   box->button(QMessageBox::Ok)->click();
+                                 }));
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("Line 5 of the record: expected \"type 3 range count name\"")))
+      << text.toStdString();
+  EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+  w.close();
+}
+
+// The replay window in English: the log pane of every step, the moves'
+// tips, the end, and each reason a move does not replay.
+TEST_F(English, TheReplayShowsItsLogAndWhatDoesNotReplayInEnglish) {
+  const GameState game = EnglishRecordedGame(true);
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.State() = game;
+  w.RecordAction(RecordItem::Replay)->trigger();
+  ReplayWindow* r = w.Replay();
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->Steps(), 5);
+  for (int step = 1; step <= r->Steps(); ++step) {
+    r->GoTo(step);
+    const QString entry = r->Entry()->toPlainText();
+    const QString tip = r->Moves()->item(step)->toolTip();
+    EXPECT_FALSE(entry.isEmpty()) << step;
+    EXPECT_FALSE(HasJapanese(entry)) << entry.toStdString();
+    EXPECT_FALSE(HasJapanese(tip)) << tip.toStdString();
+    EXPECT_FALSE(HasJapanese(r->Moves()->item(step)->text()));
+  }
+  r->GoTo(2);
+  EXPECT_EQ(r->Entry()->toPlainText(),
+            QStringLiteral("Battle with the enemy at (4,7)\nBattleship sank an enemy ship\n"
+                           "+--------------------+\n"));
+  EXPECT_FALSE(HasJapanese(r->Status()->text())) << r->Status()->text().toStdString();
+
+  struct Broken {
+    const char* what;
+    std::function<void(GameRecord&)> apply;
+  };
+  const Broken broken[] = {
+      {"a move after the end", [](GameRecord& g) { g.moves.push_back(g.moves[0]); }},
+      {"the wrong side", [](GameRecord& g) { g.moves[1].com = false; }},
+      {"another piece", [](GameRecord& g) { g.moves[2].mover = kDestroyer; }},
+      {"too far", [](GameRecord& g) { g.moves[2].dx = 1, g.moves[2].dy = 1; }},
+      {"another result", [](GameRecord& g) { g.moves[3].result = 0; }},
+  };
+  std::set<std::string> reasons;
+  for (const Broken& b : broken) {
+    SCOPED_TRACE(b.what);
+    GameRecord record = game.Record;
+    b.apply(record);
+    w.State().Record = record;
+    w.RecordAction(RecordItem::Replay)->trigger();
+    ASSERT_FALSE(r->Broken().empty());
+    reasons.insert(r->Broken().substr(r->Broken().find(' ')));
+    const QString status = r->Status()->text();
+    EXPECT_TRUE(status.startsWith(QStringLiteral("The record cannot be replayed: Move ")))
+        << status.toStdString();
+    EXPECT_FALSE(HasJapanese(status)) << status.toStdString();
+  }
+  EXPECT_EQ(reasons.size(), std::size(broken)) << "each a reason of its own";
+  w.close();
+}
+
+// The box that tells of a language chosen speaks the language in use, the
+// one the player reads now: the choice applies only at the next start.
+TEST_F(English, TheBoxOfALanguageChosenSpeaksTheLanguageInUse) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  QString said;
+  ASSERT_TRUE(testing::WithModal([&] { w.LanguageAction(1)->trigger(); },
+                                 [&](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   said = box->text();
+                                   box->button(QMessageBox::Ok)->click();
+                                 }));
+  w.close();
+  EXPECT_EQ(said, QStringLiteral("The language changes when the program starts again."));
+  QSettings(testing::SettingsFolder() + QStringLiteral("/Tenholt/Tenholt.ini"),
+            QSettings::IniFormat)
+      .remove(QStringLiteral("View/Language"));
 }
 
 QString StoredLanguage() {

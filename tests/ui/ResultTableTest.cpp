@@ -6,6 +6,9 @@
 
 #include "game/Files.h"
 #include "game/Startup.h"
+#include "ui/CoreTexts.h"
+#include "ui/Language.h"
+#include "ui/QtPlatform.h"
 #include "ui/ResultTable.h"
 #include "ui/ResultTableWindow.h"
 
@@ -253,6 +256,92 @@ TEST_F(ResultTableWindowTest, TheWindowIsAsWideAsItsWidestLine) {
   EXPECT_EQ(Shown()->height(), 272);
   EXPECT_EQ(Shown()->Image().size(), Shown()->size() * Shown()->devicePixelRatioF());
 }
+
+GameState ShippedTable(const char* file) {
+  GameState s;
+  std::vector<std::string> lines;
+  FileError error;
+  EXPECT_TRUE(
+      files::ReadTextLines(std::string(VELMORA_SOURCE_DIR) + "/assets/" + file, lines, error))
+      << error.description;
+  std::string why;
+  EXPECT_TRUE(ReadDataFile(s, lines, why)) << why;
+  s.ResultTableOn = true;
+  return s;
+}
+
+// In Japanese the window is the game's own: each line printed whole from the
+// left edge, the font keeping the columns.
+TEST_F(ResultTableWindowTest, InJapaneseEachLineIsPrintedWhole) {
+  ASSERT_FALSE(CoreTextsTranslated());
+  s = ShippedTable("easydata.dat");
+  wl.WriteWL(s, 5);
+  ASSERT_EQ(Shown()->Layout(), TableLayout::Lines);
+  const std::vector<PlacedText>& placed = Shown()->Placed();
+  const ResultTable table = BuildResultTable(s, 5);
+  ASSERT_EQ(placed.size(), table.size());
+  for (int i = 0; i < kResultTableLines; ++i) {
+    EXPECT_EQ(placed[i].text.toStdString(), table[i].text);
+    EXPECT_EQ(placed[i].line, i);
+    EXPECT_EQ(placed[i].x, 0);
+    EXPECT_EQ(placed[i].red, i == 5);
+  }
+}
+
+// In English, with the shipped English data file, the table stands in
+// columns whatever the font: no name runs into the first symbol, and each
+// letter of the header stands over the middle of its column. The window's
+// own font, a proportional one and a fixed-pitch one without kana.
+class EnglishResultTable : public ResultTableWindowTest,
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    translations = InstallTranslations(LanguageChoice::English, QLocale(), GameDataFolders());
+    ASSERT_TRUE(CoreTextsTranslated());
+  }
+  Translations translations;
+};
+
+TEST_P(EnglishResultTable, NamesClearOfTheSymbolsAndLettersOverTheirColumns) {
+  s = ShippedTable("easydata-en.dat");
+  wl.SetVisible(s, true);
+  ResultTableWindow* w = Shown();
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->Layout(), TableLayout::Columns);
+  if (*GetParam() != '\0') {
+    QFont font(QString::fromLatin1(GetParam()));
+    font.setPixelSize(12);
+    w->setFont(font);
+    w->PrintTable(BuildResultTable(s, 16));
+  }
+  const QFontMetrics m(w->font());
+  // Per line: the name, then the column texts left to right.
+  std::vector<std::vector<PlacedText>> lines(kResultTableLines);
+  for (const PlacedText& t : w->Placed()) lines[static_cast<std::size_t>(t.line)].push_back(t);
+  int firstSymbol = w->width();
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].size(), 15u) << i;
+    firstSymbol = std::min(firstSymbol, lines[i][1].x);
+  }
+  const auto centre = [&](const PlacedText& t) { return t.x + m.horizontalAdvance(t.text) / 2.0; };
+  ASSERT_EQ(lines[0].size(), 15u);
+  EXPECT_EQ(lines[0][0].text, QStringLiteral("Att/Def      "));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PlacedText& name = lines[i][0];
+    EXPECT_EQ(name.x, 0);
+    EXPECT_LT(name.x + m.horizontalAdvance(name.text.trimmed()), firstSymbol)
+        << name.text.toStdString();
+    for (std::size_t j = 1; j < lines[i].size(); ++j) {
+      EXPECT_NEAR(centre(lines[i][j]), centre(lines[0][j]), 1.0)
+          << "line " << i << " column " << j << ": " << lines[i][j].text.toStdString() << " under "
+          << lines[0][j].text.toStdString();
+      EXPECT_LE(lines[i][j].x + m.horizontalAdvance(lines[i][j].text), w->width());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, EnglishResultTable,
+                         ::testing::Values("", "DejaVu Sans", "DejaVu Sans Mono"));
 
 }  // namespace
 }  // namespace velmora

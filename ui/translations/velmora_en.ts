@@ -477,6 +477,158 @@ See man 6 velmora for more.
         <source>投了しました</source>
         <translation>You resigned</translation>
     </message>
+    <message>
+        <source>記録が大きすぎます</source>
+        <translation>The record is too large</translation>
+    </message>
+    <message>
+        <source>ゲームは終わっています</source>
+        <translation>the game is over</translation>
+    </message>
+    <message>
+        <source>自軍の手番です</source>
+        <translation>it is your turn</translation>
+    </message>
+    <message>
+        <source>敵軍の手番です</source>
+        <translation>it is the enemy&apos;s turn</translation>
+    </message>
+    <message>
+        <source>盤面が記録と違います</source>
+        <translation>the board is not as recorded</translation>
+    </message>
+    <message>
+        <source>その手は指せません</source>
+        <translation>that move cannot be made</translation>
+    </message>
+    <message>
+        <source>戦闘の結果が記録と違います</source>
+        <translation>the battle did not end as recorded</translation>
+    </message>
+    <message>
+        <source>記録の%1行目: %2が必要です</source>
+        <translation>Line %1 of the record: expected %2</translation>
+    </message>
+    <message>
+        <source>%1手目: %2</source>
+        <translation>Move %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1 %2&quot; (Velmoraのゲーム記録)</source>
+        <translation>&quot;%1 %2&quot; (a Velmora game record)</translation>
+    </message>
+    <message>
+        <source>&quot;data 要約(16進8桁) ファイル名&quot;</source>
+        <translation>&quot;data digest(8 hex digits) file-name&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;type %1 移動力 数 名前&quot;</source>
+        <translation>&quot;type %1 range count name&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;kekka %1&quot; と16の結果コード(0～9)</source>
+        <translation>&quot;kekka %1&quot; and 16 result codes (0 to 9)</translation>
+    </message>
+    <message>
+        <source>&quot;options 戦闘ボックス ログ列 結果表 島を無視&quot; (各 0 か 1)</source>
+        <translation>&quot;options battle-box log-column result-table ignore-island&quot; (each 0 or 1)</translation>
+    </message>
+    <message>
+        <source>&quot;startlog 開始時のログ&quot;</source>
+        <translation>&quot;startlog log-at-the-start&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;piece 列 行 コード&quot; (空いたマスに1つ)</source>
+        <translation>&quot;piece column row code&quot; (one to an empty cell)</translation>
+    </message>
+    <message>
+        <source>&quot;note 列 行 種類&quot;</source>
+        <translation>&quot;note column row type&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階&quot;</source>
+        <translation>&quot;move player|computer from-column from-row to-column to-row mover target battle result phase&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;takebacks 回数&quot;</source>
+        <translation>&quot;takebacks count&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;end 終わり方(1～9) 題 文&quot;</source>
+        <translation>&quot;end how-it-ended(1 to 9) title text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;value %1&quot; と %2～%3 の値</source>
+        <translation>&quot;value %1&quot; and a value from %2 to %3</translation>
+    </message>
+    <message>
+        <source>&quot;grid %1&quot; と169の値(%2～%3)</source>
+        <translation>&quot;grid %1&quot; and 169 values (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>&quot;list %1&quot; と%2の値(%3～%4)</source>
+        <translation>&quot;list %1&quot; and %2 values (%3 to %4)</translation>
+    </message>
+    <message>
+        <source>&quot;capture %1 列 行 コード&quot; と30組の列と行</source>
+        <translation>&quot;capture %1 column row code&quot; and 30 pairs of column and row</translation>
+    </message>
+    <message>
+        <source>&quot;text %1 文&quot;</source>
+        <translation>&quot;text %1 text&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;draws 乱数の状態&quot;</source>
+        <translation>&quot;draws random-state&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;fin&quot; の前に正しい盤面(&quot;grid ban&quot;)</source>
+        <translation>a sound board (&quot;grid ban&quot;) before &quot;fin&quot;</translation>
+    </message>
+    <message>
+        <source>記録の終わり(&quot;fin&quot; の後には何もありません)</source>
+        <translation>the end of the record (nothing after &quot;fin&quot;)</translation>
+    </message>
+    <message>
+        <source>%1(ここでファイルが終わっています)</source>
+        <translation>%1 (the file ends here)</translation>
+    </message>
+    <message>
+        <source>%1(この行はUTF-8の文字列ではありません)</source>
+        <translation>%1 (this line is not UTF-8 text)</translation>
+    </message>
+    <message>
+        <source>%1(制御文字があります)</source>
+        <translation>%1 (the line holds a control character)</translation>
+    </message>
+    <message>
+        <source>%1(こまのコード)</source>
+        <translation>%1 (with piece codes)</translation>
+    </message>
+    <message>
+        <source>%1(自軍の手の段階は -)</source>
+        <translation>%1 (a move of yours has the phase -)</translation>
+    </message>
+    <message>
+        <source>%1(段階は 9 0 1 2 3 4 5 8 のどれか)</source>
+        <translation>%1 (the phase one of 9 0 1 2 3 4 5 8)</translation>
+    </message>
+    <message>
+        <source>%1(各軍30こままで)</source>
+        <translation>%1 (at most 30 pieces a side)</translation>
+    </message>
+    <message>
+        <source>%1(終わったゲームに続きはありません)</source>
+        <translation>%1 (a finished game has nothing to resume)</translation>
+    </message>
+    <message>
+        <source>%1、%2 か %3</source>
+        <translation>%1, %2 or %3</translation>
+    </message>
+    <message>
+        <source>%1 か %2</source>
+        <translation>%1 or %2</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
