@@ -258,6 +258,7 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   const std::size_t before = w.Statistics().Games().size();
+  const int playedBefore = TallyOf(w.Statistics().Games()).all.played;
   GameState& s = w.State();
   testing::SetUpLandingInOneMove(s);
   BeginGameSummary(s, true);
@@ -295,7 +296,7 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   w.ShowStatistics();
   ASSERT_NE(w.StatisticsView(), nullptr);
   EXPECT_TRUE(w.StatisticsView()->isVisible());
-  EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(before + 2));
+  EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(playedBefore + 2));
   w.close();
 }
 
