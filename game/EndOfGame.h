@@ -20,6 +20,7 @@ enum class EndRule : int {
   PlayerNoMove = 7,  // the player has pieces that move, but no legal move
   ComNoMove = 8,     // the same for the computer
   StallDraw = 9,     // a draw the player accepted after a long stall
+  Abandoned = 10,    // the player went back to placement in the middle
 };
 
 // The box that announces the end of a game.

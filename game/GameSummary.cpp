@@ -27,6 +27,7 @@ constexpr std::array<RuleRow, kEndRuleCount> kRules = {{
     {EndRule::PlayerNoMove, "player-no-move",   Outcome::Lost},
     {EndRule::ComNoMove,    "computer-no-move", Outcome::Won},
     {EndRule::StallDraw,    "stall-draw",       Outcome::Drawn},
+    {EndRule::Abandoned,    "abandoned",        Outcome::Abandoned},
 }};
 // clang-format on
 
@@ -80,9 +81,10 @@ Tally TallyOf(std::span<const GameSummary> games, const std::optional<std::strin
   for (const GameSummary& g : games) {
     const Outcome o = OutcomeOf(g.rule);
     if (o == Outcome::None || (dataFile && g.dataFile != *dataFile)) continue;
+    ++t.byRule[static_cast<std::size_t>(g.rule)];
+    if (o == Outcome::Abandoned) continue;
     Count(t.all, o);
     Count(g.playerFirst ? t.first : t.second, o);
-    ++t.byRule[static_cast<std::size_t>(g.rule)];
     moves += static_cast<double>(g.playerMoves + g.comMoves);
     if (g.takeBacks) ++t.withTakeBacks;
     // A draw or a loss ends a run of wins.

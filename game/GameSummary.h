@@ -12,9 +12,10 @@
 
 namespace velmora {
 
-enum class Outcome { None, Won, Lost, Drawn };
+// Abandoned: a game given up without a result, neither won nor lost.
+enum class Outcome { None, Won, Lost, Drawn, Abandoned };
 
-constexpr int kEndRuleCount = 10;  // EndRule::None .. EndRule::StallDraw
+constexpr int kEndRuleCount = 11;  // EndRule::None .. EndRule::Abandoned
 
 // Won, lost or drawn for the player; None for a game that has not ended.
 Outcome OutcomeOf(EndRule rule);
@@ -52,7 +53,8 @@ struct Tally {
 };
 
 // The tally of the games played with one data file, or of all of them.
-// Games that have not ended do not count.
+// Games that have not ended do not count; an abandoned one counts only in
+// byRule: it is no game played to a result, and breaks no run of wins.
 Tally TallyOf(std::span<const GameSummary> games,
               const std::optional<std::string>& dataFile = std::nullopt);
 // The data files of the games, each once, in the order of their first game.

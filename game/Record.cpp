@@ -27,7 +27,9 @@ std::uint32_t DataDigest(const std::vector<std::uint8_t>& bytes) {
 
 void BeginRecord(GameState& s, Platform& p) {
   GameRecord& r = s.Record;
+  const Long serial = r.serial + 1;
   r = GameRecord{};
+  r.serial = serial;
   r.begun = true;
   r.dataName = BaseName(s.DataPath);
   std::vector<std::uint8_t> bytes;

@@ -67,6 +67,9 @@ struct GameRecord {
   // another and to find the notes set in between.
   RecordBoard boardNow{};
   std::array<std::array<Integer, 13>, 13> notesSeen{};
+  // Counts the records begun on this state, so that the window keeps each
+  // game once: two games that end at their first move may look the same.
+  Long serial = 0;
 
   bool Ended() const { return end != EndRule::None; }
   bool operator==(const GameRecord&) const = default;
@@ -89,8 +92,11 @@ MoveWitness BeforeMove(GameState& s, Platform& p);
 void AfterMove(GameState& s, const MoveWitness& w, bool executed);
 // What a resigned game's record says of its end.
 inline constexpr const char* kResignedText = "投了しました";
+// And one the player left for a new placement.
+inline constexpr const char* kAbandonedText = "こま配置モードへ戻って中断しました";
 
-// The game ended: by its rules (EndedBy and the box), or by resigning.
+// The game ended: by its rules (EndedBy and the box), by resigning (EndedBy
+// still None), or abandoned.
 void RecordEnd(GameState& s, const std::string& text, const std::string& title);
 // The notes the player set since the last move go into the record.
 void TakeDownNotes(GameState& s);

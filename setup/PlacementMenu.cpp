@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/Record.h"
+#include "game/RecordFile.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -112,6 +113,16 @@ void RandomPlacement(GameState& s, Platform& p) {
   s.Selected = False;
 }
 
+// Back to placement at once, without asking. A game in play ends there
+// without a result: its record and the statistics keep it as abandoned.
+void BackToPlacement(GameState& s, Platform& p) {
+  if (GameInProgress(s)) {
+    s.EndedBy = EndRule::Abandoned;
+    RecordEnd(s, kAbandonedText, {});
+  }
+  ResetGame(s, p);
+}
+
 void ReportFileError(Platform& p, const FileError& error) {
   // The path/file access error is also what a cancelled dialog gives.
   if (error.number == kPathFileAccessError) return;
@@ -136,7 +147,7 @@ void MenuFile_Click(GameState& s, Platform& p, int index) {
     case kMenuFileSave: ok = SavePlacement(s, p, error); break;
     case kMenuFileRandom: RandomPlacement(s, p); break;
     case kMenuFileEnd: EndPlacement(s, p); break;
-    case kMenuFileReset: ResetGame(s, p); break;
+    case kMenuFileReset: BackToPlacement(s, p); break;
     default: break;
   }
   if (!ok) ReportFileError(p, error);

@@ -70,6 +70,7 @@ constexpr const char* kTexts[] = {
     QT_TRANSLATE_NOOP("CoreText", "引き分けにしますか？"),
     QT_TRANSLATE_NOOP("CoreText", "引き分けに合意しました。"),
     QT_TRANSLATE_NOOP("CoreText", "投了しました"),
+    QT_TRANSLATE_NOOP("CoreText", "こま配置モードへ戻って中断しました"),
     // starting and resigning
     QT_TRANSLATE_NOOP("CoreText", "本当に投了しますか？"),
     QT_TRANSLATE_NOOP("CoreText", "敵軍のこまを配置できないため、ゲームを開始できません。"),

@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -66,7 +64,7 @@ void MainWindow::RunHandler(Handler&& handler) {
   {
     Raised busy(inHandler_);
     handler();
-    KeepGameSummary();
+    KeepEndedGame();
   }
   ShowState();
 }
@@ -316,25 +314,6 @@ void MainWindow::OpenFinalPosition() {
   finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
   finalWindow_->show();
   finalWindow_->raise();
-}
-
-// Once per game, after its result box and the reset that follows it.
-void MainWindow::KeepGameSummary() {
-  if (state_.EndedBy == EndRule::None) {
-    summaryKept_ = false;
-    return;
-  }
-  if (summaryKept_ || state_.GameOver) return;
-  summaryKept_ = true;
-  const std::string date = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
-  QString why;
-  if (!stats_->Add(SummaryOf(state_, date), why) && !statsWarned_) {
-    statsWarned_ = true;
-    ShowState();
-    TellAboutStatistics(this, tr("成績を保存できませんでした。\n%1\n%2")
-                                  .arg(QDir::toNativeSeparators(stats_->Path()), why));
-  }
-  if (statsWindow_ && statsWindow_->isVisible()) statsWindow_->ShowGames(stats_->Games());
 }
 
 void MainWindow::ShowStatistics() {

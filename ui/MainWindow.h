@@ -132,8 +132,11 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void BuildViewMenu();
   void BuildRecordMenu();
   // After every handler: the turns kept for take-backs, 待った enabled
-  // while one can be taken back, an ended game's record kept.
+  // while one can be taken back.
   void FollowRecord();
+  // After every handler: a game that ended is kept in the records, then
+  // counted in the statistics.
+  void KeepEndedGame();
   // Keeps the record of the game in play when the window closes.
   void KeepRecordOnClose();
   bool LoadSavedGame(const QString& path, SavedGame& saved);
@@ -155,8 +158,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void OpenFinalPosition();
   void BuildLanguageMenu();
   void ChooseLanguage(LanguageChoice choice);
-  // A game has ended or been resigned: its summary goes to the statistics.
-  void KeepGameSummary();
   void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
@@ -194,7 +195,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   std::vector<QAction*> languageActions_;
   std::unique_ptr<StatisticsStore> stats_;
   StatisticsWindow* statsWindow_ = nullptr;
-  bool summaryKept_ = false;  // the summary of the game that ended last is in the store
   bool statsWarned_ = false;  // the player hears once a run that it could not be saved
   QTimer tmrMain_;
   QTimer tmrThink_;
@@ -210,9 +210,10 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QString recordsFolder_;
   TakeBacks takeBacks_;
   FileDialogRecord recordDialog_;
-  bool endedKept_ = false;  // the ended game's record has been kept
-  bool inHandler_ = false;  // a tick, click or menu handler is at work (maybe in a box)
-  bool closing_ = false;    // nothing runs once the window closes
+  Long keptGame_ = 0;        // the serial of the last ended game's record kept
+  bool keptOnDisk_ = false;  // and it was written
+  bool inHandler_ = false;   // a tick, click or menu handler is at work (maybe in a box)
+  bool closing_ = false;     // nothing runs once the window closes
 };
 
 }  // namespace velmora

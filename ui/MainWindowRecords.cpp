@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "game/DataPaths.h"
+#include "game/GameSummary.h"
 #include "game/MenuTable.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
@@ -16,6 +18,8 @@
 #include "ui/RecordStore.h"
 #include "ui/ReplayWindow.h"
 #include "ui/SettingsMenu.h"
+#include "ui/StatisticsStore.h"
+#include "ui/StatisticsWindow.h"
 
 namespace velmora {
 namespace {
@@ -54,20 +58,34 @@ QAction* MainWindow::RecordAction(RecordItem item) const {
 void MainWindow::FollowRecord() {
   takeBacks_.Observe(state_);
   RecordAction(RecordItem::TakeBack)->setEnabled(!inHandler_ && takeBacks_.Possible(state_));
-  if (!state_.Record.Ended()) {
-    endedKept_ = false;
-    return;
-  }
-  if (endedKept_ || inHandler_ || state_.MoveInProgress != 0) return;
-  endedKept_ = true;
+}
+
+// After every handler, once for every game that ended in it, however it
+// ended: its record is kept first and only then counted, so that a game in
+// the statistics always has its record. Each record begun has a serial of
+// its own; a flag would miss a game that ends at its first move right after
+// another.
+void MainWindow::KeepEndedGame() {
+  const GameRecord& record = state_.Record;
+  if (!record.Ended() || record.serial == keptGame_) return;
+  keptGame_ = record.serial;
   QString why;
-  if (RecordStore(recordsFolder_).Keep(WriteSavedGame(state_, {}), why).isEmpty()) {
-    // Told, not lost silently; one handler at a time while the box is up.
-    inHandler_ = true;
+  keptOnDisk_ = !RecordStore(recordsFolder_).Keep(WriteSavedGame(state_, {}), why).isEmpty();
+  if (!keptOnDisk_) {
+    // Told, not lost silently; a game without its record is not counted.
+    ShowState();
     platform_.MsgBox(Text(Texts::tr("ゲームの記録を保存できませんでした。")) + "\r\n" +
                      why.toStdString());
-    inHandler_ = false;
+    return;
   }
+  const std::string date = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+  if (!stats_->Add(SummaryOf(state_, date), why) && !statsWarned_) {
+    statsWarned_ = true;
+    ShowState();
+    TellAboutStatistics(this, Texts::tr("成績を保存できませんでした。\n%1\n%2")
+                                  .arg(QDir::toNativeSeparators(stats_->Path()), why));
+  }
+  if (statsWindow_ && statsWindow_->isVisible()) statsWindow_->ShowGames(stats_->Games());
 }
 
 void MainWindow::KeepRecordOnClose() {
@@ -116,6 +134,9 @@ void MainWindow::SaveGameRecord() {
 
 void MainWindow::OpenGameRecord() {
   RunGuarded([&] {
+    // The kept records are where a record is looked for first.
+    QDir().mkpath(recordsFolder_);
+    recordDialog_.SetDialogFile((recordsFolder_ + QLatin1Char('/')).toStdString());
     const std::string path = recordDialog_.ShowOpenDialog();
     if (path.empty()) return;
     SavedGame saved;
@@ -130,13 +151,26 @@ void MainWindow::OpenGameRecord() {
   });
 }
 
+// Offers the game of this run that is not among the kept ones (one in
+// play), then every kept record, newest first, from this run or before.
 void MainWindow::ReplayThisGame() {
   RunGuarded([&] {
-    if (!state_.Record.begun) {
+    std::vector<ReplayChoice> choices;
+    const GameRecord& record = state_.Record;
+    if (record.begun && !(record.Ended() && record.serial == keptGame_ && keptOnDisk_))
+      choices.push_back({Texts::tr("このゲーム"), {}, record});
+    const QStringList kept = RecordStore(recordsFolder_).Kept();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+      choices.push_back({RecordStore::CaptionOf(*it), *it, {}});
+    if (choices.empty()) {
       platform_.MsgBox(Text(Texts::tr("再生するゲームがありません。")));
       return;
     }
-    OpenReplay(state_.Record);
+    if (!replayWindow_) replayWindow_ = new ReplayWindow(this);
+    replayWindow_->Offer(std::move(choices), state_, surfaces_);
+    replayWindow_->show();
+    replayWindow_->raise();
+    replayWindow_->activateWindow();
   });
 }
 
@@ -182,7 +216,10 @@ void MainWindow::Resume(const SavedGame& saved) {
       platform_.MsgBox(Text(Texts::tr("いまのゲームをやめて、中断したゲームを再開しますか？")),
                        Buttons::YesNo) != Answer::Yes)
     return;
+  // The resumed game is a record of its own, to be kept when it ends.
+  const Long serial = state_.Record.serial;
   ResumeGame(saved, state_);
+  state_.Record.serial = serial + 1;
   platform_.SetRandomState(saved.draws);
   // The window as a game in play shows it: no start commands, the island
   // option fixed, no stock, the tall log, the options' width and table.
@@ -195,7 +232,6 @@ void MainWindow::Resume(const SavedGame& saved) {
   SetOuterWidthTwips(state_.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
   SetResultTableVisible(state_.ResultTableOn);
   takeBacks_.Clear();
-  endedKept_ = false;
   platform_.WriteBan(state_);
 }
 

@@ -26,13 +26,17 @@ class RecordStore {
   static QString DefaultFolder();
 
   const QString& Folder() const { return folder_; }
-  // Keeps a record under the date and time, then drops the oldest beyond
-  // kKept. The path written, or empty with `why`.
+  // Keeps a record under the date and time, later than every name kept,
+  // then drops the oldest beyond kKept, though never the newest record of
+  // a game that can be resumed. The path written, or empty with `why`.
   QString Keep(const std::string& text, QString& why) const;
   // The kept records' paths, oldest first.
   QStringList Kept() const;
+  // A kept record as a list names it: the date and time it was kept.
+  static QString CaptionOf(const QString& path);
 
  private:
+  static void Prune(const QStringList& kept, const QString& written);
   QString folder_;
 };
 

@@ -14,10 +14,12 @@
 
 #include "game/DataPaths.h"
 #include "game/HeadlessPlatform.h"
+#include "game/RecordFile.h"
 #include "platform/PictureLoader.h"
 #include "ui/CoreTexts.h"
 #include "ui/NoteMenu.h"
 #include "ui/QtPlatform.h"
+#include "ui/RecordStore.h"
 #include "ui/SurfaceView.h"
 #include "ui/ViewMenu.h"
 
@@ -61,6 +63,11 @@ ReplayWindow::ReplayWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   entry_->setFocusPolicy(Qt::NoFocus);
   entry_->setFixedHeight(120);
   status_ = new QLabel(this);
+  choices_ = new QComboBox(this);
+  choices_->setFocusPolicy(Qt::NoFocus);
+  choices_->setAccessibleName(Texts::tr("再生するゲーム"));
+  choices_->hide();
+  connect(choices_, &QComboBox::currentIndexChanged, this, [this](int i) { Choose(i); });
 
   auto button = [this](const QString& caption, void (ReplayWindow::*act)()) {
     auto* b = new QPushButton(caption, this);
@@ -98,6 +105,7 @@ ReplayWindow::ReplayWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   left->addLayout(buttons);
   left->addWidget(status_);
   auto* right = new QVBoxLayout;
+  right->addWidget(choices_);
   right->addWidget(moves_);
   right->addWidget(entry_);
   auto* layout = new QHBoxLayout(this);
@@ -115,9 +123,9 @@ ReplayWindow::ReplayWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   });
 }
 
-void ReplayWindow::ShowRecord(const GameRecord& record, const GameState& base,
-                              const BoardSurfaces& pictures) {
+void ReplayWindow::TakePictures(const GameState& base, const BoardSurfaces& pictures) {
   SetPlaying(false);
+  table_ = base;
   surfaces_.BanBmp = pictures.BanBmp;
   surfaces_.KomaBmp = pictures.KomaBmp;
   surfaces_.RevealBmp = pictures.RevealBmp;
@@ -127,6 +135,63 @@ void ReplayWindow::ShowRecord(const GameRecord& record, const GameState& base,
     if (LoadPictureFile(ResolveDataPath(kRevealSheet, GameDataFolders()), sheet, why))
       surfaces_.RevealBmp = std::move(sheet);
   }
+}
+
+void ReplayWindow::ShowRecord(const GameRecord& record, const GameState& base,
+                              const BoardSurfaces& pictures) {
+  TakePictures(base, pictures);
+  offered_.clear();
+  {
+    const QSignalBlocker quiet(choices_);
+    choices_->clear();
+  }
+  choices_->hide();
+  Play(record);
+}
+
+void ReplayWindow::Offer(std::vector<ReplayChoice> choices, const GameState& base,
+                         const BoardSurfaces& pictures) {
+  TakePictures(base, pictures);
+  offered_ = std::move(choices);
+  {
+    const QSignalBlocker quiet(choices_);
+    choices_->clear();
+    for (const ReplayChoice& c : offered_) choices_->addItem(c.caption);
+  }
+  choices_->setVisible(!offered_.empty());
+  Choose(0);
+}
+
+// A kept game is read when it is chosen, not all of them when offered.
+void ReplayWindow::Choose(int choice) {
+  if (choice < 0 || static_cast<std::size_t>(choice) >= offered_.size()) return;
+  if (choices_->currentIndex() != choice) {
+    const QSignalBlocker quiet(choices_);
+    choices_->setCurrentIndex(choice);
+  }
+  SetPlaying(false);
+  const ReplayChoice& c = offered_[static_cast<std::size_t>(choice)];
+  if (c.path.isEmpty()) {
+    Play(c.record);
+    return;
+  }
+  std::string text, why;
+  QString fileWhy;
+  SavedGame saved;
+  if (!ReadRecordFile(c.path, text, fileWhy)) why = fileWhy.toStdString();
+  else if (ReadSavedGame(text, saved, why)) {
+    Play(saved.record);
+    return;
+  }
+  // An empty sea, and why.
+  Play(GameRecord{});
+  broken_ = why;
+  status_->setText(Texts::tr("記録を読めません: %1").arg(QString::fromStdString(why)));
+}
+
+void ReplayWindow::Play(const GameRecord& record) {
+  SetPlaying(false);
+  const GameState& base = table_;
   base_ = ReplayStart(record, base);
   HeadlessPlatform quiet;
   broken_.clear();

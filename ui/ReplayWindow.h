@@ -25,6 +25,14 @@ namespace velmora {
 
 class SurfaceView;
 
+// A game the window offers: a kept record's file, or with no path the game
+// of this run that is not kept yet.
+struct ReplayChoice {
+  QString caption;
+  QString path;
+  GameRecord record;
+};
+
 class ReplayWindow : public QWidget {
   Q_OBJECT
  public:
@@ -33,6 +41,11 @@ class ReplayWindow : public QWidget {
   // Replays the record on `base` (the main window's state, for its
   // tables and texts) and shows its start.
   void ShowRecord(const GameRecord& record, const GameState& base, const BoardSurfaces& pictures);
+  // Offers these games to choose from and replays the first.
+  void Offer(std::vector<ReplayChoice> choices, const GameState& base,
+             const BoardSurfaces& pictures);
+  // The games offered; hidden while one record alone is shown.
+  QComboBox* Choices() const { return choices_; }
 
   // The step shown: 0 is the start, n the position after move n.
   int Step() const { return step_; }
@@ -63,13 +76,18 @@ class ReplayWindow : public QWidget {
 
  private:
   void Draw();
+  void TakePictures(const GameState& base, const BoardSurfaces& pictures);
+  void Play(const GameRecord& record);
+  void Choose(int choice);
 
   BoardSurfaces surfaces_;
+  GameState table_;  // the main window's state: its tables and texts
   GameState base_;
   GameState shown_;
   std::vector<ReplayFrame> frames_;
   std::vector<RecordedMove> recorded_;
   std::string broken_;
+  std::vector<ReplayChoice> offered_;
   int step_ = 0;
   bool revealed_ = false;
   SurfaceView* board_ = nullptr;
@@ -78,6 +96,7 @@ class ReplayWindow : public QWidget {
   QLabel* status_ = nullptr;
   QCheckBox* reveal_ = nullptr;
   QComboBox* paceChoice_ = nullptr;
+  QComboBox* choices_ = nullptr;
   QPushButton* play_ = nullptr;
   QTimer pace_;
 };

@@ -27,8 +27,10 @@ struct Texts {
 
 const QString kKind = QStringLiteral("velmora-statistics");
 constexpr int kVersion = 1;
-// Far beyond any player's games; a longer file is no file of ours.
-constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+// Far beyond any player's games (a game takes some 200 bytes: this holds
+// over half a million), and still read in a few seconds; a longer file is
+// no file of ours.
+constexpr qint64 kMaxFileBytes = 128 * 1024 * 1024;
 constexpr double kMaxMoves = 1e9;
 
 std::optional<Long> MovesOf(const QJsonValue& v) {
@@ -118,7 +120,9 @@ QString StatisticsStore::Load() {
   if (info.isFile() && info.size() <= kMaxFileBytes) {
     QFile file(path_);
     if (file.open(QIODevice::ReadOnly)) {
-      if (std::optional<std::vector<GameSummary>> games = ParseStatistics(file.readAll())) {
+      // No more than the bound, should the file grow meanwhile.
+      if (std::optional<std::vector<GameSummary>> games =
+              ParseStatistics(file.read(kMaxFileBytes + 1))) {
         games_ = std::move(*games);
         return {};
       }

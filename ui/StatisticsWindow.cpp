@@ -43,6 +43,7 @@ constexpr std::array<RuleCaption, kEndRuleCount - 1> kRuleCaptions = {{
     {EndRule::PlayerNoMove, QT_TRANSLATE_NOOP("StatisticsWindow", "負け（指せる手がなくなった）")},
     {EndRule::ComNoMove,    QT_TRANSLATE_NOOP("StatisticsWindow", "勝ち（敵に指せる手がなくなった）")},
     {EndRule::StallDraw,    QT_TRANSLATE_NOOP("StatisticsWindow", "引き分け（膠着で合意）")},
+    {EndRule::Abandoned,    QT_TRANSLATE_NOOP("StatisticsWindow", "中断（こま配置モードへ戻った）")},
 }};
 // clang-format on
 
@@ -75,7 +76,8 @@ QColor ResultChart::ColourOf(Outcome o) {
     case Outcome::Won: return {0x2e, 0x8b, 0x57};
     case Outcome::Lost: return {0xc0, 0x39, 0x2b};
     case Outcome::Drawn: return {0x95, 0x95, 0x95};
-    case Outcome::None: break;
+    case Outcome::None:
+    case Outcome::Abandoned: break;
   }
   return {0xff, 0xff, 0xff};
 }
@@ -98,9 +100,11 @@ QRect ResultChart::BarRect(std::size_t i) const {
 }
 
 void ResultChart::paintEvent(QPaintEvent*) {
+  // The ground, frame and line of the palette, light or dark; the bars keep
+  // their colours of a result.
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.setPen(QColor(0xcc, 0xcc, 0xcc));
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   const std::size_t first = outcomes_.size() - std::min(outcomes_.size(), kChartGames);
   QPolygonF rate;
@@ -114,7 +118,7 @@ void ResultChart::paintEvent(QPaintEvent*) {
     rate << QPointF(bar.center().x(), kChartMargin + (1.0 - share) * (height() - 2 * kChartMargin));
   }
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x1f, 0x3a, 0x93), 2));
+  painter.setPen(QPen(palette().color(QPalette::Text), 2));
   painter.drawPolyline(rate);
 }
 
@@ -207,7 +211,9 @@ void StatisticsWindow::ShowChoice() {
   std::vector<Outcome> outcomes;
   for (const GameSummary& g : games_) {
     const Outcome o = OutcomeOf(g.rule);
-    if (o != Outcome::None && (!file || g.dataFile == *file)) outcomes.push_back(o);
+    // The chart shows the games played to a result.
+    if (o != Outcome::None && o != Outcome::Abandoned && (!file || g.dataFile == *file))
+      outcomes.push_back(o);
   }
   chart_->SetOutcomes(std::move(outcomes));
 }

@@ -7,6 +7,7 @@
 #include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "setup/GameFlow.h"
+#include "setup/PlacementMenu.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ struct Piece {
   Long x, y, code;
 };
 
-enum class Act { Move, Resign, ResignNo, ResignInPlacement };
+enum class Act { Move, Resign, ResignNo, ResignInPlacement, BackToPlacement, BackInPlacement };
 
 struct EndCase {
   const char* what;
@@ -40,6 +41,8 @@ const EndCase kEnds[] = {
     {"the player resigns", Act::Resign, {{5, 9, 8}, {2, 3, 20}}, true, 0, 0, 0, 0, EndRule::Resigned},
     {"the player thinks better of resigning", Act::ResignNo, {{5, 9, 8}, {2, 3, 20}}, true, 0, 0, 0, 0, EndRule::None},
     {"resigning while placing is no game", Act::ResignInPlacement, {{5, 9, 8}}, true, 0, 0, 0, 0, EndRule::None},
+    {"going back to placement in the middle", Act::BackToPlacement, {{5, 9, 8}, {2, 3, 20}}, true, 0, 0, 0, 0, EndRule::Abandoned},
+    {"going back while placing is no game", Act::BackInPlacement, {{5, 9, 8}}, true, 0, 0, 0, 0, EndRule::None},
 };
 // clang-format on
 
@@ -89,7 +92,8 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
     SCOPED_TRACE(c.what);
     SetUp();
     first = !first;
-    if (c.act != Act::ResignInPlacement) Start(first);
+    const bool placing = c.act == Act::ResignInPlacement || c.act == Act::BackInPlacement;
+    if (!placing) Start(first);
     // What a game before left is forgotten at the start.
     EXPECT_EQ(s.EndedBy, EndRule::None);
     switch (c.act) {
@@ -103,8 +107,16 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
         p.answers = {Answer::No};
         MenuConn_Click(s, p, kMenuConnResign);
         break;
+      case Act::BackToPlacement:
+      case Act::BackInPlacement: {
+        const std::size_t boxes = p.boxes.size();
+        MenuFile_Click(s, p, kMenuFileReset);
+        EXPECT_EQ(p.boxes.size(), boxes) << "at once, without a question";
+        break;
+      }
     }
     EXPECT_EQ(s.EndedBy, c.rule);
+    EXPECT_EQ(s.Record.end, c.rule) << "the record ends as the game did";
     if (c.rule == EndRule::None) continue;
     EXPECT_EQ(s.PlaceMode, True) << "the end went back to placement";
 
@@ -147,28 +159,28 @@ GameSummary G(EndRule rule, bool first, Long moves, const char* file, bool takeB
 
 TEST(TallyTest, CountsResultsRulesSidesLengthAndStreaks) {
   using R = EndRule;
-  // In the order played: a run of three wins broken by a draw, then two more
-  // with a game that never ended between them.
+  // In the order played: a run of three wins (a game abandoned among them)
+  // broken by a draw, then two more with a game that never ended between them.
   const std::vector<GameSummary> games = {
-      G(R::ComStuck, true, 10, "a.dat"),       G(R::PlayerLanded, false, 20, "b.dat"),
-      G(R::ComNoMove, true, 30, "a.dat"),      G(R::Draw, true, 40, "a.dat"),
-      G(R::PlayerLanded, false, 50, "a.dat"),  G(R::None, true, 999, "a.dat"),
-      G(R::ComStuck, true, 60, "b.dat", true), G(R::Resigned, false, 5, "a.dat"),
-      G(R::ComLanded, true, 15, "b.dat"),      G(R::StallDraw, false, 70, "b.dat"),
-      G(R::PlayerStuck, false, 0, "a.dat"),
+      G(R::ComStuck, true, 10, "a.dat"),   G(R::PlayerLanded, false, 20, "b.dat"),
+      G(R::Abandoned, true, 7, "a.dat"),   G(R::ComNoMove, true, 30, "a.dat"),
+      G(R::Draw, true, 40, "a.dat"),       G(R::PlayerLanded, false, 50, "a.dat"),
+      G(R::None, true, 999, "a.dat"),      G(R::ComStuck, true, 60, "b.dat", true),
+      G(R::Resigned, false, 5, "a.dat"),   G(R::ComLanded, true, 15, "b.dat"),
+      G(R::StallDraw, false, 70, "b.dat"), G(R::PlayerStuck, false, 0, "a.dat"),
   };
   struct Case {
     std::optional<std::string> file;
     ResultCounts all, first, second;
     double meanMoves;
-    int streak, takeBacks;
+    int streak, takeBacks, abandoned;
   };
   // clang-format off
   const Case cases[] = {
-      {std::nullopt, {10, 5, 3, 2}, {5, 3, 1, 1}, {5, 2, 2, 1}, 300.0 / 10, 3, 1},
-      {"a.dat",      {6, 3, 2, 1},  {3, 2, 0, 1}, {3, 1, 2, 0}, 135.0 / 6,  2, 0},
-      {"b.dat",      {4, 2, 1, 1},  {2, 1, 1, 0}, {2, 1, 0, 1}, 165.0 / 4,  2, 1},
-      {"c.dat",      {0, 0, 0, 0},  {0, 0, 0, 0}, {0, 0, 0, 0}, 0,          0, 0},
+      {std::nullopt, {10, 5, 3, 2}, {5, 3, 1, 1}, {5, 2, 2, 1}, 300.0 / 10, 3, 1, 1},
+      {"a.dat",      {6, 3, 2, 1},  {3, 2, 0, 1}, {3, 1, 2, 0}, 135.0 / 6,  2, 0, 1},
+      {"b.dat",      {4, 2, 1, 1},  {2, 1, 1, 0}, {2, 1, 0, 1}, 165.0 / 4,  2, 1, 0},
+      {"c.dat",      {0, 0, 0, 0},  {0, 0, 0, 0}, {0, 0, 0, 0}, 0,          0, 0, 0},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -180,9 +192,10 @@ TEST(TallyTest, CountsResultsRulesSidesLengthAndStreaks) {
     EXPECT_DOUBLE_EQ(t.meanMoves, c.meanMoves);
     EXPECT_EQ(t.longestWinStreak, c.streak);
     EXPECT_EQ(t.withTakeBacks, c.takeBacks);
+    EXPECT_EQ(t.byRule[static_cast<int>(R::Abandoned)], c.abandoned) << "counted on its own";
     int byRule = 0;
     for (int n : t.byRule) byRule += n;
-    EXPECT_EQ(byRule, c.all.played);
+    EXPECT_EQ(byRule, c.all.played + c.abandoned);
     EXPECT_EQ(t.byRule[0], 0) << "a game not ended is not counted";
   }
   const Tally all = TallyOf(games);

@@ -13,11 +13,14 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 #include "game/MenuTable.h"
+#include "tests/support/FifoGuard.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
 #include "ui/StatisticsStore.h"
@@ -138,6 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Folder", {}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// A file of many games, longer than the bound that once set such a file
+// aside, is read whole.
+TEST_F(StatisticsStoreTest, ALargeValidFileIsRead) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  constexpr int kMany = 300000;
+  QByteArray games = kGoodGame;
+  games.reserve(kMany * (games.size() + 1));
+  for (int i = 1; i < kMany; ++i) games.append(',').append(kGoodGame);
+  const QByteArray json = WithGame(games.constData());
+  ASSERT_GT(json.size(), 40 * 1000 * 1000);
+  ASSERT_TRUE(WriteFile(Path(), json));
+  StatisticsStore store(Path());
+  EXPECT_TRUE(store.Load().isEmpty());
+  EXPECT_EQ(store.Games().size(), static_cast<std::size_t>(kMany));
+  EXPECT_TRUE(Aside(Folder()).isEmpty());
+}
+
 TEST_F(StatisticsStoreTest, TheGoodGameOfTheDamagedCasesReads) {
   const auto games = ParseStatistics(WithGame(kGoodGame));
   ASSERT_TRUE(games);
@@ -252,12 +272,38 @@ TEST(StatisticsWindow, TheChartDrawsABarPerGameInItsResultsColour) {
   w.close();
 }
 
+// Under a dark palette the chart's ground and frame are the palette's, not
+// white; the bars keep their colours.
+TEST(StatisticsWindow, TheChartTakesThePalettesColours) {
+  StatisticsWindow w(nullptr);
+  QPalette dark = w.palette();
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x24));
+  dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x34));
+  dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+  dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
+  w.setPalette(dark);
+  w.ShowGames(kGames);
+  w.show();
+  ResultChart* chart = w.Chart();
+  const QImage image = chart->grab().toImage();
+  // Right of the four bars, under the top margin: no bar, no line.
+  const QPoint ground(chart->width() - 10, chart->height() - 10);
+  ASSERT_GT(ground.x(), chart->BarRect(3).right() + 5);
+  EXPECT_EQ(image.pixelColor(ground), dark.color(QPalette::Base));
+  EXPECT_EQ(image.pixelColor(0, chart->height() / 2), dark.color(QPalette::Mid)) << "the frame";
+  const QRect bar = chart->BarRect(0);
+  EXPECT_EQ(image.pixelColor(bar.left() + 1, bar.bottom() - 1),
+            ResultChart::ColourOf(Outcome::Won));
+  w.close();
+}
+
 // A game won by landing and one resigned go into the store once each, after
 // their boxes, and the window shows them.
 TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   const std::size_t before = w.Statistics().Games().size();
+  const int playedBefore = TallyOf(w.Statistics().Games()).all.played;
   GameState& s = w.State();
   testing::SetUpLandingInOneMove(s);
   BeginGameSummary(s, true);
@@ -295,34 +341,81 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   w.ShowStatistics();
   ASSERT_NE(w.StatisticsView(), nullptr);
   EXPECT_TRUE(w.StatisticsView()->isVisible());
-  EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(before + 2));
+  EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(playedBefore + 2));
   w.close();
 }
 
-// A damaged file in the player's folder is set aside at start, and a box
-// names the file it was moved to.
-TEST(StatisticsInTheMainWindow, ADamagedFileIsToldOfAtStart) {
+// What stands in the player's folder in place of the statistics file.
+enum class Stand { Text, Folder, Fifo, LinkToZero, TooLong };
+
+struct DamagedAtStart {
+  const char* name;
+  Stand stand;
+  QByteArray text;
+};
+
+void PrintTo(const DamagedAtStart& d, std::ostream* os) { *os << d.name; }
+
+class StatisticsDamagedAtStart : public ::testing::TestWithParam<DamagedAtStart> {};
+
+// A damaged file in the player's folder is set aside at start, and one box,
+// once, names the file it was moved to; a FIFO or an endless device is not
+// read.
+TEST_P(StatisticsDamagedAtStart, IsToldOfOnceWithWhereItWent) {
   const QString path = DefaultStatisticsPath();
   const QString folder = QFileInfo(path).absolutePath();
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(WriteFile(path, "not statistics"));
+  const DamagedAtStart& d = GetParam();
+  std::unique_ptr<testing::FifoGuard> fifo;
+  switch (d.stand) {
+    case Stand::Text: ASSERT_TRUE(WriteFile(path, d.text)); break;
+    case Stand::Folder: ASSERT_TRUE(QDir().mkpath(path + "/inside")); break;
+    case Stand::Fifo: fifo = std::make_unique<testing::FifoGuard>(path.toStdString()); break;
+    case Stand::LinkToZero: ASSERT_TRUE(QFile::link("/dev/zero", path)); break;
+    case Stand::TooLong: {
+      QFile f(path);  // sparse: long, and quick to make
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(200LL * 1024 * 1024));
+      break;
+    }
+  }
   MainWindow w;
   QString shown;
-  EXPECT_TRUE(testing::WithModal([&] { ASSERT_TRUE(w.Start()); },
-                                 [&](QWidget* modal) {
-                                   auto* box = qobject_cast<QMessageBox*>(modal);
-                                   ASSERT_NE(box, nullptr);
-                                   shown = box->text();
-                                   box->accept();
-                                 }));
+  bool again = true;
+  EXPECT_TRUE(testing::WithModal(
+      [&] {
+        again =
+            testing::WithModal([&] { ASSERT_TRUE(w.Start()); }, [](QWidget* box) { box->close(); });
+      },
+      [&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->accept();
+      }));
+  EXPECT_FALSE(again) << "told once";
   const QStringList aside = Aside(folder);
   ASSERT_EQ(aside.size(), 1);
-  EXPECT_TRUE(shown.contains(aside[0])) << shown.toStdString();
-  EXPECT_EQ(ReadFile(folder + '/' + aside[0]), "not statistics");
+  EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(folder + '/' + aside[0])))
+      << shown.toStdString();
+  if (d.stand == Stand::Text) {
+    EXPECT_EQ(ReadFile(folder + '/' + aside[0]), d.text) << "kept as it was";
+  }
   EXPECT_TRUE(w.Statistics().Games().empty());
-  QFile::remove(folder + '/' + aside[0]);
+  if (d.stand == Stand::Folder) QDir(folder + '/' + aside[0]).removeRecursively();
+  else QFile::remove(folder + '/' + aside[0]);
   w.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StatisticsDamagedAtStart,
+                         ::testing::Values(DamagedAtStart{"Garbage", Stand::Text, "not statistics"},
+                                           DamagedAtStart{"CutShort", Stand::Text,
+                                                          WithGame(kGoodGame).left(60)},
+                                           DamagedAtStart{"Empty", Stand::Text, ""},
+                                           DamagedAtStart{"Folder", Stand::Folder, {}},
+                                           DamagedAtStart{"Fifo", Stand::Fifo, {}},
+                                           DamagedAtStart{"LinkToZero", Stand::LinkToZero, {}},
+                                           DamagedAtStart{"TooLong", Stand::TooLong, {}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -629,6 +629,10 @@ See man 6 velmora for more.
         <source>%1 か %2</source>
         <translation>%1 or %2</translation>
     </message>
+    <message>
+        <source>こま配置モードへ戻って中断しました</source>
+        <translation>Abandoned: you went back to placement</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
@@ -802,6 +806,18 @@ See man 6 velmora for more.
         <source>いまのゲームをやめて、中断したゲームを再開しますか？</source>
         <translation>Leave the current game and resume the interrupted one?</translation>
     </message>
+    <message>
+        <source>成績を保存できませんでした。
+%1
+%2</source>
+        <translation>The statistics could not be saved.
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>このゲーム</source>
+        <translation>This game</translation>
+    </message>
 </context>
 <context>
     <name>RecordStore</name>
@@ -879,6 +895,14 @@ See man 6 velmora for more.
     <message>
         <source>停止</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再生するゲーム</source>
+        <translation>Game to replay</translation>
+    </message>
+    <message>
+        <source>記録を読めません: %1</source>
+        <translation>The record cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -1037,6 +1061,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>%1連勝</source>
         <translation>%1 in a row</translation>
     </message>
+    <message>
+        <source>中断（こま配置モードへ戻った）</source>
+        <translation>Abandoned (back to placement)</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>
@@ -1130,14 +1158,6 @@ It is left as it is; the statistics are kept only while the program runs.</trans
 </context>
 <context>
     <name>velmora::MainWindow</name>
-    <message>
-        <source>成績を保存できませんでした。
-%1
-%2</source>
-        <translation>The statistics could not be saved.
-%1
-%2</translation>
-    </message>
     <message>
         <source>戦闘ログ</source>
         <translation>Battle log</translation>
