@@ -491,7 +491,12 @@ void MainWindow::ShowState() {
   }
   status_->Show(state_);
   // Shown only behind the end box, before the reset.
-  if (state_.GameOver) KeepFinalPosition();
+  if (state_.GameOver) {
+    KeepFinalPosition();
+    // A game at its end box is one more to count, also one that ended in
+    // the handler that began it, right after the game before.
+    summaryKept_ = false;
+  }
   FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer

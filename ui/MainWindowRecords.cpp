@@ -11,6 +11,7 @@
 #include "game/MenuTable.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
+#include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordStore.h"
@@ -197,6 +198,7 @@ void MainWindow::Resume(const SavedGame& saved) {
   takeBacks_.Clear();
   endedKept_ = false;
   platform_.WriteBan(state_);
+  EndIfSideToMoveCannotMove(state_, platform_);
 }
 
 void MainWindow::TakeBackMove() {
