@@ -33,11 +33,19 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
   const Long step = s.ThinkStep;
   for (const Phase& ph : kPhases) {
     if (ph.step != step) continue;
-    if (ph.run(s, p, trials)) {
+    bool moved = ph.run(s, p, trials);
+    if (!moved) trials.Settle(s, p);
+    // The last phase ends a cycle; a turn that has run too many of them
+    // plays whatever legal move it has.
+    if (!moved && ph.next == kFirstThinkStep && ++s.ThinkCycles >= kCyclesBeforeAnyMove) {
+      moved = AnyLegalMove(s, p, trials);
+      if (!moved) s.ThinkCycles = 0;
+    }
+    if (moved) {
       s.ThinkStep = kFirstThinkStep;
+      s.ThinkCycles = 0;
       s.ThinkTimerOn = false;
     } else {
-      trials.Settle(s, p);
       s.ThinkStep = ph.next;
     }
     return;

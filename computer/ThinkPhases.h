@@ -32,6 +32,14 @@ bool TransportCapture(GameState& s, Platform& p, Trials& t);         // 4
 bool MineHuntAndTransportRun(GameState& s, Platform& p, Trials& t);  // 5
 bool RandomAdvance(GameState& s, Platform& p, Trials& t);            // 8
 
+// After this many whole cycles of a turn without a move, phase 8 ends the
+// cycle with AnyLegalMove. It is as long as the longest turns of ordinary
+// games, so that only a turn that would go on far beyond them is cut.
+inline constexpr Long kCyclesBeforeAnyMove = 200;
+// Plays one of the computer's legal moves, drawn at random; false when it
+// has none.
+bool AnyLegalMove(GameState& s, Platform& p, Trials& t);
+
 // Part of phase 5: one transport's run; true when it has moved.
 bool TransportRun(GameState& s, Platform& p, Trials& t);
 

@@ -4,7 +4,8 @@
 // that the save command writes to disk and the load command reads back
 // unchanged. A file the load refuses is no placement file, and saving over
 // it is refused unless it is empty. A loaded game position is then played on
-// for one turn of the computer player.
+// for one turn of the computer player, unless the player, to move, cannot
+// move there: that ends the game at once.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "fuzz/ShippedData.h"
 #include "fuzz/TempFile.h"
 #include "game/CheckBoard.h"
+#include "game/EndOfGame.h"
 #include "game/Files.h"
 #include "game/HeadlessPlatform.h"
 #include "game/Startup.h"
@@ -95,7 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  if (p.boxesShown != 0) Fault("a 484-byte file was refused");
+  if (p.boxesShown != 0) {
+    // A game position whose side to move (the player, as after a reset)
+    // cannot move ends there, with its box, and the board is cleared.
+    const bool ended = s.EndedBy == EndRule::PlayerStuck || s.EndedBy == EndRule::PlayerNoMove;
+    if (p.boxesShown != 1 || !ended || s.PlaceMode != True || s.Ban != BoardArray{})
+      Fault("a 484-byte file was refused");
+    return 0;
+  }
   CheckSound(s);
 
   // What is loaded saves to disk and loads back as it is.

@@ -128,6 +128,8 @@ struct GameState {
   // computer's turn, cleared once it has moved. The window's timer follows it.
   bool ThinkTimerOn = false;
   Long ThinkStep = 0;
+  // Whole cycles of the phases this turn has run without a move.
+  Long ThinkCycles = 0;
   Long ThinkX = 0, ThinkY = 0;
   std::array<CaptureRec, kMaxFleet + 1> CaptureList{};  // entries 1..30
   Long CaptureCount = 0;
@@ -181,6 +183,7 @@ inline Integer InBan(Long x, Long y) { return Flag(x > 0 && y > 0 && x < 12 && y
 // The level chosen meanwhile applies from here.
 inline void RestartComputerTurn(GameState& s) {
   s.ThinkStep = kFirstThinkStep;
+  s.ThinkCycles = 0;
   s.Level = s.LevelChosen;
 }
 

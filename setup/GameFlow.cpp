@@ -83,16 +83,7 @@ void StartGame(GameState& s, Platform& p, int index) {
   BeginEndRecord(s);
   BeginGameSummary(s, index == kMenuConnFirst);
   BeginRecord(s, p);
-  // A side that cannot make its first move has lost already: its fleet
-  // walled in (by its own mines, the edge, the island), or none that moves.
-  if (std::optional<GameEnd> end = TestStartOfGame(s)) {
-    s.GameOver = true;
-    s.EndedBy = end->rule;
-    RecordEnd(s, end->text, end->title);
-    p.WriteBan(s);
-    p.MsgBox(end->text, Buttons::OK, end->title);
-    ResetGame(s, p);
-  }
+  EndIfSideToMoveCannotMove(s, p);
 }
 
 void Resign(GameState& s, Platform& p) {
@@ -115,6 +106,20 @@ void SwitchMarker(GameState& s, int index) {
 }
 
 }  // namespace
+
+bool EndIfSideToMoveCannotMove(GameState& s, Platform& p) {
+  // Its fleet walled in (by its own mines, the edge, the island), or none
+  // that moves: without this the turn would never end.
+  std::optional<GameEnd> end = TestStartOfGame(s);
+  if (!end) return false;
+  s.GameOver = true;
+  s.EndedBy = end->rule;
+  p.WriteBan(s);
+  p.MsgBox(end->text, Buttons::OK, end->title);
+  RecordEnd(s, end->text, end->title);
+  ResetGame(s, p);
+  return true;
+}
 
 MoveReport PlayMove(GameState& s, Platform& p) {
   const MoveWitness witness = BeforeMove(s, p);

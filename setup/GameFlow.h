@@ -26,6 +26,13 @@ inline constexpr const char* kMsgPlaceFirst =
 // play their moves through here.
 MoveReport PlayMove(GameState& s, Platform& p);
 
+// The board has just been set for a game to begin or go on from (a start
+// from the menu, a position loaded from a file, a game resumed): a side to
+// move that has nothing that moves, or nothing that can move anywhere, has
+// lost there. Ends the game as a move that ends it does (its box over the
+// position, the record's end, the reset); true when it did.
+bool EndIfSideToMoveCannotMove(GameState& s, Platform& p);
+
 void tmrMain_Timer(GameState& s, Platform& p);
 void BanFR_MouseMove(GameState& s, Platform& p, int button, int shift, int x, int y);
 void BanFR_MouseDown(GameState& s, Platform& p, int button, int shift, int x, int y);

@@ -10,6 +10,7 @@
 #include "game/GameSummary.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
+#include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
 
@@ -59,6 +60,8 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
   }
   s.Selected = False;
+  // The game goes on from the file's position only if its side to move can.
+  if (comFound) EndIfSideToMoveCannotMove(s, p);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/MenuTable.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
+#include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordStore.h"
@@ -233,6 +234,7 @@ void MainWindow::Resume(const SavedGame& saved) {
   SetResultTableVisible(state_.ResultTableOn);
   takeBacks_.Clear();
   platform_.WriteBan(state_);
+  EndIfSideToMoveCannotMove(state_, platform_);
 }
 
 void MainWindow::TakeBackMove() {

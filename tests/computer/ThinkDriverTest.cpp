@@ -119,10 +119,85 @@ TEST_F(ThinkDriver, MoveEndsTheTurnAndNextTurnStartsByClearingTheTable) {
   Put(4, 5, ComCode(6));
   Put(6, 9, 8);
   p.randoms = {0.0f, 0.99f, 0.5f, 0.0f, 0.5f, 0.5f};  // phase 8: try, one row ahead
+  s.ThinkCycles = kCyclesBeforeAnyMove - 1;           // a long turn so far
   EXPECT_EQ(PhaseThatMoves(), 8);
   EXPECT_EQ(s.ThinkStep, 9);
+  EXPECT_EQ(s.ThinkCycles, 0) << "the next turn counts its cycles afresh";
   EXPECT_FALSE(s.ThinkTimerOn);
   EXPECT_EQ(Played(), Move(4, 5, 4, 6));
+}
+
+// A destroyer on row 10 between its own mines, the rest of the fleet mines:
+// with every draw at one half, phase 8 never lets it try, and no other phase
+// has anything to do, so the phases alone would cycle for ever. At the end
+// of its two hundredth empty cycle the turn plays one of the legal moves,
+// (6, 8), (5, 9), (6, 9), (7, 9) in scan order, by one more draw.
+class EndlessTurn : public ComputerTest {
+ protected:
+  void Place(bool walledIn) {
+    Put(6, 10, ComCode(8));
+    Put(5, 10, ComCode(11));
+    Put(7, 10, ComCode(11));
+    if (walledIn) Put(6, 9, ComCode(11));
+    Put(1, 8, 8);  // the player's destroyer, out of reach
+    s.ThinkStep = 9;
+  }
+  // Ticks until the computer moves or the limit is reached; the ticks run.
+  int Ticks(int limit) {
+    int n = 0;
+    while (n < limit && s.ThinkTimerOn) {
+      tmrThink_Timer(s, p);
+      ++n;
+    }
+    return n;
+  }
+  static constexpr int kDrawsPerCycle = 2;  // phase 8's two for the destroyer
+  static constexpr int kTicks = 8 * static_cast<int>(kCyclesBeforeAnyMove);
+};
+
+TEST_F(EndlessTurn, AfterTwoHundredEmptyCyclesAnyLegalMoveIsDrawn) {
+  const struct Case {
+    float draw;
+    const char* move;
+  } cases[] = {{0.0f, "(6,10)->(6,8)"}, {0.3f, "(6,10)->(5,9)"}, {0.9f, "(6,10)->(7,9)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    Fresh();
+    Place(false);
+    p.randoms.assign(kDrawsPerCycle * kCyclesBeforeAnyMove, 0.5f);
+    p.randoms.push_back(c.draw);
+    EXPECT_EQ(Ticks(kTicks - 1), kTicks - 1);
+    EXPECT_TRUE(s.ThinkTimerOn) << "one tick before the end of the last cycle";
+    EXPECT_EQ(Ticks(1), 1);
+    EXPECT_FALSE(s.ThinkTimerOn);
+    EXPECT_EQ(Played(), c.move);
+    EXPECT_EQ(p.randomsDrawn, kDrawsPerCycle * kCyclesBeforeAnyMove + 1);
+    EXPECT_EQ(s.ThinkStep, 9);
+    EXPECT_EQ(s.ThinkCycles, 0);
+  }
+}
+
+// The board set anew in the middle of a turn begins its count again.
+TEST_F(EndlessTurn, ABoardSetAnewCountsItsCyclesAfresh) {
+  Place(false);
+  p.randoms.assign(kDrawsPerCycle * 2 * kCyclesBeforeAnyMove, 0.5f);
+  EXPECT_EQ(Ticks(kTicks - 8), kTicks - 8);
+  RestartComputerTurn(s);
+  EXPECT_EQ(Ticks(kTicks - 1), kTicks - 1);
+  EXPECT_TRUE(s.ThinkTimerOn);
+  EXPECT_EQ(Ticks(1), 1);
+  EXPECT_FALSE(s.ThinkTimerOn);
+}
+
+// With no legal move at all the phases cycle on, and the board stays.
+TEST_F(EndlessTurn, WithoutALegalMoveThePhasesCycleOn) {
+  Place(true);
+  const BoardArray before = s.Ban;
+  EXPECT_EQ(Ticks(3 * kTicks), 3 * kTicks);
+  EXPECT_TRUE(s.ThinkTimerOn);
+  EXPECT_EQ(s.Ban, before);
+  EXPECT_EQ(s.Ban[0][0], 0);
+  EXPECT_EQ(s.Ban[0][1], 0);
 }
 
 }  // namespace

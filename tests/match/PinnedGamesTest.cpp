@@ -30,9 +30,11 @@ struct Pinned {
 constexpr Opponent R = Opponent::Random;
 constexpr Opponent C = Opponent::Capture;
 constexpr Opponent S = Opponent::Standard;
+constexpr Opponent H = Opponent::Human;
 constexpr Outcome Win = Outcome::Win;
 constexpr Outcome Loss = Outcome::Loss;
 constexpr Outcome Draw = Outcome::Draw;
+constexpr Outcome Capped = Outcome::Capped;
 
 const Pinned kPinned[] = {
     {R, 1, Win, 24, 23, 0x36dac6fd, "computer landed"},
@@ -76,6 +78,16 @@ const Pinned kPinned[] = {
     {C, 131, Loss, 82, 82, 0xb7e2ec29, "computer walled in"},
     {R, 181, Loss, 320, 320, 0x9609fa9c, "computer walled in"},
     {R, 847, Win, 75, 74, 0x9a1d1991, "player walled in"},
+    // Games in which a turn of the step machine (the mirrored player's in
+    // the first three, the computer's in the rest) ran two hundred cycles
+    // without a move, its pieces on row 10 with their neighbours taken: they
+    // used to stop there; the turn now ends in one of its legal moves.
+    {S, 122, Win, 83, 84, 0x47605894, "player out of moving pieces"},
+    {S, 1317, Loss, 103, 103, 0x974494d9, "player landed"},
+    {S, 1804, Win, 127, 128, 0x06047489, "player out of moving pieces"},
+    {S, 2214, Draw, 141, 142, 0x04d9fcd7, "draw rule"},
+    {S, 3069, Draw, 290, 290, 0x59f6190b, "draw rule"},
+    {H, 3234, Capped, 500, 500, 0x90388c6b, "move cap"},
 };
 
 // The game as the match runner prints it, for a failure message.

@@ -5,6 +5,8 @@
 #include <climits>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <vector>
 
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
@@ -31,7 +33,7 @@ void WriteAll(const std::filesystem::path& path, const std::vector<std::uint8_t>
 }
 
 // A file holding the given values at cells (x, y), every other cell empty.
-std::vector<std::uint8_t> FileWith(std::initializer_list<std::tuple<int, int, Long>> cells) {
+std::vector<std::uint8_t> FileWith(const std::vector<std::tuple<int, int, Long>>& cells) {
   BoardArray ban{};
   for (auto [x, y, v] : cells) ban[x][y] = v;
   return EncodePlacement(ban);
@@ -218,7 +220,8 @@ TEST_F(PlacementFileTest, ValuesOutsideTheBoardCodesBecomeEmptySea) {
     MakeFleet(s);
     ResetGame(s, p);
     const auto path = (TempDir() / "odd.pzt").string();
-    WriteAll(path, FileWith({{6, 4, c.value}}));
+    // With a ship of the player's that can move: its game goes on.
+    WriteAll(path, FileWith({{6, 4, c.value}, {6, 9, 8}}));
     p.openPaths.push_back(path);
     MenuFile_Click(s, p, kMenuFileLoad);
     EXPECT_TRUE(p.boxes.empty()) << c.value;
@@ -249,6 +252,76 @@ TEST_F(PlacementFileTest, FileWithComputerPiecesContinuesTheGame) {
     EXPECT_FALSE(p.MenuEnabled(MenuId::Conn, 1));
     EXPECT_FALSE(p.stockVisible);
     EXPECT_EQ(s.Ban[5][3], 19);
+  }
+}
+
+// A file's position whose side to move cannot move ends its game at once,
+// as a start from the menu does: the same box, the record's end and the
+// reset; otherwise the turn would never end.
+TEST_F(PlacementFileTest, FileWhoseSideToMoveCannotMoveEndsItsGame) {
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, int, Long>> cells;
+    bool playerToMove;
+    const char* text;  // nullptr: the game goes on
+    const char* title;
+    EndRule rule;
+  };
+  // The computer's battleship on row 1 between its own mines: row 1 and the
+  // edge close it in.
+  const std::vector<std::tuple<int, int, Long>> walledCom = {
+      {1, 1, 20}, {2, 1, 27}, {1, 2, 27}, {6, 9, 8}};
+  const Case cases[] = {
+      {"the computer, to move, has only a mine",
+       {{6, 3, 27}, {6, 9, 8}},
+       false,
+       "相手の動かす駒が無くなりました。",
+       "あなたの勝ちです",
+       EndRule::ComStuck},
+      {"the computer, to move, is walled in", walledCom, false, kMsgComNoMove, "あなたの勝ちです",
+       EndRule::ComNoMove},
+      {"the player, to move, has only a mine",
+       {{6, 9, 11}, {6, 3, 20}},
+       true,
+       "動かす駒がありません。投了します",
+       "あなたの負けです",
+       EndRule::PlayerStuck},
+      {"the player, to move, is walled in",
+       {{11, 10, 8}, {10, 10, 11}, {11, 9, 11}, {6, 3, 20}},
+       true,
+       kMsgPlayerNoMove,
+       "あなたの負けです",
+       EndRule::PlayerNoMove},
+      {"the player moves first and can: the walled-in computer is looked at after its move",
+       walledCom, true, nullptr, nullptr, EndRule::None},
+  };
+  const auto path = (TempDir() / "stuck.pzt").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGame(s, p);
+    s.PlayerTurn = Flag(c.playerToMove);
+    s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
+    p.boxes.clear();
+    WriteAll(path, FileWith(c.cells));
+    p.openPaths.push_back(path);
+    bool overAtBox = false;
+    p.onMsgBox = [&] { overAtBox = s.GameOver && CountCodes(s, 1, 30) > 0; };
+    MenuFile_Click(s, p, kMenuFileLoad);
+    EXPECT_EQ(s.EndedBy, c.rule);
+    if (!c.text) {
+      EXPECT_TRUE(p.boxes.empty());
+      EXPECT_EQ(s.PlaceMode, False);
+      continue;
+    }
+    ASSERT_EQ(p.boxes.size(), 1u);
+    EXPECT_EQ(p.boxes[0].text, c.text);
+    EXPECT_EQ(p.boxes[0].title, c.title);
+    EXPECT_TRUE(overAtBox) << "the box stands over the loaded position";
+    EXPECT_EQ(s.Record.end, c.rule);
+    EXPECT_EQ(s.Record.endText, c.text);
+    EXPECT_EQ(s.PlaceMode, True) << "back to placement";
+    EXPECT_EQ(s.ComTurn, False) << "no turn is left to think about";
+    EXPECT_EQ(CountCodes(s, 1, 30), 0);
   }
 }
 

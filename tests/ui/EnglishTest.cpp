@@ -444,6 +444,8 @@ TEST_F(English, TheReplayShowsItsLogAndWhatDoesNotReplayInEnglish) {
     SCOPED_TRACE(b.what);
     GameRecord record = game.Record;
     b.apply(record);
+    // A game of its own, not the one just kept: the replay offers it first.
+    record.serial = game.Record.serial + 1 + static_cast<Long>(reasons.size());
     w.State().Record = record;
     w.RecordAction(RecordItem::Replay)->trigger();
     ASSERT_FALSE(r->Broken().empty());

@@ -384,6 +384,41 @@ TEST(RecordWindow, ReplayOffersTheKeptGamesNewestFirstAfterARestart) {
   w.close();
 }
 
+// A game kept in the middle whose side to move cannot move (the computer
+// with only a mine, as a file loaded before could leave it) ends as it is
+// resumed, and its record is kept ended.
+TEST(RecordWindow, AResumedGameWhoseSideToMoveCannotMoveEnds) {
+  QTemporaryDir records;
+  {
+    MainWindow w;
+    SetUpShortGame(w, records.path());
+    GameState& s = w.State();
+    s.Ban[10][3] = ComCode(kMine);
+    s.KomaMove[kMine] = 0;
+    s.PlayerTurn = False;
+    s.ComTurn = True;
+    BeginRecord(s, w.Platform());  // with the mine's range
+    w.close();
+  }
+  ASSERT_EQ(RecordStore(records.path()).Kept().size(), 1);
+
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records.path());
+  std::string text;
+  ASSERT_TRUE(testing::WithModal([&] { w.RecordAction(RecordItem::Resume)->trigger(); },
+                                 [&](QWidget* box) {
+                                   text = static_cast<QMessageBox*>(box)->text().toStdString();
+                                   box->close();
+                                 }));
+  EXPECT_EQ(text, "相手の動かす駒が無くなりました。");
+  EXPECT_EQ(w.State().PlaceMode, True);
+  EXPECT_EQ(w.State().ComTurn, False);
+  const QStringList kept = RecordStore(records.path()).Kept();
+  ASSERT_EQ(kept.size(), 2);
+  EXPECT_EQ(Read(kept.back()).record.end, EndRule::ComStuck);
+}
+
 TEST(RecordStore, KeepsTheNewest500AndSaysWhyItCannotKeep) {
   QTemporaryDir dir;
   const RecordStore store(dir.path() + QStringLiteral("/records"));

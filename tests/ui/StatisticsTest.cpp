@@ -23,6 +23,7 @@
 #include "tests/support/FifoGuard.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
+#include "ui/RecordStore.h"
 #include "ui/StatisticsStore.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/SurfaceView.h"
@@ -342,6 +343,30 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   ASSERT_NE(w.StatisticsView(), nullptr);
   EXPECT_TRUE(w.StatisticsView()->isVisible());
   EXPECT_EQ(w.StatisticsView()->Figure("played"), QString("%1局").arg(playedBefore + 2));
+  w.close();
+}
+
+// Games that end where they begin, one after the other (a side to move that
+// cannot move), are each counted once and their records kept, as games
+// ended by a move are.
+TEST(StatisticsInTheMainWindow, GamesThatEndAtOnceAreKeptEachTime) {
+  QTemporaryDir records;
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records.path());
+  const std::size_t before = w.Statistics().Games().size();
+  GameState& s = w.State();
+  for (std::size_t game = 1; game <= 2; ++game) {
+    SCOPED_TRACE(game);
+    s.Ban[5][9] = 11;  // only a mine: the player, moving first, has lost
+    w.TriggerMenu(MenuId::File, kMenuFileEnd);
+    ASSERT_TRUE(testing::WithModal([&] { w.TriggerMenu(MenuId::Conn, kMenuConnFirst); },
+                                   [](QWidget* modal) { modal->close(); }));
+    ASSERT_EQ(s.PlaceMode, True);
+    ASSERT_EQ(w.Statistics().Games().size(), before + game);
+    EXPECT_EQ(w.Statistics().Games().back().rule, EndRule::PlayerStuck);
+    EXPECT_EQ(RecordStore(records.path()).Kept().size(), game) << "and its record";
+  }
   w.close();
 }
 

@@ -9,6 +9,7 @@
 
 #include "computer/Policy.h"
 #include "computer/Think.h"
+#include "computer/ThinkPhases.h"
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
 #include "game/HeadlessPlatform.h"
@@ -59,9 +60,12 @@ class MatchPlatform : public HeadlessPlatform {
   bool acceptStall_ = false;
 };
 
-// A computer's whole turn may cycle its phases while no piece finds a step;
-// this many ticks without a move counts as stuck.
-constexpr int kMaxTicksPerTurn = 8 * 200;
+// The step machine plays one of its legal moves at the latest when its
+// two hundredth cycle of a turn ends empty. A turn that runs a cycle longer
+// still (the cycle for one that began in the middle of one) has no legal
+// move, which the end test never leaves to the side to move: it counts as
+// stuck.
+constexpr int kMaxTicksPerTurn = 8 * (static_cast<int>(kCyclesBeforeAnyMove) + 1);
 
 struct Sides {
   int player = 0, computer = 0;
