@@ -43,7 +43,8 @@ bool AnyLegalMove(GameState& s, Platform& p, Trials& t) {
   Long dx = 0, dy = 0;
   const Long n = WalkMoves(s, p, t, -1, dx, dy);
   if (n == 0) return false;
-  const auto k = static_cast<Long>(std::floor(static_cast<double>(p.Rnd()) * static_cast<double>(n)));
+  const auto k =
+      static_cast<Long>(std::floor(static_cast<double>(p.Rnd()) * static_cast<double>(n)));
   WalkMoves(s, p, t, k < n ? k : n - 1, dx, dy);
   PlayTo(s, p, dx, dy);
   return true;
