@@ -142,6 +142,7 @@ const Pattern kPatterns[] = {
     {QT_TRANSLATE_NOOP("CoreText", "画像ファイルが途中までしかありません（壊れています）: %1"), {V}},
     {QT_TRANSLATE_NOOP("CoreText", "こまの画像が小さすぎます (%1 x %2 以上が必要です): %3"), {V, V, V}},
     {QT_TRANSLATE_NOOP("CoreText", "ゲーム回数：%1"), {V}},
+    {QT_TRANSLATE_NOOP("CoreText", "この記録は版 %1 です。このプログラムが読める記録は版 1 から版 %2 までです。"), {V, V}},
     // a file's label and its path, after start-up failed
     {QT_TRANSLATE_NOOP("CoreText", "%1：%2"), {K, V}},
 };

@@ -22,6 +22,7 @@
 #include "game/Files.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
+#include "game/RecordFile.h"
 #include "game/Settings.h"
 #include "game/StallDraw.h"
 #include "game/Startup.h"
@@ -180,6 +181,14 @@ TEST_F(English, EndAndStartUpBoxesReadInEnglish) {
   EXPECT_FALSE(LoadPictureFile(write("not-a-picture.bmp", "text"), picture, why));
   for (const std::string& text : {error.description, why})
     EXPECT_FALSE(HasJapanese(TranslateCoreText(text))) << TranslateCoreText(text);
+
+  // A game record of a later version is refused by its version.
+  SavedGame saved;
+  EXPECT_FALSE(ReadSavedGame("velmora-record 7\n", saved, why));
+  EXPECT_EQ(TranslateCoreText(why),
+            "This record is of version 7. This program reads records of "
+            "versions 1 to " +
+                std::to_string(kRecordVersion) + ".");
 }
 
 TEST_F(English, MenusStatusBarLogAndBoxesOfTheWindowReadInEnglish) {

@@ -477,6 +477,10 @@ See man 6 velmora for more.
         <source>投了しました</source>
         <translation>You resigned</translation>
     </message>
+    <message>
+        <source>この記録は版 %1 です。このプログラムが読める記録は版 1 から版 %2 までです。</source>
+        <translation>This record is of version %1. This program reads records of versions 1 to %2.</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
