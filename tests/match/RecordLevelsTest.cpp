@@ -1,8 +1,9 @@
 // A game of every level is recorded, read back and replayed, and a game
 // closed in the middle of it resumes to the end the uncut one reached: the
 // searching levels too, whose moves the search chose and whose turn may be
-// saved while its search is at work. And every record the earlier games
-// wrote, kept as the fuzz target's seeds, still reads and goes on.
+// saved while its search is at work. And every seed of the record's fuzz
+// target, the records of earlier versions of the game among them, reads
+// and goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,7 +131,7 @@ std::string FileText(const std::filesystem::path& path) {
   return out.str();
 }
 
-TEST(RecordSeeds, EveryRecordOfTheEarlierGamesReadsAndGoesOn) {
+TEST(RecordSeeds, EverySeedReadsAndAGameInPlayGoesOn) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
   std::vector<std::filesystem::path> seeds;
@@ -165,7 +166,7 @@ TEST(RecordSeeds, EveryRecordOfTheEarlierGamesReadsAndGoesOn) {
     EXPECT_EQ(match.Finish(g, rules).fault, "");
     EXPECT_GT(g.state.Record.moves.size(), saved.record.moves.size()) << "the game went on";
   }
-  EXPECT_GE(resumed, 2);
+  EXPECT_GE(resumed, 3);
 }
 
 }  // namespace
