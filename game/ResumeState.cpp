@@ -1,11 +1,13 @@
 #include "game/ResumeState.h"
 
 #include <cstdint>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/CheckBoard.h"
+#include "game/Draws.h"
 #include "game/EndOfGame.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
@@ -300,6 +302,18 @@ bool SoundReach(const GameState& s) {
   return again.MoveMap == s.MoveMap;
 }
 
+// The platform's random source goes on from where it stood: a generator's
+// state, and never one that draws nothing but zeros (the next game would
+// look for a free cell for its fleet for ever). Empty when it was not told.
+bool SoundDraws(const std::string& draws) {
+  if (draws.empty()) return true;
+  std::mt19937 rng;
+  if (!DrawsFromText(draws, rng)) return false;
+  for (std::size_t i = 0; i < std::mt19937::state_size; ++i)
+    if (rng() != 0) return true;
+  return false;
+}
+
 // Refuses a state the game could not have stood in between two of its
 // steps, pointing at the line that says so.
 bool SoundState(Reader& in, const FieldLines& at, const GameRecord& r, const GameState& read) {
@@ -388,6 +402,7 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
   }
   const std::string what = "\"draws 乱数の状態\"";
   if (!in.Take("draws", 1, what) || !in.Text(0, draws, what)) return false;
+  if (!SoundDraws(draws)) return in.FailLast(what + "(乱数の生成器の状態)");
   return SoundState(in, at, r, s);
 }
 

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/Draws.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/RecordFile.h"
+#include "game/RecordLines.h"
 
 namespace velmora {
 namespace {
@@ -121,10 +124,12 @@ TEST(RecordFile, AGameInPlayCarriesItsStateAndDraws) {
   s.Notes[6][3] = 5;  // set since the last move: the record takes it down
   SavedGame saved;
   std::string why;
-  const std::string text = WriteSavedGame(s, "1 2 3");
+  std::mt19937 draws(7);
+  draws.discard(3);
+  const std::string text = WriteSavedGame(s, DrawsText(draws));
   ASSERT_TRUE(ReadSavedGame(text, saved, why)) << why;
   ASSERT_TRUE(saved.resumable);
-  EXPECT_EQ(saved.draws, "1 2 3");
+  EXPECT_EQ(saved.draws, DrawsText(draws));
   GameState resumed;
   ResumeGame(saved, resumed);
   EXPECT_EQ(WriteSavedGame(resumed, saved.draws), text);
@@ -232,6 +237,14 @@ struct Edit {
 };
 Edit Cell(const std::string& grid, Long x, Long y, Long v) { return {grid, {}, x, y, v}; }
 
+// The draws line of a generator whose every word is zero.
+std::string ZeroDraws() {
+  std::string text = DrawsText(std::mt19937{});
+  for (char& ch : text)
+    if (ch != ' ') ch = '0';
+  return "draws " + record::Escape(text);
+}
+
 struct Craft {
   const char* what;
   std::vector<Edit> edits;
@@ -289,6 +302,7 @@ const Craft kCrafts[] = {
      "grid ban",
      "正しい盤面"},
     {"a player with nothing that moves", {Cell("grid ban", 6, 9, 0)}, "grid ban", "動けるこま"},
+    {"a random source of nothing but zeros", {{"draws", ZeroDraws()}}, "draws", "乱数"},
     {"a deduction of type 0", {Cell("grid deduce", 2, 3, 1)}, "grid deduce", "種類1～14"},
 };
 
