@@ -10,13 +10,12 @@
 #include "computer/Search.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "game/ThinkSteps.h"
 
 namespace velmora {
 
-// The ThinkStep of a search at work: a value the step machine leaves
-// unused. Whatever sets the board anew sets the step back to the first
-// phase, and a search that sees that is thrown away.
-constexpr Long kSearchStep = 6;
+// While the search is at work ThinkStep is kSearchStep (game/ThinkSteps.h);
+// a search that sees the step set back is thrown away.
 
 // How the state asks to search: its fixed playout count, or its time budget
 // on every core.

@@ -14,6 +14,7 @@
 #include "game/EndOfGame.h"
 #include "game/Record.h"
 #include "game/Rules.h"
+#include "game/SearchLimits.h"
 
 namespace velmora {
 
@@ -158,7 +159,7 @@ struct GameState {
   // source, apart from the platform's so that the standard level's draws
   // stay as they are.
   int SearchPlayouts = 0;
-  int SearchBudgetMs = 250;
+  int SearchBudgetMs = kDefaultBudgetMs;
   std::uint64_t SearchDraws = 0x5eed5eed5eed5eedULL;
   // The share of its time a search has spent, 0..100 in steps of ten: the
   // banner shows it while the computer thinks.

@@ -4,21 +4,26 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/GameSummary.h"
 #include "game/RecordLines.h"
 #include "game/ResumeState.h"
+#include "game/ThinkSteps.h"
 
 namespace velmora {
 namespace {
 
 using record::Escape;
-using record::FleetsFit;
 using record::IsPieceCode;
 using record::Reader;
 using record::ReadResumeState;
 using record::Writer;
 using record::WriteResumeState;
 
-const char* const kPhaseNames[] = {"9", "0", "1", "2", "3", "4", "5", "8"};
+// The last way to end that a record of version 1 can name.
+constexpr EndRule kLastEndOfVersion1 = EndRule::StallDraw;
+
+// The data file holds each range and count in one digit.
+constexpr Long kDigitHi = 9;
 
 void WriteNotes(Writer& o, const std::vector<NoteChange>& notes) {
   for (const NoteChange& n : notes) {
@@ -111,12 +116,21 @@ bool ReadMove(Reader& in, RecordedMove& m) {
     m.phase = -1;
     return true;
   }
-  for (const char* phase : kPhaseNames)
-    if (in.Token(9) == phase) {
-      m.phase = in.Token(9)[0] - '0';
-      return true;
-    }
-  return in.FailLast(what + "(段階は 9 0 1 2 3 4 5 8 のどれか)");
+  const std::string_view phase = in.Token(9);
+  if (phase.size() == 1 && IsComputerStep(phase[0] - '0')) {
+    m.phase = phase[0] - '0';
+    return true;
+  }
+  return in.FailLast(what + "(段階は 9 0 1 2 3 4 5 8 と 6 のどれか)");
+}
+
+// The piece just put on (x, y) of the start is within the fleet of its type.
+bool FleetFits(const GameRecord& r, Long x, Long y) {
+  const Long code = r.start[x][y];
+  Long same = 0;
+  for (const auto& column : r.start)
+    for (const Long c : column) same += c == code ? 1 : 0;
+  return same <= r.count[KomaType(code)];
 }
 
 bool ReadFlag(Reader& in, std::size_t i, bool& v, const std::string& what) {
@@ -126,11 +140,26 @@ bool ReadFlag(Reader& in, std::size_t i, bool& v, const std::string& what) {
   return true;
 }
 
-bool ReadRecordLines(Reader& in, GameRecord& r) {
-  const std::string version = std::string("\"") + kRecordMagic + " " +
-                              std::to_string(kRecordVersion) + "\" (Velmoraのゲーム記録)";
-  if (!in.Take(kRecordMagic, 1, version)) return false;
-  if (in.Token(0) != std::to_string(kRecordVersion)) return in.FailLast(version);
+// The version line: a version this game reads, or the reason it cannot.
+bool ReadVersion(Reader& in, int& version, std::string& why) {
+  const std::string what = std::string("\"") + kRecordMagic + " " + std::to_string(kRecordVersion) +
+                           "\" (Velmoraのゲーム記録)";
+  if (!in.Take(kRecordMagic, 1, what)) return false;
+  const std::string_view token = in.Token(0);
+  const bool digits = !token.empty() && token.size() <= 9 &&
+                      token.find_first_not_of("0123456789") == std::string_view::npos;
+  if (!digits) return in.FailLast(what);
+  Long v = 0;
+  if (in.Number(0, 1, kRecordVersion, v, what)) {
+    version = static_cast<int>(v);
+    return true;
+  }
+  why = "この記録は版 " + std::string(token) + " です。このプログラムが読める記録は版 1 から版 " +
+        std::to_string(kRecordVersion) + " までです。";
+  return false;
+}
+
+bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
   r.begun = true;
   {
     const std::string what = "\"data 要約(16進8桁) ファイル名\"";
@@ -144,13 +173,16 @@ bool ReadRecordLines(Reader& in, GameRecord& r) {
     if (!in.Text(1, r.dataName, what)) return false;
   }
   for (Long t = 1; t <= kLastType; ++t) {
-    const std::string what = "\"type " + std::to_string(t) + " 移動力 数 名前\"";
+    const std::string what = "\"type " + std::to_string(t) + " 移動力(0～9) 数(0～9) 名前\"";
     Long n = 0;
     if (!in.Take("type", 4, what) || !in.Number(0, t, t, n, what) ||
-        !in.Number(1, 0, 99, r.range[t], what) || !in.Number(2, 0, kMaxFleet, r.count[t], what) ||
-        !in.Text(3, r.names[t], what))
+        !in.Number(1, 0, kDigitHi, r.range[t], what) ||
+        !in.Number(2, 0, kDigitHi, r.count[t], what) || !in.Text(3, r.names[t], what))
       return false;
   }
+  Long fleet = 0;
+  for (Long t = 1; t <= kLastType; ++t) fleet += r.count[t];
+  if (fleet > kMaxFleet) return in.FailLast("\"type\" の数の合計が30まで");
   for (Long a = 0; a < 16; ++a) {
     const std::string what = "\"kekka " + std::to_string(a) + "\" と16の結果コード(0～9)";
     Long n = 0;
@@ -190,7 +222,7 @@ bool ReadRecordLines(Reader& in, GameRecord& r) {
       return false;
     if (!IsPieceCode(c) || r.start[x][y] != 0) return in.FailLast(what);
     r.start[x][y] = c;
-    if (!FleetsFit(r.start, false)) return in.FailLast(what + "(各軍30こままで)");
+    if (!FleetFits(r, x, y)) return in.FailLast(what + "(各種類は艦隊の数まで)");
   }
   for (;;) {
     std::vector<NoteChange> notes;
@@ -211,9 +243,10 @@ bool ReadRecordLines(Reader& in, GameRecord& r) {
     r.takeBacks = static_cast<int>(n);
   }
   if (in.Peek("end")) {
-    const std::string what = "\"end 終わり方(1～9) 題 文\"";
+    const Long last = version == 1 ? static_cast<Long>(kLastEndOfVersion1) : kEndRuleCount - 1;
+    const std::string what = "\"end 終わり方(1～" + std::to_string(last) + ") 題 文\"";
     Long rule = 0;
-    if (!in.Take("end", 3, what) || !in.Number(0, 1, 9, rule, what) ||
+    if (!in.Take("end", 3, what) || !in.Number(0, 1, last, rule, what) ||
         !in.Text(1, r.endTitle, what) || !in.Text(2, r.endText, what))
       return false;
     r.end = static_cast<EndRule>(rule);
@@ -246,10 +279,18 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why) {
   }
   Reader in(text);
   SavedGame read;
-  bool ok = ReadRecordLines(in, read.record);
+  int version = 0;
+  std::string versionWhy;
+  bool ok = ReadVersion(in, version, versionWhy) && ReadRecordLines(in, version, read.record);
+  if (!versionWhy.empty()) {
+    why = versionWhy;
+    return false;
+  }
   if (ok && in.Peek("resume")) {
     if (read.record.Ended()) ok = in.Fail("\"fin\"(終わったゲームに続きはありません)");
-    else ok = in.Take("resume", 0, "\"resume\"") && ReadResumeState(in, read.state, read.draws);
+    else
+      ok = in.Take("resume", 0, "\"resume\"") &&
+           ReadResumeState(in, version, read.record, read.state, read.draws);
     read.resumable = ok;
   }
   if (ok) ok = in.Take("fin", 0, read.resumable ? "\"fin\"" : "\"resume\" か \"fin\"");

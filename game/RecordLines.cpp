@@ -98,6 +98,13 @@ bool Reader::Peek(std::string_view keyword) const {
   return rest.substr(0, rest.find_first_of(" \r\n")) == keyword;
 }
 
+bool Reader::PeekNamed(std::string_view keyword, std::string_view name) const {
+  if (!Peek(keyword)) return false;
+  const std::string_view rest = text_.substr(next_ + keyword.size());
+  if (rest.empty() || rest[0] != ' ') return false;
+  return rest.substr(1, rest.find_first_of(" \r\n", 1) - 1) == name;
+}
+
 bool Reader::Take(std::string_view keyword, int count, const std::string& expected) {
   tokens_.clear();
   if (AtEnd()) return Fail(expected + "(ここでファイルが終わっています)");
@@ -151,8 +158,10 @@ bool Reader::FailLast(const std::string& expected) {
   return Fail(expected);
 }
 
-bool Reader::Fail(const std::string& expected) {
-  why = "記録の" + std::to_string(line_) + "行目: " + expected + "が必要です";
+bool Reader::Fail(const std::string& expected) { return FailAt(line_, expected); }
+
+bool Reader::FailAt(std::size_t line, const std::string& expected) {
+  why = "記録の" + std::to_string(line) + "行目: " + expected + "が必要です";
   return false;
 }
 

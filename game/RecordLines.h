@@ -42,8 +42,9 @@ class Reader {
  public:
   explicit Reader(std::string_view text) : text_(text) {}
 
-  // The next line begins with `keyword`.
+  // The next line begins with `keyword` (and names the field `name`).
   bool Peek(std::string_view keyword) const;
+  bool PeekNamed(std::string_view keyword, std::string_view name) const;
   // Takes the next line: `keyword` and `count` more tokens. Otherwise fails,
   // naming what was expected.
   bool Take(std::string_view keyword, int count, const std::string& expected);
@@ -57,9 +58,12 @@ class Reader {
 
   std::string_view Token(std::size_t i) const { return tokens_[i]; }
   bool AtEnd() const { return next_ >= text_.size(); }
-  // Fails for the line last taken, or for the next one.
+  // Fails for the line last taken, or for the next one, or for line `line`.
   bool FailLast(const std::string& expected);
   bool Fail(const std::string& expected);
+  bool FailAt(std::size_t line, const std::string& expected);
+  // The number of the line last taken.
+  std::size_t LastLine() const { return line_ - 1; }
 
   std::string why;
 

@@ -10,15 +10,16 @@
 namespace velmora::record {
 
 void WriteResumeState(Writer& out, const GameState& s, const std::string& draws);
-// Fills the fields into `s`; false, with the reader's why, on the first
-// line that does not fit.
-bool ReadResumeState(Reader& in, GameState& s, std::string& draws);
+// Fills the fields into `s` from a record of `version` whose game lines are
+// `r`; false, with the reader's why, on the first line that does not fit,
+// or when the state is none the game could have stood in between two of
+// its steps (one side to move, a sound board, a selection of the player's
+// own piece, a step of the level).
+bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
+                     std::string& draws);
 // Copies the fields from one state into another.
 void CopyResumeState(const GameState& from, GameState& to);
 
 bool IsPieceCode(Long c);
-// Piece codes on the sea only (and on the two scratch cells, if allowed),
-// at most a fleet a side.
-bool FleetsFit(const RecordBoard& ban, bool scratchAllowed);
 
 }  // namespace velmora::record

@@ -14,3 +14,6 @@ target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/Engli
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/MirrorTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/RecordReplayTest.cpp)
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/SearchGamesTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/RecordLevelsTest.cpp)
+target_compile_definitions(velmora-match-tests PRIVATE
+  VELMORA_RECORD_SEEDS="${CMAKE_SOURCE_DIR}/fuzz/corpus/record")

@@ -15,12 +15,10 @@ constexpr LevelItemDef kLevelItems[] = {
     {QT_TRANSLATE_NOOP("LevelMenu", "公平"), "fair", ComputerLevel::Fair},
 };
 
-constexpr int kBudgets[] = {50, 100, 250, 500, 1000, 2000};
-
 }  // namespace
 
 std::span<const LevelItemDef> LevelItems() { return kLevelItems; }
-std::span<const int> BudgetChoices() { return kBudgets; }
+std::span<const int> BudgetChoices() { return kBudgetChoices; }
 
 LevelOptions LoadLevelOptions(Platform& p) {
   LevelOptions options;

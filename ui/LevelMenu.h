@@ -7,6 +7,7 @@
 
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "game/SearchLimits.h"
 #include "ui/ConfigStore.h"
 
 namespace velmora {
@@ -22,10 +23,7 @@ inline constexpr const char* kLevelMenuCaption = "コンピュータの強さ";
 inline constexpr const char* kBudgetMenuCaption = "コンピュータの持ち時間";
 inline constexpr const char* kLevelKey = "ComputerLevel";
 inline constexpr const char* kBudgetKey = "ThinkMilliseconds";
-// The budgets offered, in milliseconds; the default first.
-inline constexpr int kDefaultBudgetMs = 250;
-inline constexpr int kMinBudgetMs = 50;
-inline constexpr int kMaxBudgetMs = 2000;
+// The budgets offered, in milliseconds, are the core's (game/SearchLimits.h).
 
 std::span<const LevelItemDef> LevelItems();
 std::span<const int> BudgetChoices();

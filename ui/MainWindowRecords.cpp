@@ -109,7 +109,7 @@ bool MainWindow::LoadSavedGame(const QString& path, SavedGame& saved) {
     return false;
   }
   if (!ReadSavedGame(text, saved, why)) {
-    platform_.MsgBox(Text(Texts::tr("ゲームの記録ではありません。")) + "\r\n" + why);
+    platform_.MsgBox(Text(Texts::tr("ゲームの記録を読めません。")) + "\r\n" + why);
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "computer/SearchTurn.h"
+#include "game/ThinkSteps.h"
 #include "tests/computer/ComputerFixture.h"
 
 namespace velmora::testing {
@@ -36,6 +38,20 @@ TEST_F(ThinkDriver, PhaseTableNamesEveryStepOnceAndLeadsBackToNine) {
     step = ph->next;
   }
   EXPECT_EQ(step, 9);
+}
+
+// A record reads a computer's step against the core's list: the machine's
+// table must run exactly those steps in that order, and the search's step
+// must be none of them.
+TEST_F(ThinkDriver, PhaseTableRunsTheStepsARecordReads) {
+  int n = 0;
+  const Phase* table = PhaseTable(n);
+  std::vector<Long> steps;
+  for (int i = 0; i < n; ++i) steps.push_back(table[i].step);
+  EXPECT_EQ(steps, std::vector<Long>(kStepMachineSteps.begin(), kStepMachineSteps.end()));
+  EXPECT_EQ(table[0].step, kFirstThinkStep);
+  EXPECT_FALSE(IsStepMachineStep(kSearchStep));
+  EXPECT_TRUE(IsComputerStep(kSearchStep));
 }
 
 TEST_F(ThinkDriver, TickDoesNothingOffTurnDuringAMoveOrAtAnUnknownStep) {

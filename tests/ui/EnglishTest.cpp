@@ -193,6 +193,14 @@ TEST_F(English, EndAndStartUpBoxesReadInEnglish) {
   EXPECT_FALSE(LoadPictureFile(write("not-a-picture.bmp", "text"), picture, why));
   for (const std::string& text : {error.description, why})
     EXPECT_FALSE(HasJapanese(TranslateCoreText(text))) << TranslateCoreText(text);
+
+  // A game record of a later version is refused by its version.
+  SavedGame saved;
+  EXPECT_FALSE(ReadSavedGame("velmora-record 7\n", saved, why));
+  EXPECT_EQ(TranslateCoreText(why),
+            "This record is of version 7. This program reads records of "
+            "versions 1 to " +
+                std::to_string(kRecordVersion) + ".");
 }
 
 TEST_F(English, MenusStatusBarLogAndBoxesOfTheWindowReadInEnglish) {
@@ -395,8 +403,8 @@ TEST_F(English, TheBoxOfARecordThatDoesNotReadIsEnglish) {
                                    text = box->text();
                                    box->button(QMessageBox::Ok)->click();
                                  }));
-  EXPECT_TRUE(
-      text.contains(QStringLiteral("Line 5 of the record: expected \"type 3 range count name\"")))
+  EXPECT_TRUE(text.contains(
+      QStringLiteral("Line 5 of the record: expected \"type 3 range(0 to 9) count(0 to 9) name\"")))
       << text.toStdString();
   EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
   w.close();

@@ -385,9 +385,9 @@ TEST(RecordWindow, ReplayOffersTheKeptGamesNewestFirstAfterARestart) {
 }
 
 // A game kept in the middle whose side to move cannot move (the computer
-// with only a mine, as a file loaded before could leave it) ends as it is
-// resumed, and its record is kept ended.
-TEST(RecordWindow, AResumedGameWhoseSideToMoveCannotMoveEnds) {
+// with only a mine, as a file loaded before could leave it) is not resumed:
+// nothing is left to wait for a move that never comes.
+TEST(RecordWindow, AKeptGameWhoseSideToMoveCannotMoveIsNotResumed) {
   QTemporaryDir records;
   {
     MainWindow w;
@@ -411,12 +411,14 @@ TEST(RecordWindow, AResumedGameWhoseSideToMoveCannotMoveEnds) {
                                    text = static_cast<QMessageBox*>(box)->text().toStdString();
                                    box->close();
                                  }));
-  EXPECT_EQ(text, "相手の動かす駒が無くなりました。");
+  // The game had ended there: such a state is refused by its line, and the
+  // window stays as it was, the computer's clock stopped.
+  EXPECT_EQ(text.rfind("ゲームの記録を読めません。", 0), 0u) << text;
+  EXPECT_NE(text.find("手番の側に動けるこまのある盤面"), std::string::npos) << text;
   EXPECT_EQ(w.State().PlaceMode, True);
   EXPECT_EQ(w.State().ComTurn, False);
-  const QStringList kept = RecordStore(records.path()).Kept();
-  ASSERT_EQ(kept.size(), 2);
-  EXPECT_EQ(Read(kept.back()).record.end, EndRule::ComStuck);
+  EXPECT_FALSE(w.State().ThinkTimerOn);
+  EXPECT_EQ(RecordStore(records.path()).Kept().size(), 1);
 }
 
 TEST(RecordStore, KeepsTheNewest500AndSaysWhyItCannotKeep) {

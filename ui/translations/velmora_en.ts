@@ -522,10 +522,6 @@ See man 6 velmora for more.
         <translation>&quot;data digest(8 hex digits) file-name&quot;</translation>
     </message>
     <message>
-        <source>&quot;type %1 移動力 数 名前&quot;</source>
-        <translation>&quot;type %1 range count name&quot;</translation>
-    </message>
-    <message>
         <source>&quot;kekka %1&quot; と16の結果コード(0～9)</source>
         <translation>&quot;kekka %1&quot; and 16 result codes (0 to 9)</translation>
     </message>
@@ -552,10 +548,6 @@ See man 6 velmora for more.
     <message>
         <source>&quot;takebacks 回数&quot;</source>
         <translation>&quot;takebacks count&quot;</translation>
-    </message>
-    <message>
-        <source>&quot;end 終わり方(1～9) 題 文&quot;</source>
-        <translation>&quot;end how-it-ended(1 to 9) title text&quot;</translation>
     </message>
     <message>
         <source>&quot;value %1&quot; と %2～%3 の値</source>
@@ -610,14 +602,6 @@ See man 6 velmora for more.
         <translation>%1 (a move of yours has the phase -)</translation>
     </message>
     <message>
-        <source>%1(段階は 9 0 1 2 3 4 5 8 のどれか)</source>
-        <translation>%1 (the phase one of 9 0 1 2 3 4 5 8)</translation>
-    </message>
-    <message>
-        <source>%1(各軍30こままで)</source>
-        <translation>%1 (at most 30 pieces a side)</translation>
-    </message>
-    <message>
         <source>%1(終わったゲームに続きはありません)</source>
         <translation>%1 (a finished game has nothing to resume)</translation>
     </message>
@@ -632,6 +616,66 @@ See man 6 velmora for more.
     <message>
         <source>こま配置モードへ戻って中断しました</source>
         <translation>Abandoned: you went back to placement</translation>
+    </message>
+    <message>
+        <source>この記録は版 %1 です。このプログラムが読める記録は版 1 から版 %2 までです。</source>
+        <translation>This record is of version %1. This program reads records of versions 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1(段階は 9 0 1 2 3 4 5 8 と 6 のどれか)</source>
+        <translation>%1 (the phase is one of 9 0 1 2 3 4 5 8 and 6)</translation>
+    </message>
+    <message>
+        <source>%1(各種類は艦隊の数まで)</source>
+        <translation>%1 (no more of a type than the fleet holds)</translation>
+    </message>
+    <message>
+        <source>%1(種類1～14のビット)</source>
+        <translation>%1 (bits of the types 1 to 14)</translation>
+    </message>
+    <message>
+        <source>%1(乱数の生成器の状態)</source>
+        <translation>%1 (a state of the random number generator)</translation>
+    </message>
+    <message>
+        <source>%1(どちらか一方だけが -1)</source>
+        <translation>%1 (exactly one of them -1)</translation>
+    </message>
+    <message>
+        <source>%1(標準の強さでは 9 0 1 2 3 4 5 8、強いと公平では 9 か 6)</source>
+        <translation>%1 (9 0 1 2 3 4 5 8 at the standard level, 9 or 6 at the strong and fair ones)</translation>
+    </message>
+    <message>
+        <source>%1(選んだのは自軍のこま)</source>
+        <translation>%1 (the piece selected is one of yours)</translation>
+    </message>
+    <message>
+        <source>%1(選んだこまの動けるマス)</source>
+        <translation>%1 (the cells the selected piece can reach)</translation>
+    </message>
+    <message>
+        <source>&quot;type %1 移動力(0～9) 数(0～9) 名前&quot;</source>
+        <translation>&quot;type %1 range(0 to 9) count(0 to 9) name&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;type&quot; の数の合計が30まで</source>
+        <translation>&quot;type&quot; lines whose counts add up to 30 at most</translation>
+    </message>
+    <message>
+        <source>&quot;end 終わり方(1～%1) 題 文&quot;</source>
+        <translation>&quot;end how-it-ended(1 to %1) title text&quot;</translation>
+    </message>
+    <message>
+        <source>正しい盤面(&quot;grid ban&quot;: 縁は空、各種類は艦隊の数まで)</source>
+        <translation>a sound board (&quot;grid ban&quot;: the border empty, no more of a type than the fleet holds)</translation>
+    </message>
+    <message>
+        <source>手番の側に動けるこまのある盤面(&quot;grid ban&quot;)</source>
+        <translation>a board on which the side to move has a piece that can move (&quot;grid ban&quot;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; と &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -773,10 +817,6 @@ See man 6 velmora for more.
     <message>
         <source>ゲームの記録を読めません。</source>
         <translation>The game&apos;s record cannot be read.</translation>
-    </message>
-    <message>
-        <source>ゲームの記録ではありません。</source>
-        <translation>This is not a game record.</translation>
     </message>
     <message>
         <source>保存するゲームがありません。</source>
