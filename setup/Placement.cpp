@@ -43,7 +43,7 @@ void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int, int x, int y)
     PickStockKoma(s, p);
     p.WriteWL(s, SlotContent(s, CursorSlot(s)));
   } else if (button == kRightButton) {
-    s.Selected = False;
+    CancelSelection(s);
     p.WriteWL(s, 0);
   }
 }
@@ -72,6 +72,7 @@ void EndPlacement(GameState& s, Platform& p) {
 }
 
 void ResetGame(GameState& s, Platform& p) {
+  if (s.GameOver) p.KeepFinalPosition(s);
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = 0;
   s.PlaceMode = True;
@@ -96,6 +97,12 @@ void ResetGame(GameState& s, Platform& p) {
   s.Notes = {};
   p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
+}
+
+void CancelSelection(GameState& s) {
+  if (!s.Selected) return;
+  s.Selected = False;
+  s.SrcX = s.SrcY = 0;
 }
 
 void RefillStock(GameState& s) {

@@ -10,6 +10,10 @@
 
 namespace velmora {
 
+// The stock's inner area: five columns of seven slots, all of them whole.
+constexpr int kStockPixelsWide = 5 * kCell;
+constexpr int kStockPixelsHigh = 7 * kCell;
+
 struct BoardSurfaces {
   Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer
   Surface BanBmp;                             // field picture
@@ -18,8 +22,8 @@ struct BoardSurfaces {
   // A sheet whose computer row shows each piece's type: the computer's
   // pieces are drawn from it once the game is over. Empty keeps them hidden.
   Surface RevealBmp;
-  Surface BanFR{kBoardPixels, kBoardPixels};  // the shown board (inner area)
-  Surface OkiKoma{188, 280};                  // the shown stock (inner area)
+  Surface BanFR{kBoardPixels, kBoardPixels};            // the shown board (inner area)
+  Surface OkiKoma{kStockPixelsWide, kStockPixelsHigh};  // the shown stock (inner area)
 };
 
 // The sprite sheet must be at least this large: tiles of codes 0..30.
@@ -28,6 +32,9 @@ constexpr int kSpriteSheetMinHeight = 160;
 
 // A reveal sheet large enough to hold the computer's row of tiles.
 bool RevealSheetUsable(const Surface& sheet);
+
+// The selection the board shows: the player's, in a game that goes on.
+Integer ShownSelection(const GameState& s);
 
 void WriteBan(const GameState& s, BoardSurfaces& g);
 

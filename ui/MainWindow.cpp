@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 
 #include "computer/Think.h"
 #include "game/DataPaths.h"
@@ -41,8 +42,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kRightColumnX = 448;  // six pixels right of the board
-constexpr int kLogWidth = 191;
+constexpr int kRightColumnX = 448;                  // six pixels right of the board
+constexpr int kColumnWidth = kStockPixelsWide + 2;  // the stock box, its border included
 constexpr int kLogHeight = 159;
 constexpr int kStockY = 160;
 
@@ -112,10 +113,10 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setReadOnly(true);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
+  log_->setGeometry(kRightColumnX, 0, kColumnWidth, kLogHeight);
   log_->setAccessibleName(tr("戦闘ログ"));
 
-  stock_ = new SurfaceView(188, 280, client_);
+  stock_ = new SurfaceView(kStockPixelsWide, kStockPixelsHigh, client_);
   stock_->move(kRightColumnX, kStockY);
   stock_->SetMouseDown([this](int button, int shift, int x, int y) {
     RunHandler([&] { OkiKoma_MouseDown(state_, platform_, button, shift, x, y); });
@@ -143,6 +144,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyLayout();
 
   tmrMain_.setInterval(100);
   connect(&tmrMain_, &QTimer::timeout, this, &MainWindow::OnMainTimer);
@@ -165,6 +167,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.resultTable = resultTable_.get();
   parts.beforeModal = [this] { ShowState(); };
+  parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
 }
 
@@ -303,8 +306,8 @@ QAction* MainWindow::BudgetAction(std::size_t item) const {
   return item < budgetActions_.size() ? budgetActions_[item] : nullptr;
 }
 
-void MainWindow::KeepFinalPosition() {
-  finalState_ = std::make_unique<GameState>(state_);
+void MainWindow::KeepFinalPosition(const GameState& ended) {
+  finalState_ = std::make_unique<GameState>(ended);
   finalAction_->setEnabled(true);
   if (finalWindow_ && finalWindow_->isVisible())
     finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
@@ -489,9 +492,8 @@ void MainWindow::ShowState() {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
   }
+  ApplyLayout();
   status_->Show(state_);
-  // Shown only behind the end box, before the reset.
-  if (state_.GameOver) KeepFinalPosition();
   FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
@@ -534,7 +536,22 @@ void MainWindow::ShowConfigDialog() {
 }
 
 void MainWindow::SetOuterWidthTwips(int twips) {
-  client_->setFixedSize(twips / kTwipsPerPixel - kFramePixels, kClientHeight);
+  chosenWidth_ = twips / kTwipsPerPixel - kFramePixels;
+  ApplyLayout();
+}
+
+void MainWindow::ApplyLayout() {
+  // The log option hides the log; the stock, while there are pieces to
+  // place from it, keeps the right column in the window all the same.
+  const bool stockShown = !stock_->isHidden();
+  const int width = stockShown ? std::max(chosenWidth_, kClientWidth) : chosenWidth_;
+  const bool logShown = state_.LogColumn;
+  if (width == laidWidth_ && logShown == laidLog_) return;
+  laidWidth_ = width;
+  laidLog_ = logShown;
+  log_->setVisible(logShown);
+  client_->setFixedSize(width, kClientHeight);
+  status_->FitWidth(width);
   adjustSize();
 }
 

@@ -41,8 +41,9 @@ class StatisticsStore;
 class StatisticsWindow;
 class SurfaceView;
 
-// Client area and the places of its controls, in pixels.
-constexpr int kClientWidth = 639;
+// Client area, in pixels: the board, a gap of six, and the right column as
+// wide as the stock's five whole columns.
+constexpr int kClientWidth = 650;
 constexpr int kClientHeight = 442;
 
 class MainWindow : public QMainWindow, private SettingsMenuWindow, public RecordCommands {
@@ -142,6 +143,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
+  // The client's width and the log box as the options and the stock want
+  // them, and the status bar fitted to that width.
+  void ApplyLayout();
   void BuildLevelMenus();
   void ApplyLevel();
   void ApplyReveal();
@@ -151,7 +155,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // (the menu opens at `at`, on the screen).
   void BoardPress(int button, int shift, int x, int y, const QPoint& at);
   // A game has just ended: its final position is kept for the window.
-  void KeepFinalPosition();
+  void KeepFinalPosition(const GameState& ended);
   void OpenFinalPosition();
   void BuildLanguageMenu();
   void ChooseLanguage(LanguageChoice choice);
@@ -176,6 +180,9 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   GameState state_;
   BoardSurfaces surfaces_;
   QWidget* client_ = nullptr;
+  int chosenWidth_ = kClientWidth;  // the client's width as the settings menu set it
+  int laidWidth_ = 0;               // as ApplyLayout last laid it out
+  bool laidLog_ = false;
   SurfaceView* board_ = nullptr;
   SurfaceView* stock_ = nullptr;
   QPlainTextEdit* log_ = nullptr;

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -35,12 +37,13 @@ TEST(MainWindow, CaptionFrameAndClientArea) {
 
   w.show();
   QApplication::processEvents();
-  EXPECT_EQ(w.Client()->size(), QSize(639, 442));
+  // Wide enough for the board, the gap and the stock's five whole columns.
+  EXPECT_EQ(w.Client()->size(), QSize(650, 442));
   // The menu bar lies above the client area, which starts right below it.
   EXPECT_EQ(w.Client()->y(), w.menuBar()->geometry().bottom() + 1);
   // The status bar lies below it, across the whole width, and only adds height.
-  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 639, kStatusBarHeight));
-  EXPECT_EQ(w.size(), QSize(639, 442 + w.Client()->y() + kStatusBarHeight));
+  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 650, kStatusBarHeight));
+  EXPECT_EQ(w.size(), QSize(650, 442 + w.Client()->y() + kStatusBarHeight));
   // Fixed size: the window cannot be made larger or smaller.
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   w.close();
@@ -51,11 +54,11 @@ TEST(MainWindow, ControlsSitWhereTheBoardAndColumnNeedThem) {
   ASSERT_TRUE(w.Start());
   EXPECT_EQ(w.Board()->geometry(), QRect(0, 0, 442, 442));
   EXPECT_EQ(w.Board()->Image().size(), QSize(440, 440));
-  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 159));
+  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 202, 159));
   EXPECT_TRUE(w.Log()->isReadOnly());
   EXPECT_EQ(w.Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(w.Stock()->geometry(), QRect(448, 160, 190, 282));
-  EXPECT_EQ(w.Stock()->Image().size(), QSize(188, 280));
+  EXPECT_EQ(w.Stock()->geometry(), QRect(448, 160, 202, 282));
+  EXPECT_EQ(w.Stock()->Image().size(), QSize(200, 280));
 }
 
 TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
@@ -199,7 +202,7 @@ TEST(MainWindow, LogBoxShowsTheStatesLogAndTakesItsHeight) {
   w.ShowState();
   EXPECT_EQ(w.Log()->toPlainText().toStdString(), "二行目\n一行目\n");
   p.SetLogHeight(439);
-  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 439));
+  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 202, 439));
   p.SetLogHeight(159);
   EXPECT_EQ(w.Log()->height(), 159);
 }
@@ -424,6 +427,42 @@ TEST(MainWindow, TheFinalPositionWindowKeepsTheLastEndedGame) {
   EXPECT_NE(cell(shown, 5, 0), cell(shown, 5, 2)) << "the transport on its last cell";
   EXPECT_NE(shown, w.Board()->Image()) << "not the main window's new board";
   f->close();
+}
+
+// A resigned game has ended as any other: the final position's window shows
+// the position it was resigned in, the computer's pieces revealed.
+TEST(MainWindow, AResignedGameLeavesItsFinalPositionRevealed) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  ASSERT_TRUE(w.View().revealAtEnd);
+  GameState& s = w.State();
+  testing::SetUpLandingInOneMove(s);
+  GameState resigned = s;
+  ASSERT_FALSE(w.FinalPositionAction()->isEnabled());
+  ASSERT_TRUE(testing::WithModal([&] { w.TriggerMenu(MenuId::Conn, kMenuConnResign); },
+                                 [](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   box->button(QMessageBox::Yes)->click();
+                                 }));
+  ASSERT_EQ(s.PlaceMode, True);
+  ASSERT_TRUE(w.FinalPositionAction()->isEnabled());
+  w.FinalPositionAction()->trigger();
+  ASSERT_NE(w.FinalPosition(), nullptr);
+
+  // As the window draws a final position: no cursor, no selection.
+  resigned.GameOver = true;
+  resigned.CurX = resigned.CurY = 0;
+  BoardSurfaces drawn = w.Surfaces();
+  WriteBan(resigned, drawn);
+  SurfaceView expected(kBoardPixels, kBoardPixels);
+  expected.Show(drawn.BanFR);
+  EXPECT_EQ(w.FinalPosition()->Board()->Image(), expected.Image());
+  resigned.GameOver = false;
+  WriteBan(resigned, drawn);
+  expected.Show(drawn.BanFR);
+  EXPECT_NE(w.FinalPosition()->Board()->Image(), expected.Image()) << "revealed";
+  w.FinalPosition()->close();
 }
 
 TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {
