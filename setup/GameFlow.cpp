@@ -159,7 +159,7 @@ void BanFR_MouseDown(GameState& s, Platform& p, int button, int, int x, int y) {
         p.WriteWL(s, s.Ban[s.CurX][s.CurY]);
       }
     } else if (button == kRightButton) {
-      CancelSelection(s);
+      s.Selected = False;
       p.WriteWL(s, 0);
     }
   }

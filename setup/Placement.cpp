@@ -43,7 +43,7 @@ void OkiKoma_MouseDown(GameState& s, Platform& p, int button, int, int x, int y)
     PickStockKoma(s, p);
     p.WriteWL(s, SlotContent(s, CursorSlot(s)));
   } else if (button == kRightButton) {
-    CancelSelection(s);
+    s.Selected = False;
     p.WriteWL(s, 0);
   }
 }
@@ -97,12 +97,6 @@ void ResetGame(GameState& s, Platform& p) {
   s.Notes = {};
   p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
-}
-
-void CancelSelection(GameState& s) {
-  if (!s.Selected) return;
-  s.Selected = False;
-  s.SrcX = s.SrcY = 0;
 }
 
 void RefillStock(GameState& s) {

@@ -19,11 +19,6 @@ void PickStockKoma(GameState& s, Platform& p);
 void EndPlacement(GameState& s, Platform& p);
 void ResetGame(GameState& s, Platform& p);
 
-// The right button puts the piece in hand down, from the board or the
-// stock: nothing is selected, and its cell is left unmarked, not grey as
-// the cell a move started from.
-void CancelSelection(GameState& s);
-
 // Copies the whole fleet OkiKomaInit(0..30) into the stock; OkiKomaLast = 30.
 void RefillStock(GameState& s);
 

@@ -65,7 +65,7 @@ using velmora::kLastType;
 constexpr int kClientHeight = 442;
 constexpr int kStockX = 448;  // the right column, in client pixels
 constexpr int kStockY = 160;
-constexpr int kStockWidth = 200;
+constexpr int kStockWidth = 188;
 constexpr int kStockHeight = 280;
 constexpr QRgb kStockFrame = 0xff008000;   // palette colour 2
 constexpr QRgb kStockBack = 0xff808080;    // palette colour 8
@@ -227,7 +227,7 @@ QImage MovesPart(const QImage& strip) {
   return strip.copy(strip.width() / 3, 0, strip.width() / 3, strip.height());
 }
 
-// Stock slot i of the stock box, clipped to its 200 x 280 inside.
+// Stock slot i of the stock box, clipped to its 188 x 280 inside.
 QRect StockSlot(const Window& win, int i) {
   const QPoint o = win.StockInner() + QPoint((i / 7) * kCell, (i % 7) * kCell);
   return QRect(o, QSize(kCell, kCell))

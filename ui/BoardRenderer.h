@@ -10,8 +10,9 @@
 
 namespace velmora {
 
-// The stock's inner area: five columns of seven slots, all of them whole.
-constexpr int kStockPixelsWide = 5 * kCell;
+// The stock's inner area: seven rows of slots, and of its five columns only
+// the left 28 pixels of the fifth (slots 28 to 30) show.
+constexpr int kStockPixelsWide = 188;
 constexpr int kStockPixelsHigh = 7 * kCell;
 
 struct BoardSurfaces {

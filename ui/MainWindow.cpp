@@ -15,7 +15,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <algorithm>
 
 #include "computer/Think.h"
 #include "game/DataPaths.h"
@@ -42,8 +41,8 @@
 namespace velmora {
 namespace {
 
-constexpr int kRightColumnX = 448;                  // six pixels right of the board
-constexpr int kColumnWidth = kStockPixelsWide + 2;  // the stock box, its border included
+constexpr int kRightColumnX = 448;  // six pixels right of the board
+constexpr int kLogWidth = 191;
 constexpr int kLogHeight = 159;
 constexpr int kStockY = 160;
 
@@ -113,7 +112,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setReadOnly(true);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log_->setGeometry(kRightColumnX, 0, kColumnWidth, kLogHeight);
+  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
   log_->setAccessibleName(tr("戦闘ログ"));
 
   stock_ = new SurfaceView(kStockPixelsWide, kStockPixelsHigh, client_);
@@ -144,7 +143,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  ApplyLayout();
+  SetClientWidth(kClientWidth);
 
   tmrMain_.setInterval(100);
   connect(&tmrMain_, &QTimer::timeout, this, &MainWindow::OnMainTimer);
@@ -492,7 +491,6 @@ void MainWindow::ShowState() {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
   }
-  ApplyLayout();
   status_->Show(state_);
   FollowRecord();
   keys_->Announce();
@@ -536,20 +534,10 @@ void MainWindow::ShowConfigDialog() {
 }
 
 void MainWindow::SetOuterWidthTwips(int twips) {
-  chosenWidth_ = twips / kTwipsPerPixel - kFramePixels;
-  ApplyLayout();
+  SetClientWidth(twips / kTwipsPerPixel - kFramePixels);
 }
 
-void MainWindow::ApplyLayout() {
-  // The log option hides the log; the stock, while there are pieces to
-  // place from it, keeps the right column in the window all the same.
-  const bool stockShown = !stock_->isHidden();
-  const int width = stockShown ? std::max(chosenWidth_, kClientWidth) : chosenWidth_;
-  const bool logShown = state_.LogColumn;
-  if (width == laidWidth_ && logShown == laidLog_) return;
-  laidWidth_ = width;
-  laidLog_ = logShown;
-  log_->setVisible(logShown);
+void MainWindow::SetClientWidth(int width) {
   client_->setFixedSize(width, kClientHeight);
   status_->FitWidth(width);
   adjustSize();

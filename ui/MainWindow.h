@@ -41,9 +41,8 @@ class StatisticsStore;
 class StatisticsWindow;
 class SurfaceView;
 
-// Client area, in pixels: the board, a gap of six, and the right column as
-// wide as the stock's five whole columns.
-constexpr int kClientWidth = 650;
+// Client area and the places of its controls, in pixels.
+constexpr int kClientWidth = 639;
 constexpr int kClientHeight = 442;
 
 class MainWindow : public QMainWindow, private SettingsMenuWindow, public RecordCommands {
@@ -143,9 +142,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
-  // The client's width and the log box as the options and the stock want
-  // them, and the status bar fitted to that width.
-  void ApplyLayout();
+  // The client area this wide, and the status bar fitted to it.
+  void SetClientWidth(int width);
   void BuildLevelMenus();
   void ApplyLevel();
   void ApplyReveal();
@@ -180,9 +178,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   GameState state_;
   BoardSurfaces surfaces_;
   QWidget* client_ = nullptr;
-  int chosenWidth_ = kClientWidth;  // the client's width as the settings menu set it
-  int laidWidth_ = 0;               // as ApplyLayout last laid it out
-  bool laidLog_ = false;
   SurfaceView* board_ = nullptr;
   SurfaceView* stock_ = nullptr;
   QPlainTextEdit* log_ = nullptr;

@@ -19,7 +19,7 @@ class SettingsMenuWindow {
 };
 
 // Outer widths: the whole window, or the board alone.
-constexpr int kWideWidthTwips = 9840;    // 656 pixels: client 650 plus the frame
+constexpr int kWideWidthTwips = 9675;    // 645 pixels: client 639 plus the frame
 constexpr int kNarrowWidthTwips = 6720;  // 448 pixels: client 442, the board only
 constexpr int kTwipsPerPixel = 15;
 constexpr int kFramePixels = 6;  // both sides of the window's frame

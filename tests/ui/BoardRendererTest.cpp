@@ -158,10 +158,11 @@ TEST(WriteBan, AMoveShowsOnlyWhereItCameFromAndWentTo) {
   }
 }
 
-// The right button puts the piece in hand down and leaves its cell as it
-// was, on the board in a game and while placing, and from the stock; a move
-// leaves its start grey, and the right button with nothing in hand keeps it.
-TEST(WriteBan, APiecePutDownLeavesNoMarkAndAMoveItsStartGrey) {
+// The right button puts the piece in hand down, on the board in a game and
+// while placing, and from the stock: its cell turns from green to the grey
+// of the last cell a piece was selected on. A move leaves its start grey
+// too, and the right button with nothing in hand keeps it.
+TEST(WriteBan, APiecePutDownAndAMoveBothLeaveTheirStartGrey) {
   struct Case {
     const char* what;
     bool placing, fromStock;
@@ -192,7 +193,7 @@ TEST(WriteBan, APiecePutDownLeavesNoMarkAndAMoveItsStartGrey) {
     else press(s, p, kRightButton, 3, 9);
     ASSERT_EQ(s.Selected, False);
     p.WriteBan(s);
-    EXPECT_EQ(ShownPixel(p.drawn.back(), 3, 9, 2, 2), kField);
+    EXPECT_EQ(ShownPixel(p.drawn.back(), 3, 9, 2, 2), QBColor(8));
 
     press(s, p, kLeftButton, 3, 9);
     press(s, p, kLeftButton, 3, 8);

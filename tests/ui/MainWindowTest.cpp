@@ -37,13 +37,12 @@ TEST(MainWindow, CaptionFrameAndClientArea) {
 
   w.show();
   QApplication::processEvents();
-  // Wide enough for the board, the gap and the stock's five whole columns.
-  EXPECT_EQ(w.Client()->size(), QSize(650, 442));
+  EXPECT_EQ(w.Client()->size(), QSize(639, 442));
   // The menu bar lies above the client area, which starts right below it.
   EXPECT_EQ(w.Client()->y(), w.menuBar()->geometry().bottom() + 1);
   // The status bar lies below it, across the whole width, and only adds height.
-  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 650, kStatusBarHeight));
-  EXPECT_EQ(w.size(), QSize(650, 442 + w.Client()->y() + kStatusBarHeight));
+  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 639, kStatusBarHeight));
+  EXPECT_EQ(w.size(), QSize(639, 442 + w.Client()->y() + kStatusBarHeight));
   // Fixed size: the window cannot be made larger or smaller.
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   w.close();
@@ -54,11 +53,11 @@ TEST(MainWindow, ControlsSitWhereTheBoardAndColumnNeedThem) {
   ASSERT_TRUE(w.Start());
   EXPECT_EQ(w.Board()->geometry(), QRect(0, 0, 442, 442));
   EXPECT_EQ(w.Board()->Image().size(), QSize(440, 440));
-  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 202, 159));
+  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 159));
   EXPECT_TRUE(w.Log()->isReadOnly());
   EXPECT_EQ(w.Log()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_EQ(w.Stock()->geometry(), QRect(448, 160, 202, 282));
-  EXPECT_EQ(w.Stock()->Image().size(), QSize(200, 280));
+  EXPECT_EQ(w.Stock()->geometry(), QRect(448, 160, 190, 282));
+  EXPECT_EQ(w.Stock()->Image().size(), QSize(188, 280));
 }
 
 TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
@@ -202,7 +201,7 @@ TEST(MainWindow, LogBoxShowsTheStatesLogAndTakesItsHeight) {
   w.ShowState();
   EXPECT_EQ(w.Log()->toPlainText().toStdString(), "二行目\n一行目\n");
   p.SetLogHeight(439);
-  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 202, 439));
+  EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 439));
   p.SetLogHeight(159);
   EXPECT_EQ(w.Log()->height(), 159);
 }

@@ -91,19 +91,15 @@ TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
   EXPECT_FALSE(s.BattleBox || s.ResultTableOn || s.IslandIgnored);
 }
 
-// The real window: the log option hides the log, and once no piece is left
-// to place from the stock the right column with it.
-TEST(SettingsMenuWindow, LogOptionOffLeavesTheStockWhilePlacingThenOnlyTheBoard) {
+// The real window: the log option decides how much of it shows, with the
+// stock or without it.
+TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   MainWindow win;
   ASSERT_TRUE(win.Start());
   win.show();
   const int menuHeight = win.Client()->y();
+  ASSERT_EQ(win.State().PlaceMode, True) << "the stock is still shown";
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
-  EXPECT_FALSE(win.Log()->isVisible());
-  EXPECT_TRUE(win.Stock()->isVisible()) << "pieces are still to be placed";
-  EXPECT_EQ(win.width(), 650);
-
-  win.TriggerMenu(MenuId::File, kMenuFileRandom);  // placement ends, the stock goes
   EXPECT_EQ(win.width(), 442);
   EXPECT_EQ(win.height(), 442 + menuHeight + 2 * kStatusBarHeight) << "the bar on two lines";
   // The whole right column, the stock included, lies outside.
@@ -114,18 +110,18 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesTheStockWhilePlacingThenOnlyTheBoard)
   win.TriggerMenu(MenuId::Help, kMenuHelpBattleBox);  // another option keeps the narrow width
   EXPECT_EQ(win.width(), 442);
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
-  EXPECT_TRUE(win.Log()->isVisible());
-  EXPECT_EQ(win.width(), 650);
+  EXPECT_EQ(win.width(), 639);
   EXPECT_EQ(win.height(), 442 + menuHeight + kStatusBarHeight);
-  EXPECT_EQ(win.Client()->size(), QSize(650, 442));
+  EXPECT_EQ(win.Client()->size(), QSize(639, 442));
   win.close();
 }
 
-// Whatever the four options and the stage of the game, the stock lies whole
-// inside the window while it is shown, and every part of the status bar is
-// wide enough for what it says, whichever way the game ends, in Japanese and
-// in English.
-TEST(SettingsMenuWindow, TheStockAndTheStatusBarStayWholeInEveryOptionState) {
+// Whatever the four options and the stage of the game, every part of the
+// status bar lies in the window and is wide enough for what it says,
+// whichever way the game ends, in Japanese and in English; and the stock
+// keeps its place and size: inside the window with the log option, its
+// fifth column cut by its own width, beyond the window's edge without it.
+TEST(SettingsMenuWindow, TheStatusBarFitsItsTextsAndTheStockKeepsItsPlaceInEveryOptionState) {
   const int options[] = {kMenuHelpBattleBox, kMenuHelpLogColumn, kMenuHelpResultTable,
                          kMenuHelpIsland};
   for (int combination = 0; combination < 32; ++combination) {
@@ -146,10 +142,11 @@ TEST(SettingsMenuWindow, TheStockAndTheStatusBarStayWholeInEveryOptionState) {
       SCOPED_TRACE(stage);
       QApplication::processEvents();  // lays the window out
       const QRect inside = win.rect();
-      if (!win.Stock()->isHidden()) {
-        EXPECT_TRUE(
-            inside.contains(QRect(win.Stock()->mapTo(&win, QPoint()), win.Stock()->size())));
-      }
+      EXPECT_EQ(win.Stock()->geometry(), QRect(448, 160, 190, 282));
+      EXPECT_EQ(win.Stock()->Image().size(), QSize(188, 280));
+      const QRect stock(win.Stock()->mapTo(&win, QPoint()), win.Stock()->size());
+      if (win.State().LogColumn) EXPECT_TRUE(inside.contains(stock));
+      else EXPECT_FALSE(inside.intersects(stock));
       for (const QLabel* part :
            {win.Status()->Turn(), win.Status()->Moves(), win.Status()->Pieces()}) {
         EXPECT_TRUE(inside.contains(QRect(part->mapTo(&win, QPoint()), part->size())));
