@@ -63,6 +63,11 @@ class Platform {
   virtual void WriteBan(const GameState& s) = 0;
   virtual void WriteWL(const GameState& s, std::int32_t currentKoma) = 0;
 
+  // A game has ended (by its rules, a draw accepted, resigning) and its final
+  // position (GameOver set) is still on the board, just before the reset
+  // empties it: a window that shows the last ended game keeps it.
+  virtual void KeepFinalPosition(const GameState&) {}
+
   // Closes the main window, which ends the program.
   virtual void CloseMainWindow() = 0;
 

@@ -88,8 +88,11 @@ void StartGame(GameState& s, Platform& p, int index) {
 
 void Resign(GameState& s, Platform& p) {
   if (p.MsgBox(kMsgResign, Buttons::YesNo) != Answer::Yes) return;
-  // Resigning while pieces are being placed only starts placing afresh.
+  // Resigning while pieces are being placed only starts placing afresh; a
+  // game resigned has ended as one ended by its rules, on the position it
+  // was resigned in.
   if (!s.PlaceMode) {
+    s.GameOver = true;
     s.EndedBy = EndRule::Resigned;
     RecordEnd(s, kResignedText, {});
   }

@@ -72,6 +72,7 @@ void EndPlacement(GameState& s, Platform& p) {
 }
 
 void ResetGame(GameState& s, Platform& p) {
+  if (s.GameOver) p.KeepFinalPosition(s);
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = 0;
   s.PlaceMode = True;

@@ -6,8 +6,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kStockWidth = 188;
-constexpr int kStockHeight = 280;
 constexpr int kBannerTop = 206;
 constexpr int kBannerHeight = 27;
 constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
@@ -64,10 +62,19 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
     DrawTile(bk, a, b, g.KomaBmp, code);
     Frame(bk, a, b, 2);
   }
-  BitBlt(g.OkiKoma, 0, 0, kStockWidth, kStockHeight, bk, 0, 0, SRCCOPY);
+  BitBlt(g.OkiKoma, 0, 0, kStockPixelsWide, kStockPixelsHigh, bk, 0, 0, SRCCOPY);
 }
 
 }  // namespace
+
+Integer ShownSelection(const GameState& s) {
+  // Only the player's own selection is shown. The computer's piece is still
+  // selected while its move is drawn, and its reachable cells would tell its
+  // range, and so its type: its move shows only where it came from and where
+  // it went. Once the game is over the move that ended it is a move like any
+  // other, though the piece that made it is still selected behind the box.
+  return s.ComTurn == 0 && !s.GameOver ? s.Selected : False;
+}
 
 bool RevealSheetUsable(const Surface& sheet) {
   return sheet.Width() >= kSpriteSheetMinWidth && sheet.Height() >= kSpriteSheetMinHeight;
@@ -80,11 +87,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   CopyPicture(bk, 0, 0, kBoardPixels, kBoardPixels, g.BanBmp);
 
-  // Only the player's own selection is shown. The computer's piece is still
-  // selected while its move is drawn (behind a game's end box too), and its
-  // reachable cells would tell its range, and so its type: its move shows
-  // only where it came from and where it went.
-  const Integer shownSelection = s.ComTurn == 0 ? s.Selected : False;
+  const Integer shownSelection = ShownSelection(s);
 
   // Green under the selected piece; grey stays where the last one came from.
   FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, shownSelection * 6 + 8);
@@ -137,7 +140,7 @@ DrawnKey DrawnKeyOf(const GameState& s) {
   }
   k.comTurn = s.ComTurn != 0;
   k.thinkProgress = k.comTurn ? s.ThinkProgress : 0;
-  k.selection = k.comTurn ? False : s.Selected;
+  k.selection = ShownSelection(s);
   k.srcX = s.SrcX;
   k.srcY = s.SrcY;
   k.lastX = s.LastX;

@@ -10,6 +10,11 @@
 
 namespace velmora {
 
+// The stock's inner area: seven rows of slots, and of its five columns only
+// the left 28 pixels of the fifth (slots 28 to 30) show.
+constexpr int kStockPixelsWide = 188;
+constexpr int kStockPixelsHigh = 7 * kCell;
+
 struct BoardSurfaces {
   Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer
   Surface BanBmp;                             // field picture
@@ -18,8 +23,8 @@ struct BoardSurfaces {
   // A sheet whose computer row shows each piece's type: the computer's
   // pieces are drawn from it once the game is over. Empty keeps them hidden.
   Surface RevealBmp;
-  Surface BanFR{kBoardPixels, kBoardPixels};  // the shown board (inner area)
-  Surface OkiKoma{188, 280};                  // the shown stock (inner area)
+  Surface BanFR{kBoardPixels, kBoardPixels};            // the shown board (inner area)
+  Surface OkiKoma{kStockPixelsWide, kStockPixelsHigh};  // the shown stock (inner area)
 };
 
 // The sprite sheet must be at least this large: tiles of codes 0..30.
@@ -28,6 +33,9 @@ constexpr int kSpriteSheetMinHeight = 160;
 
 // A reveal sheet large enough to hold the computer's row of tiles.
 bool RevealSheetUsable(const Surface& sheet);
+
+// The selection the board shows: the player's, in a game that goes on.
+Integer ShownSelection(const GameState& s);
 
 void WriteBan(const GameState& s, BoardSurfaces& g);
 

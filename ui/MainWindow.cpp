@@ -113,7 +113,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
   log_->setAccessibleName(tr("戦闘ログ"));
 
-  stock_ = new SurfaceView(188, 280, client_);
+  stock_ = new SurfaceView(kStockPixelsWide, kStockPixelsHigh, client_);
   stock_->move(kRightColumnX, kStockY);
   stock_->SetMouseDown([this](int button, int shift, int x, int y) {
     RunHandler([&] { OkiKoma_MouseDown(state_, platform_, button, shift, x, y); });
@@ -141,6 +141,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  SetClientWidth(kClientWidth);
 
   tmrMain_.setInterval(100);
   connect(&tmrMain_, &QTimer::timeout, this, &MainWindow::OnMainTimer);
@@ -163,6 +164,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.resultTable = resultTable_.get();
   parts.beforeModal = [this] { ShowState(); };
+  parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
 }
 
@@ -301,8 +303,8 @@ QAction* MainWindow::BudgetAction(std::size_t item) const {
   return item < budgetActions_.size() ? budgetActions_[item] : nullptr;
 }
 
-void MainWindow::KeepFinalPosition() {
-  finalState_ = std::make_unique<GameState>(state_);
+void MainWindow::KeepFinalPosition(const GameState& ended) {
+  finalState_ = std::make_unique<GameState>(ended);
   finalAction_->setEnabled(true);
   if (finalWindow_ && finalWindow_->isVisible())
     finalWindow_->ShowGame(*finalState_, surfaces_, view_.revealAtEnd);
@@ -469,8 +471,6 @@ void MainWindow::ShowState() {
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
   }
   status_->Show(state_);
-  // Shown only behind the end box, before the reset.
-  if (state_.GameOver) KeepFinalPosition();
   FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer
@@ -513,7 +513,12 @@ void MainWindow::ShowConfigDialog() {
 }
 
 void MainWindow::SetOuterWidthTwips(int twips) {
-  client_->setFixedSize(twips / kTwipsPerPixel - kFramePixels, kClientHeight);
+  SetClientWidth(twips / kTwipsPerPixel - kFramePixels);
+}
+
+void MainWindow::SetClientWidth(int width) {
+  client_->setFixedSize(width, kClientHeight);
+  status_->FitWidth(width);
   adjustSize();
 }
 

@@ -145,6 +145,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
+  // The client area this wide, and the status bar fitted to it.
+  void SetClientWidth(int width);
   void BuildLevelMenus();
   void ApplyLevel();
   void ApplyReveal();
@@ -154,7 +156,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // (the menu opens at `at`, on the screen).
   void BoardPress(int button, int shift, int x, int y, const QPoint& at);
   // A game has just ended: its final position is kept for the window.
-  void KeepFinalPosition();
+  void KeepFinalPosition(const GameState& ended);
   void OpenFinalPosition();
   void BuildLanguageMenu();
   void ChooseLanguage(LanguageChoice choice);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <algorithm>
 
 namespace velmora {
 
@@ -26,11 +27,24 @@ QString ShortName(const GameState& s, Integer type) {
   return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
 }
 
-void DrawNoteBand(QPainter& painter, Long x, Long y, const QString& text, const QColor& back) {
-  QFont font = painter.font();
+QFont NoteBandFont(const QFont& base) {
+  QFont font = base;
   font.setPixelSize(11);
-  painter.setFont(font);
-  const QRect band(static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell, 13);
+  return font;
+}
+
+QRect NoteBandRect(const QFontMetrics& metrics, Long x, Long y, const QString& text) {
+  // As tall as the line the text is drawn on: the font that draws the
+  // Japanese may stand taller than the band's font says, and a band too low
+  // for its text would spill over the cell's top, off the board in row 1.
+  const int line = metrics.boundingRect(text).height();
+  const int height = std::clamp(line, kNoteBandMinHeight, static_cast<int>(kCell));
+  return {static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell, height};
+}
+
+void DrawNoteBand(QPainter& painter, Long x, Long y, const QString& text, const QColor& back) {
+  painter.setFont(NoteBandFont(painter.font()));
+  const QRect band = NoteBandRect(painter.fontMetrics(), x, y, text);
   painter.fillRect(band, back);
   painter.setPen(Qt::black);
   painter.drawText(band, Qt::AlignCenter, text);

@@ -22,5 +22,10 @@ QString ShortName(const GameState& s, Integer type);
 void DrawNotes(QPainter& painter, const GameState& s);
 // One such band over the top edge of the cell (x, y), on `back`.
 void DrawNoteBand(QPainter& painter, Long x, Long y, const QString& text, const QColor& back);
+// The band's font, from the painter's, and where the band lies: along the
+// top of the cell and inside it, tall enough for its text.
+constexpr int kNoteBandMinHeight = 13;
+QFont NoteBandFont(const QFont& base);
+QRect NoteBandRect(const QFontMetrics& metrics, Long x, Long y, const QString& text);
 
 }  // namespace velmora

@@ -65,6 +65,8 @@ class QtPlatform : public Platform, public ConfigStore {
     // Runs before a box or dialog turns the event loop: the window then shows
     // the state as it stands (the log of the move before its end box).
     std::function<void()> beforeModal;
+    // Keeps an ended game's final position (for 直前のゲームの最終局面).
+    std::function<void(const GameState&)> finalPosition;
   };
 
   QtPlatform() = default;
@@ -85,6 +87,9 @@ class QtPlatform : public Platform, public ConfigStore {
   void WriteBan(const GameState& s) override;
   void WriteWL(const GameState& s, std::int32_t currentKoma) override;
   void CloseMainWindow() override;
+  void KeepFinalPosition(const GameState& s) override {
+    if (parts_.finalPosition) parts_.finalPosition(s);
+  }
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& def) override;

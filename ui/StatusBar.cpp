@@ -2,9 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
+#include <algorithm>
 #include <array>
-#include <utility>
 
 namespace velmora {
 namespace {
@@ -12,6 +13,64 @@ namespace {
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(StatusBar)
 };
+
+// The bar's own margins left and right, around its parts.
+constexpr int kBarMargins = 12;
+// How a game ended, as the bar says it while the end box stands: the box's
+// title and what ended the game.
+struct EndLine {
+  EndRule rule;
+  const char* text;
+};
+constexpr EndLine kEndLines[] = {
+    {EndRule::Draw,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：引き分けです（自陣に動くこまなし）")},
+    {EndRule::PlayerStuck,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（動くこまなし）")},
+    {EndRule::ComStuck,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（敵に動くこまなし）")},
+    {EndRule::PlayerLanded,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（輸送船が上陸）")},
+    {EndRule::ComLanded,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（敵の輸送船が上陸）")},
+    {EndRule::Resigned, QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（投了）")},
+    {EndRule::PlayerNoMove,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（自軍が動けない）")},
+    {EndRule::ComNoMove,
+     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（敵軍が動けない）")},
+    {EndRule::StallDraw, QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：引き分けです（長い膠着）")},
+};
+// An end the table does not know yet.
+constexpr const char* kEndUnknown = QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了");
+
+QString MovesLine(Long player, Long computer) {
+  return Texts::tr("手数 あなた %1・コンピュータ %2").arg(player).arg(computer);
+}
+
+// Everything each part of the bar can say at its longest: the placement's
+// texts, the turns and every end; counts of three digits for the moves and
+// of two for the pieces.
+struct Longest {
+  QStringList turn, moves, pieces;
+};
+Longest LongestTexts() {
+  Longest l;
+  GameState placed;
+  placed.PlaceMode = True;
+  l.turn << TurnText(placed) << Texts::tr("こまを配置してください（残り %1）").arg(kMaxFleet)
+         << Texts::tr("あなたの番です") << Texts::tr("コンピュータの番です")
+         << EndText(EndRule::None);
+  for (const EndLine& line : kEndLines) l.turn << EndText(line.rule);
+  l.moves << MovesLine(888, 888);
+  l.pieces << Texts::tr("残り 自軍 %1・敵軍 %2").arg(88).arg(88);
+  return l;
+}
+
+int Widest(const QFontMetrics& fm, const QStringList& texts) {
+  int w = 0;
+  for (const QString& t : texts) w = std::max(w, fm.horizontalAdvance(t));
+  return w;
+}
 
 // The pieces of each side on the board, by type (index 0 unused).
 struct Fleet {
@@ -64,25 +123,6 @@ QAccessibleInterface* StatusBarAccessible(const QString& key, QObject* object) {
 
 }  // namespace
 
-MoveTally::Turn MoveTally::TurnOf(const GameState& s) {
-  if (s.PlaceMode) return Turn::None;
-  if (s.PlayerTurn) return Turn::Player;
-  if (s.ComTurn) return Turn::Computer;
-  return Turn::None;
-}
-
-void MoveTally::Update(const GameState& s) {
-  const Turn now = TurnOf(s);
-  if (now == Turn::None) {
-    player_ = computer_ = 0;
-  } else if (last_ == Turn::Player && now == Turn::Computer) {
-    ++player_;
-  } else if (last_ == Turn::Computer && now == Turn::Player) {
-    ++computer_;
-  }
-  last_ = now;
-}
-
 int PiecesToPlace(const GameState& s) {
   int n = 0;
   for (int i = 0; i <= kStockLastSlot; ++i)
@@ -90,7 +130,16 @@ int PiecesToPlace(const GameState& s) {
   return n;
 }
 
+QString EndText(EndRule rule) {
+  for (const EndLine& line : kEndLines)
+    if (line.rule == rule) return Texts::tr(line.text);
+  return Texts::tr(kEndUnknown);
+}
+
 QString TurnText(const GameState& s) {
+  // The end box stands over the final position: the game is over, whoever
+  // was to move.
+  if (s.GameOver) return EndText(s.EndedBy);
   if (s.PlaceMode) {
     const int left = PiecesToPlace(s);
     if (left == 0) return Texts::tr("配置が終わりました（ｹﾞｰﾑメニューで開始）");
@@ -101,8 +150,10 @@ QString TurnText(const GameState& s) {
   return {};
 }
 
-QString MovesText(const MoveTally& tally) {
-  return Texts::tr("手数 あなた %1・コンピュータ %2").arg(tally.Player()).arg(tally.Computer());
+QString MovesText(const GameState& s) {
+  // Placement has no game to count; the state still holds the last game's.
+  if (s.PlaceMode) return MovesLine(0, 0);
+  return MovesLine(s.PlayerMoves, s.ComMoves);
 }
 
 QString PiecesText(const GameState& s) {
@@ -128,27 +179,54 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
   static const bool accessible = (QAccessible::installFactory(StatusBarAccessible), true);
   Q_UNUSED(accessible);
   setSizeGripEnabled(false);  // the window has a fixed size
-  setFixedHeight(kStatusBarHeight);
-  // The bar takes the window's width, never widens it: the narrow window
-  // shows the board alone and the bar's texts are clipped to it.
+  // The bar takes the window's width, never widens it: FitWidth fits the
+  // parts to it.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   setAccessibleName(Texts::tr("ステータスバー"));
-  turn_ = new QLabel(this);
-  moves_ = new QLabel(this);
-  pieces_ = new QLabel(this);
-  // Shares of the width by the length of what each part says at most: the
-  // placement's turn text is the longest, the pieces left the shortest.
-  const std::pair<QLabel*, int> parts[] = {{turn_, 5}, {moves_, 4}, {pieces_, 3}};
-  for (const auto& [label, share] : parts) {
+  auto* parts = new QWidget(this);
+  grid_ = new QGridLayout(parts);
+  grid_->setContentsMargins(0, 0, 0, 0);
+  grid_->setVerticalSpacing(0);
+  turn_ = new QLabel(parts);
+  moves_ = new QLabel(parts);
+  pieces_ = new QLabel(parts);
+  for (QLabel* label : {turn_, moves_, pieces_})
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    addWidget(label, share);
+  addWidget(parts, 1);
+  FitWidth(QWIDGETSIZE_MAX);  // one line, until the window tells its width
+}
+
+void GameStatusBar::FitWidth(int width) {
+  const Longest longest = LongestTexts();
+  const QFontMetrics fm = turn_->fontMetrics();
+  const int turn = Widest(fm, longest.turn), moves = Widest(fm, longest.moves),
+            pieces = Widest(fm, longest.pieces);
+  // What the bar's own margins and the gaps between the parts take.
+  const int room = width - kBarMargins - 2 * grid_->horizontalSpacing();
+  lines_ = turn + moves + pieces <= room ? 1 : 2;
+  for (QLabel* label : {turn_, moves_, pieces_}) grid_->removeWidget(label);
+  for (int c = 0; c < 3; ++c) grid_->setColumnStretch(c, 0);
+  // Each part gets the share of the width its longest text needs.
+  if (lines_ == 1) {
+    grid_->addWidget(turn_, 0, 0);
+    grid_->addWidget(moves_, 0, 1);
+    grid_->addWidget(pieces_, 0, 2);
+    grid_->setColumnStretch(0, turn);
+    grid_->setColumnStretch(1, moves);
+    grid_->setColumnStretch(2, pieces);
+  } else {
+    grid_->addWidget(turn_, 0, 0, 1, 2);
+    grid_->addWidget(moves_, 1, 0);
+    grid_->addWidget(pieces_, 1, 1);
+    grid_->setColumnStretch(0, moves);
+    grid_->setColumnStretch(1, pieces);
   }
+  setFixedHeight(lines_ * kStatusBarHeight);
 }
 
 void GameStatusBar::Show(const GameState& s) {
-  tally_.Update(s);
   SetText(turn_, TurnText(s));
-  SetText(moves_, MovesText(tally_));
+  SetText(moves_, MovesText(s));
   SetText(pieces_, PiecesText(s));
   const QString tip = PlayerPiecesTip(s);
   if (pieces_->toolTip() != tip) pieces_->setToolTip(tip);

@@ -416,13 +416,30 @@ TEST_F(GameFlowTest, ResignAsksFirst) {
   EXPECT_EQ(s.PlaceMode, False);
   EXPECT_EQ(s.GameCount, 0);
 
+  // Yes ends the game on the position it was resigned in, which is kept
+  // before the reset empties the board.
+  const BoardArray resigned = s.Ban;
+  std::vector<BoardArray> kept;
+  p.onFinalPosition = [&](const GameState& f) {
+    EXPECT_TRUE(f.GameOver);
+    EXPECT_EQ(f.EndedBy, EndRule::Resigned);
+    kept.push_back(f.Ban);
+  };
   p.answers = {Answer::Yes};
   MenuConn_Click(s, p, kMenuConnResign);
+  EXPECT_EQ(kept, std::vector<BoardArray>{resigned});
+  EXPECT_FALSE(s.GameOver);
   EXPECT_EQ(s.EndedBy, EndRule::Resigned);
   EXPECT_EQ(CountCodes(s, 1, 30), 0);
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_EQ(s.OkiKomaList, s.OkiKomaInit);
   EXPECT_EQ(s.GameCount, 1);
+
+  // Resigning while placing only starts placing afresh: no game has ended.
+  p.answers = {Answer::Yes};
+  MenuConn_Click(s, p, kMenuConnResign);
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_EQ(s.GameCount, 2);
 }
 
 TEST_F(GameFlowTest, QuitClosesTheWindowWithoutAsking) {

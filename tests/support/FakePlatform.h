@@ -32,6 +32,8 @@ class FakePlatform : public Platform {
   std::deque<std::string> savePaths;               // answers of ShowSaveDialog
   std::map<Picture, std::string> pictureFailures;  // which picture fails, with why
   std::function<void()> onMsgBox;                  // runs while a box is "open" (e.g. a timer tick)
+  std::function<void(const GameState&)>
+      onFinalPosition;  // an ended game's position, before the reset
 
   // --- records ---
   std::vector<ShownBox> boxes;
@@ -57,6 +59,9 @@ class FakePlatform : public Platform {
     writeWLCalls.push_back(currentKoma);
   }
   void CloseMainWindow() override { mainWindowClosed = true; }
+  void KeepFinalPosition(const GameState& s) override {
+    if (onFinalPosition) onFinalPosition(s);
+  }
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override;
   std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                          const std::string& def) override;

@@ -5,6 +5,8 @@
 
 #include "game/ExecuteMove.h"
 #include "game/MoveGen.h"
+#include "setup/GameFlow.h"
+#include "setup/Placement.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/BoardRenderer.h"
 
@@ -102,16 +104,20 @@ Rgb ShownPixel(const Surface& board, int x, int y, int dx, int dy) {
 
 // The computer's move as the computer plays it: select with the sides
 // exchanged, then ExecuteMove. Neither its redraw nor the board behind the
-// box of a game it ends shows where the piece could have gone.
-TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
+// box of a game it ends shows where the piece could have gone; nor does the
+// board behind the box of the player's winning move, whose piece is still
+// selected there.
+TEST(WriteBan, AMoveShowsOnlyWhereItCameFromAndWentTo) {
   struct Case {
     const char* what;
+    bool com;
     Long code, sx, sy, dx, dy;
-    bool endsGame;
+    const char* endTitle;  // null while the game goes on
   };
   const Case cases[] = {
-      {"a cruiser advances", 22, 5, 3, 5, 4, false},
-      {"a transport lands on the player's home row", 30, 5, 10, 5, 11, true},
+      {"a cruiser advances", true, 22, 5, 3, 5, 4, nullptr},
+      {"a transport lands on the player's home row", true, 30, 5, 10, 5, 11, "あなたの負けです"},
+      {"the player's transport lands", false, 14, 5, 2, 5, 1, "あなたの勝ちです"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -122,10 +128,11 @@ TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
     s.Ban[2][8] = 8;                       // the player's destroyer holds the game open
     s.Ban[9][3] = 22;                      // and so does a computer cruiser
     s.Ban[c.sx][c.sy] = c.code;
-    s.ComTurn = True;
+    s.ComTurn = Flag(c.com);
+    s.PlayerTurn = Flag(!c.com);
     s.CurX = c.sx;
     s.CurY = c.sy;
-    SelectKoma(s, p, True);
+    SelectKoma(s, p, Flag(c.com));
     ASSERT_EQ(s.Selected, True);
     std::vector<std::pair<Long, Long>> reach;
     for (Long x = 1; x <= 11; ++x)
@@ -138,16 +145,61 @@ TEST(WriteBan, TheComputersMoveShowsOnlyWhereItCameFromAndWentTo) {
     s.CurY = c.dy;
     ExecuteMove(s, p);
     ASSERT_FALSE(p.drawn.empty());
-    ASSERT_EQ(p.boxes.size(), c.endsGame ? 1u : 0u);
-    if (c.endsGame) { EXPECT_EQ(p.boxes[0].title, "あなたの負けです"); }
+    ASSERT_EQ(p.boxes.size(), c.endTitle ? 1u : 0u);
+    if (c.endTitle) { EXPECT_EQ(p.boxes[0].title, c.endTitle); }
     std::vector<Surface> shown = {p.drawn.front()};
-    if (c.endsGame) shown.push_back(p.behindBoxes.front());
+    if (c.endTitle) shown.push_back(p.behindBoxes.front());
     for (const Surface& board : shown) {
       for (auto [x, y] : reach) EXPECT_EQ(ShownPixel(board, x, y, 2, 2), kField) << x << "," << y;
       EXPECT_EQ(ShownPixel(board, c.sx, c.sy, 2, 2), QBColor(8));  // grey, not green
       EXPECT_EQ(ShownPixel(board, c.dx, c.dy, 2, 2), QBColor(3));
       EXPECT_EQ(ShownPixel(board, c.dx, c.dy, 20, 20), PieceColour(c.code));
     }
+  }
+}
+
+// The right button puts the piece in hand down, on the board in a game and
+// while placing, and from the stock: its cell turns from green to the grey
+// of the last cell a piece was selected on. A move leaves its start grey
+// too, and the right button with nothing in hand keeps it.
+TEST(WriteBan, APiecePutDownAndAMoveBothLeaveTheirStartGrey) {
+  struct Case {
+    const char* what;
+    bool placing, fromStock;
+  };
+  const Case cases[] = {
+      {"in a game", false, false},
+      {"placing, by the board", true, false},
+      {"placing, by the stock", true, true},
+  };
+  auto press = [](GameState& s, Platform& p, int button, Long x, Long y) {
+    BanFR_MouseDown(s, p, button, 0, (x - 1) * 40 + 10, (y - 1) * 40 + 10);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s;
+    DrawingPlatform p;
+    s.KomaMove[8] = 1;
+    s.KomaMove[6] = 1;  // the enemy's cruiser can move: the game goes on
+    s.Kekka[8][0] = 3;  // a destroyer advances onto empty sea
+    s.Ban[3][9] = 8;
+    s.Ban[9][3] = 22;
+    s.PlaceMode = Flag(c.placing);
+    s.PlayerTurn = True;
+    press(s, p, kLeftButton, 3, 9);
+    ASSERT_EQ(s.Selected, True);
+    EXPECT_EQ(ShownPixel(p.drawn.back(), 3, 9, 2, 2), QBColor(2));
+    if (c.fromStock) OkiKoma_MouseDown(s, p, kRightButton, 0, 10, 10);
+    else press(s, p, kRightButton, 3, 9);
+    ASSERT_EQ(s.Selected, False);
+    p.WriteBan(s);
+    EXPECT_EQ(ShownPixel(p.drawn.back(), 3, 9, 2, 2), QBColor(8));
+
+    press(s, p, kLeftButton, 3, 9);
+    press(s, p, kLeftButton, 3, 8);
+    ASSERT_EQ(s.Ban[3][8], 8);
+    press(s, p, kRightButton, 5, 9);
+    EXPECT_EQ(ShownPixel(p.drawn.back(), 3, 9, 2, 2), QBColor(8));
   }
 }
 

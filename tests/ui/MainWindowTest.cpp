@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -424,6 +426,42 @@ TEST(MainWindow, TheFinalPositionWindowKeepsTheLastEndedGame) {
   EXPECT_NE(cell(shown, 5, 0), cell(shown, 5, 2)) << "the transport on its last cell";
   EXPECT_NE(shown, w.Board()->Image()) << "not the main window's new board";
   f->close();
+}
+
+// A resigned game has ended as any other: the final position's window shows
+// the position it was resigned in, the computer's pieces revealed.
+TEST(MainWindow, AResignedGameLeavesItsFinalPositionRevealed) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  ASSERT_TRUE(w.View().revealAtEnd);
+  GameState& s = w.State();
+  testing::SetUpLandingInOneMove(s);
+  GameState resigned = s;
+  ASSERT_FALSE(w.FinalPositionAction()->isEnabled());
+  ASSERT_TRUE(testing::WithModal([&] { w.TriggerMenu(MenuId::Conn, kMenuConnResign); },
+                                 [](QWidget* modal) {
+                                   auto* box = qobject_cast<QMessageBox*>(modal);
+                                   ASSERT_NE(box, nullptr);
+                                   box->button(QMessageBox::Yes)->click();
+                                 }));
+  ASSERT_EQ(s.PlaceMode, True);
+  ASSERT_TRUE(w.FinalPositionAction()->isEnabled());
+  w.FinalPositionAction()->trigger();
+  ASSERT_NE(w.FinalPosition(), nullptr);
+
+  // As the window draws a final position: no cursor, no selection.
+  resigned.GameOver = true;
+  resigned.CurX = resigned.CurY = 0;
+  BoardSurfaces drawn = w.Surfaces();
+  WriteBan(resigned, drawn);
+  SurfaceView expected(kBoardPixels, kBoardPixels);
+  expected.Show(drawn.BanFR);
+  EXPECT_EQ(w.FinalPosition()->Board()->Image(), expected.Image());
+  resigned.GameOver = false;
+  WriteBan(resigned, drawn);
+  expected.Show(drawn.BanFR);
+  EXPECT_NE(w.FinalPosition()->Board()->Image(), expected.Image()) << "revealed";
+  w.FinalPosition()->close();
 }
 
 TEST(MainWindow, QuitFromTheGameMenuClosesTheWindow) {

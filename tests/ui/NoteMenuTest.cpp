@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
+#include "ui/NoteMenu.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -65,6 +67,27 @@ TEST(NoteMenu, ThePieceInHandIsPutDownWithoutAMenu) {
   Click(w.Board(), Qt::RightButton, 4, 3);
   EXPECT_EQ(s.Selected, False);
   EXPECT_EQ(w.NoteMenu(), nullptr);
+}
+
+// A band lies along the top of its cell and inside it, in the enemy's home
+// row as in the player's, and holds the whole line of its text: a band lower
+// than its Japanese line spills over the cell's top, off the board in row 1.
+TEST(NoteMenu, ABandStaysInsideItsCellAndHoldsItsText) {
+  QImage board(kBoardPixels, kBoardPixels, QImage::Format_RGB32);
+  QPainter painter(&board);
+  painter.setFont(NoteBandFont(painter.font()));
+  const QFontMetrics metrics = painter.fontMetrics();
+  for (const QString& text : {QStringLiteral("輸送"), QStringLiteral("正空"), QStringLiteral("Tr")})
+    for (const Long y : {1, 11})
+      for (const Long x : {1, 6, 11}) {
+        SCOPED_TRACE(::testing::Message() << text.toStdString() << " at " << x << "," << y);
+        const QRect cell(static_cast<int>(x - 1) * kCell, static_cast<int>(y - 1) * kCell, kCell,
+                         kCell);
+        const QRect band = NoteBandRect(metrics, x, y, text);
+        EXPECT_TRUE(cell.contains(band));
+        EXPECT_EQ(band.topLeft(), cell.topLeft());
+        EXPECT_TRUE(band.contains(metrics.boundingRect(band, Qt::AlignCenter, text)));
+      }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "game/MenuTable.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/ui/QtTestEnvironment.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SettingsMenu.h"
@@ -89,15 +91,17 @@ TEST_F(SettingsMenu, ZeroOpensTheSettingsDialogAndOtherIndicesDoNothing) {
   EXPECT_FALSE(s.BattleBox || s.ResultTableOn || s.IslandIgnored);
 }
 
-// The real window: the log option decides how much of it shows.
+// The real window: the log option decides how much of it shows, with the
+// stock or without it.
 TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   MainWindow win;
   ASSERT_TRUE(win.Start());
   win.show();
   const int menuHeight = win.Client()->y();
+  ASSERT_EQ(win.State().PlaceMode, True) << "the stock is still shown";
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 442);
-  EXPECT_EQ(win.height(), 442 + menuHeight + kStatusBarHeight);
+  EXPECT_EQ(win.height(), 442 + menuHeight + 2 * kStatusBarHeight) << "the bar on two lines";
   // The whole right column, the stock included, lies outside.
   EXPECT_GE(win.Stock()->x(), win.Client()->width());
   EXPECT_GE(win.Log()->x(), win.Client()->width());
@@ -110,6 +114,65 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   EXPECT_EQ(win.height(), 442 + menuHeight + kStatusBarHeight);
   EXPECT_EQ(win.Client()->size(), QSize(639, 442));
   win.close();
+}
+
+// Whatever the four options and the stage of the game, every part of the
+// status bar lies in the window and is wide enough for what it says,
+// whichever way the game ends, in Japanese and in English; and the stock
+// keeps its place and size: inside the window with the log option, its
+// fifth column cut by its own width, beyond the window's edge without it.
+TEST(SettingsMenuWindow, TheStatusBarFitsItsTextsAndTheStockKeepsItsPlaceInEveryOptionState) {
+  const int options[] = {kMenuHelpBattleBox, kMenuHelpLogColumn, kMenuHelpResultTable,
+                         kMenuHelpIsland};
+  for (int combination = 0; combination < 32; ++combination) {
+    const LanguageChoice language =
+        combination < 16 ? LanguageChoice::Japanese : LanguageChoice::English;
+    SCOPED_TRACE(::testing::Message()
+                 << "options " << combination % 16 << " language " << static_cast<int>(language));
+    const Translations translations = InstallTranslations(language, QLocale(), GameDataFolders());
+    MainWindow win;
+    ASSERT_TRUE(win.Start());
+    win.show();
+    for (int bit = 0; bit < 4; ++bit) {
+      // The log option starts on: its bit turns it off.
+      if (combination & (1 << bit)) win.TriggerMenu(MenuId::Help, options[bit]);
+    }
+    ASSERT_EQ(win.State().LogColumn, !(combination & 2));
+    auto whole = [&](const char* stage) {
+      SCOPED_TRACE(stage);
+      QApplication::processEvents();  // lays the window out
+      const QRect inside = win.rect();
+      EXPECT_EQ(win.Stock()->geometry(), QRect(448, 160, 190, 282));
+      EXPECT_EQ(win.Stock()->Image().size(), QSize(188, 280));
+      const QRect stock(win.Stock()->mapTo(&win, QPoint()), win.Stock()->size());
+      if (win.State().LogColumn) EXPECT_TRUE(inside.contains(stock));
+      else EXPECT_FALSE(inside.intersects(stock));
+      for (const QLabel* part :
+           {win.Status()->Turn(), win.Status()->Moves(), win.Status()->Pieces()}) {
+        EXPECT_TRUE(inside.contains(QRect(part->mapTo(&win, QPoint()), part->size())));
+        EXPECT_LE(part->fontMetrics().horizontalAdvance(part->text()), part->contentsRect().width())
+            << part->text().toStdString();
+        EXPECT_GE(part->contentsRect().height(), part->fontMetrics().height());
+      }
+    };
+    whole("placing");
+    EXPECT_TRUE(win.Stock()->isVisible());
+    win.TriggerMenu(MenuId::File, kMenuFileRandom);
+    whole("placed");
+    win.TriggerMenu(MenuId::Conn, kMenuConnFirst);
+    ASSERT_EQ(win.State().PlaceMode, False);
+    win.State().PlayerMoves = win.State().ComMoves = 888;
+    win.ShowState();
+    whole("in the game");
+    win.State().GameOver = true;
+    for (int rule = 0; rule <= static_cast<int>(EndRule::StallDraw); ++rule) {
+      win.State().EndedBy = static_cast<EndRule>(rule);
+      win.ShowState();
+      whole(win.Status()->Turn()->text().toUtf8().constData());
+    }
+    win.State().GameOver = false;
+    win.close();
+  }
 }
 
 TEST(SettingsMenuWindow, VersionBoxIsShownWithItsTitle) {

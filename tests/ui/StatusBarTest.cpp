@@ -7,14 +7,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <string>
 
+#include "game/GameSummary.h"
 #include "game/MenuTable.h"
+#include "game/Record.h"
 #include "game/Settings.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
+#include "ui/RecordMenu.h"
 #include "ui/StatusBar.h"
+#include "ui/SurfaceView.h"
 #include "ui/ViewMenu.h"
 
 namespace velmora {
@@ -43,41 +48,110 @@ TEST(StatusBar, SaysWhoseTurnItIsFromPlacementToTheGame) {
   EXPECT_EQ(TurnShown(w), "コンピュータの番です");
   EXPECT_EQ(w.Status()->Moves()->text().toStdString(), "手数 あなた 0・コンピュータ 0");
 
-  // The computer's move hands the turn over.
+  // The computer's move hands the turn over, and counts.
   w.State().ComTurn = False;
   w.State().PlayerTurn = True;
+  w.State().ComMoves = 1;
   w.ShowState();
   EXPECT_EQ(TurnShown(w), "あなたの番です");
   EXPECT_EQ(w.Status()->Moves()->text().toStdString(), "手数 あなた 0・コンピュータ 1");
   w.close();
 }
 
-TEST(StatusBar, CountsTheMovesOfEachSideAndStartsAfreshWithPlacement) {
-  GameState s;
-  MoveTally tally;
-  struct Step {
-    Integer place, player, com;
-    int playerMoves, comMoves;
-  };
-  const Step steps[] = {
-      {True, True, False, 0, 0},   // placement
-      {False, True, False, 0, 0},  // the player starts
-      {False, True, False, 0, 0},  // a click that moved nothing
-      {False, False, True, 1, 0}, {False, True, False, 1, 1},
-      {False, False, True, 2, 1}, {True, True, False, 0, 0},  // the game ended: placement again
-      {False, False, True, 0, 0},                             // the computer starts the next one
-      {False, True, False, 0, 1},
-  };
-  int k = 0;
-  for (const Step& step : steps) {
-    s.PlaceMode = step.place;
-    s.PlayerTurn = step.player;
-    s.ComTurn = step.com;
-    tally.Update(s);
-    EXPECT_EQ(tally.Player(), step.playerMoves) << "step " << k;
-    EXPECT_EQ(tally.Computer(), step.comMoves) << "step " << k;
-    ++k;
+std::string Said(QLabel* part) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(part);
+  return a ? a->text(QAccessible::Name).toStdString() : std::string();
+}
+
+std::string Moves(const MainWindow& w) { return Said(w.Status()->Moves()); }
+
+void Click(MainWindow& w, Long x, Long y) {
+  testing::LeftClick(*w.Board(), (x - 1) * 40 + 10, (y - 1) * 40 + 10);
+}
+
+// A short game: the player's transport two steps from the enemy's home row
+// and a destroyer to move meanwhile; the computer's destroyer is too far
+// away to stop the landing.
+void SetUpShortGame(MainWindow& w, const QString& records) {
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records);
+  GameState& s = w.State();
+  s.Ban = BoardArray{};
+  s.Ban[6][3] = kTransport;
+  s.Ban[2][9] = kDestroyer;
+  s.Ban[10][3] = ComCode(kDestroyer);
+  s.KomaMove.fill(1);
+  for (auto& row : s.Kekka) row.fill(3);
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  BeginGameSummary(s, true);
+  BeginRecord(s, w.Platform());
+}
+
+void MoveAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
+  Click(w, sx, sy);
+  Click(w, dx, dy);
+  ASSERT_EQ(w.State().ComTurn, True);
+  ASSERT_TRUE(testing::PumpUntil([&] { return w.State().PlayerTurn == True; }, 5000));
+}
+
+// The moves the bar counts are the game's: a take-back takes them back, a
+// resumed game goes on from its own, and the move that wins counts.
+TEST(StatusBar, CountsTheMovesOfTheGameThroughTakeBacksResumesAndTheEnd) {
+  QTemporaryDir records;
+  {
+    MainWindow w;
+    SetUpShortGame(w, records.path());
+    EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0");
+    MoveAndWaitForReply(w, 2, 9, 2, 8);
+    MoveAndWaitForReply(w, 2, 8, 2, 7);
+    EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
+    w.RecordAction(RecordItem::TakeBack)->trigger();
+    EXPECT_EQ(w.State().PlayerMoves, 1);
+    EXPECT_EQ(Moves(w), "手数 あなた 1・コンピュータ 1");
+    MoveAndWaitForReply(w, 2, 8, 2, 7);
+    EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
+    w.close();  // kept, to be resumed
   }
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records.path());
+  EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0") << "placement";
+  w.RecordAction(RecordItem::Resume)->trigger();
+  ASSERT_EQ(w.State().PlaceMode, False);
+  EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
+  MoveAndWaitForReply(w, 6, 3, 6, 2);
+  Click(w, 6, 2);
+  std::string movesBehindBox, turnBehindBox;
+  ASSERT_TRUE(testing::WithModal([&] { Click(w, 6, 1); },
+                                 [&](QWidget* box) {
+                                   movesBehindBox = Moves(w);
+                                   turnBehindBox = Said(w.Status()->Turn());
+                                   box->close();
+                                 }));
+  EXPECT_EQ(movesBehindBox, "手数 あなた 4・コンピュータ 3");
+  EXPECT_EQ(turnBehindBox, "ゲーム終了：あなたの勝ちです（輸送船が上陸）");
+  ASSERT_EQ(w.State().PlaceMode, True);
+  EXPECT_EQ(Said(w.Status()->Turn()), TurnText(w.State()).toStdString()) << "placement again";
+  EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0");
+  w.close();
+}
+
+// Every way a game ends has its own words, and none is left to the catch-all.
+TEST(StatusBar, SaysHowEachEndEnded) {
+  QStringList seen;
+  for (int r = static_cast<int>(EndRule::Draw); r <= static_cast<int>(EndRule::StallDraw); ++r) {
+    const QString text = EndText(static_cast<EndRule>(r));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ゲーム終了："))) << text.toStdString();
+    EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+    seen << text;
+  }
+  GameState s;
+  s.GameOver = true;
+  s.PlayerTurn = True;
+  s.EndedBy = EndRule::ComLanded;
+  EXPECT_EQ(TurnText(s).toStdString(), "ゲーム終了：あなたの負けです（敵の輸送船が上陸）");
 }
 
 // The player's pieces by type on hover; of the computer's, the count alone.

@@ -1152,6 +1152,46 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>%1&#x3000;%2&#x3000;%3</source>
         <translation>%1 · %2 · %3</translation>
     </message>
+    <message>
+        <source>ゲーム終了：引き分けです（自陣に動くこまなし）</source>
+        <translation>Game over: draw (nothing moves at home)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの負けです（動くこまなし）</source>
+        <translation>Game over: you lose (nothing moves)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの勝ちです（敵に動くこまなし）</source>
+        <translation>Game over: you win (no enemy moves)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの勝ちです（輸送船が上陸）</source>
+        <translation>Game over: you win (transport landed)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの負けです（敵の輸送船が上陸）</source>
+        <translation>Game over: you lose (enemy landed)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの負けです（投了）</source>
+        <translation>Game over: you lose (resigned)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの負けです（自軍が動けない）</source>
+        <translation>Game over: you lose (walled in)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：あなたの勝ちです（敵軍が動けない）</source>
+        <translation>Game over: you win (enemy walled in)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了：引き分けです（長い膠着）</source>
+        <translation>Game over: draw (long stall)</translation>
+    </message>
+    <message>
+        <source>ゲーム終了</source>
+        <translation>Game over</translation>
+    </message>
 </context>
 <context>
     <name>ViewMenu</name>
