@@ -12,7 +12,6 @@
 namespace velmora {
 namespace {
 
-using record::Escape;
 using record::IsPieceCode;
 using record::Reader;
 using record::ReadResumeState;
@@ -25,119 +24,189 @@ constexpr EndRule kLastEndOfVersion1 = EndRule::StallDraw;
 // The data file holds each range and count in one digit.
 constexpr Long kDigitHi = 9;
 
-void WriteNotes(Writer& o, const std::vector<NoteChange>& notes) {
-  for (const NoteChange& n : notes) {
-    o << "note " << n.x << " " << n.y << " " << static_cast<Long>(n.type);
-    o.End();
-  }
+Long LastEndOf(int version) {
+  return version == 1 ? static_cast<Long>(kLastEndOfVersion1) : kEndRuleCount - 1;
+}
+
+// A piece of the start as its line holds it.
+struct StartPiece {
+  Long x = 0, y = 0, code = 0;
+};
+
+// One kind of line of the record: its keyword, its form as a refusal names
+// it ("%1" the row, or with `lastEnd` the last end the version knows), the
+// rows it stands in (a line of each type, of each attacker, or one), and its
+// fields, one function over the visitor that writes, reads or names them.
+template <class Item>
+struct Line {
+  const char* keyword;
+  const char* what;
+  Long firstRow = 0, lastRow = 0;
+  bool lastEnd = false;
+  void (*write)(record::FieldWriter&, const Item&, Long row) = nullptr;
+  void (*read)(record::FieldReader&, Item&, Long row) = nullptr;
+  void (*name)(record::FieldNames&, const Item&, Long row) = nullptr;
+};
+
+template <class Item, class Fields>
+constexpr Line<Item> MakeLine(const char* keyword, const char* what, Fields fields,
+                              Long firstRow = 0, Long lastRow = 0, bool lastEnd = false) {
+  return {keyword,
+          what,
+          firstRow,
+          lastRow,
+          lastEnd,
+          static_cast<void (*)(record::FieldWriter&, const Item&, Long)>(fields),
+          static_cast<void (*)(record::FieldReader&, Item&, Long)>(fields),
+          static_cast<void (*)(record::FieldNames&, const Item&, Long)>(fields)};
+}
+
+// The lines of the record, in the order they stand.
+const Line<GameRecord> kData =
+    MakeLine<GameRecord>("data", "\"data 要約(16進8桁) ファイル名\"", [](auto& v, auto& r, Long) {
+      v.Hex("DIGEST", r.dataDigest);
+      v.Text("NAME", r.dataName);
+    });
+const Line<GameRecord> kType = MakeLine<GameRecord>(
+    "type", "\"type %1 移動力(0～9) 数(0～9) 名前\"",
+    [](auto& v, auto& r, Long t) {
+      v.Index("T", t);
+      v.Number("RANGE", r.range[t], 0, kDigitHi);
+      v.Number("COUNT", r.count[t], 0, kDigitHi);
+      v.Text("NAME", r.names[t]);
+    },
+    1, kLastType);
+const Line<GameRecord> kKekka = MakeLine<GameRecord>(
+    "kekka", "\"kekka %1\" と16の結果コード(0～9)",
+    [](auto& v, auto& r, Long a) {
+      v.Index("A", a);
+      v.Run("R", r.kekka[a], 0, 9);
+    },
+    0, 15);
+const Line<GameRecord> kFirst = MakeLine<GameRecord>(
+    "first", "\"first player\" か \"first computer\"",
+    [](auto& v, auto& r, Long) { v.Word("SIDE", r.playerFirst, "player", "computer"); });
+const Line<GameRecord> kOptions =
+    MakeLine<GameRecord>("options", "\"options 戦闘ボックス ログ列 結果表 島を無視\" (各 0 か 1)",
+                         [](auto& v, auto& r, Long) {
+                           v.Number("B", r.battleBox, 0, 1);
+                           v.Number("L", r.logColumn, 0, 1);
+                           v.Number("T", r.resultTable, 0, 1);
+                           v.Number("I", r.islandIgnored, 0, 1);
+                         });
+const Line<GameRecord> kFleet = MakeLine<GameRecord>(
+    "fleet", "\"fleet whole\" か \"fleet part\"",
+    [](auto& v, auto& r, Long) { v.Word("FLEET", r.fleetWhole, "whole", "part"); });
+const Line<GameRecord> kStartLog =
+    MakeLine<GameRecord>("startlog", "\"startlog 開始時のログ\"",
+                         [](auto& v, auto& r, Long) { v.Text("TEXT", r.startLog); });
+// The cell must be empty and the type within its fleet: the reader checks
+// those against the pieces before it.
+const Line<StartPiece> kPiece = MakeLine<StartPiece>(
+    "piece", "\"piece 列 行 コード\" (空いたマスに1つ)", [](auto& v, auto& p, Long) {
+      v.Number("X", p.x, 1, kBoardSize);
+      v.Number("Y", p.y, 1, kBoardSize);
+      v.Number("CODE", p.code, 1, 31);
+    });
+const Line<NoteChange> kNote =
+    MakeLine<NoteChange>("note", "\"note 列 行 種類\"", [](auto& v, auto& n, Long) {
+      v.Number("X", n.x, 1, kBoardSize);
+      v.Number("Y", n.y, 1, kBoardSize);
+      v.Number("TYPE", n.type, 0, kLastType);
+    });
+const Line<RecordedMove> kMove = MakeLine<RecordedMove>(
+    "move", "\"move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階\"",
+    [](auto& v, auto& m, Long) {
+      v.Word("SIDE", m.com, "computer", "player");
+      v.Number("SX", m.sx, 1, kBoardSize);
+      v.Number("SY", m.sy, 1, kBoardSize);
+      v.Number("DX", m.dx, 1, kBoardSize);
+      v.Number("DY", m.dy, 1, kBoardSize);
+      v.Number("MOVER", m.mover, 1, 31);
+      v.Number("TARGET", m.target, 0, 31);
+      v.Number("BATTLE", m.battle, 0, 9);
+      v.Number("RESULT", m.result, 0, 31);
+      v.Check(IsPieceCode(m.mover) && (m.target == 0 || IsPieceCode(m.target)) &&
+                  (m.result == 0 || IsPieceCode(m.result)),
+              "(こまのコード)");
+      v.Step("PHASE", m.com, m.phase);
+    });
+const Line<GameRecord> kTakeBacks =
+    MakeLine<GameRecord>("takebacks", "\"move\"、\"note\" か \"takebacks 回数\"",
+                         [](auto& v, auto& r, Long) { v.Number("N", r.takeBacks, 0, 1000000); });
+// Only for an ended game.
+const Line<GameRecord> kEnd = MakeLine<GameRecord>(
+    "end", "\"end 終わり方(1～%1) 題 文\"",
+    [](auto& v, auto& r, Long) {
+      v.Number("RULE", r.end, 1, LastEndOf(v.version));
+      v.Text("TITLE", r.endTitle);
+      v.Text("TEXT", r.endText);
+    },
+    0, 0, true);
+
+template <class Item>
+void WriteLine(Writer& o, const Line<Item>& line, const Item& item, Long row = 0) {
+  o << line.keyword;
+  record::FieldWriter fields(o, kRecordVersion);
+  line.write(fields, item, row);
+  o.End();
+}
+
+template <class Item>
+void WriteRows(Writer& o, const Line<Item>& line, const Item& item) {
+  for (Long row = line.firstRow; row <= line.lastRow; ++row) WriteLine(o, line, item, row);
+}
+
+template <class Item>
+std::string WhatOf(const Line<Item>& line, Long row, int version) {
+  std::string what = line.what;
+  const std::size_t at = what.find("%1");
+  if (at != std::string::npos)
+    what.replace(at, 2, std::to_string(line.lastEnd ? LastEndOf(version) : row));
+  return what;
+}
+
+template <class Item>
+bool ReadLine(Reader& in, int version, const Line<Item>& line, Item& item, Long row = 0) {
+  const std::string what = WhatOf(line, row, version);
+  record::FieldNames names(version);
+  line.name(names, item, row);
+  if (!in.Take(line.keyword, names.count, what)) return false;
+  record::FieldReader fields(in, what, version);
+  line.read(fields, item, row);
+  return fields.ok;
+}
+
+template <class Item>
+bool ReadRows(Reader& in, int version, const Line<Item>& line, Item& item) {
+  for (Long row = line.firstRow; row <= line.lastRow; ++row)
+    if (!ReadLine(in, version, line, item, row)) return false;
+  return true;
+}
+
+template <class Item>
+std::string FormOf(const Line<Item>& line) {
+  record::FieldNames names(kRecordVersion);
+  line.name(names, Item{}, line.firstRow);
+  return line.keyword + names.form;
 }
 
 void WriteRecordLines(Writer& o, const GameRecord& r) {
-  char digest[16];
-  std::snprintf(digest, sizeof digest, "%08x", static_cast<unsigned>(r.dataDigest));
   o << kRecordMagic << " " << static_cast<Long>(kRecordVersion);
   o.End();
-  o << "data " << digest << " " << Escape(r.dataName);
-  o.End();
-  for (Long t = 1; t <= kLastType; ++t) {
-    o << "type " << t << " " << r.range[t] << " " << r.count[t] << " " << Escape(r.names[t]);
-    o.End();
-  }
-  for (Long a = 0; a < 16; ++a) {
-    o << "kekka " << a;
-    for (Long d = 0; d < 16; ++d) o << " " << static_cast<Long>(r.kekka[a][d]);
-    o.End();
-  }
-  o << "first " << (r.playerFirst ? "player" : "computer");
-  o.End();
-  o << "options " << Long{r.battleBox} << " " << Long{r.logColumn} << " " << Long{r.resultTable}
-    << " " << Long{r.islandIgnored};
-  o.End();
-  o << "fleet " << (r.fleetWhole ? "whole" : "part");
-  o.End();
-  o << "startlog " << Escape(r.startLog);
-  o.End();
+  for (const Line<GameRecord>* line :
+       {&kData, &kType, &kKekka, &kFirst, &kOptions, &kFleet, &kStartLog})
+    WriteRows(o, *line, r);
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y)
-      if (r.start[x][y] != 0) {
-        o << "piece " << x << " " << y << " " << r.start[x][y];
-        o.End();
-      }
+      if (r.start[x][y] != 0) WriteLine(o, kPiece, StartPiece{x, y, r.start[x][y]});
   for (const RecordedMove& m : r.moves) {
-    WriteNotes(o, m.notes);
-    o << "move " << (m.com ? "computer" : "player") << " " << m.sx << " " << m.sy << " " << m.dx
-      << " " << m.dy << " " << m.mover << " " << m.target << " " << static_cast<Long>(m.battle)
-      << " " << m.result << " ";
-    if (m.com) o << m.phase;
-    else o << "-";
-    o.End();
+    for (const NoteChange& n : m.notes) WriteLine(o, kNote, n);
+    WriteLine(o, kMove, m);
   }
-  WriteNotes(o, r.lateNotes);
-  o << "takebacks " << static_cast<Long>(r.takeBacks);
-  o.End();
-  if (r.Ended()) {
-    o << "end " << static_cast<Long>(r.end) << " " << Escape(r.endTitle) << " "
-      << Escape(r.endText);
-    o.End();
-  }
-}
-
-bool ReadNotes(Reader& in, std::vector<NoteChange>& notes) {
-  while (in.Peek("note")) {
-    const std::string what = "\"note 列 行 種類\"";
-    Long x = 0, y = 0, t = 0;
-    if (!in.Take("note", 3, what) || !in.Number(0, 1, kBoardSize, x, what) ||
-        !in.Number(1, 1, kBoardSize, y, what) || !in.Number(2, 0, kLastType, t, what))
-      return false;
-    notes.push_back({x, y, static_cast<Integer>(t)});
-  }
-  return true;
-}
-
-bool ReadMove(Reader& in, RecordedMove& m) {
-  const std::string what =
-      "\"move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階\"";
-  if (!in.Take("move", 10, what)) return false;
-  const std::string_view side = in.Token(0);
-  if (side != "player" && side != "computer") return in.FailLast(what);
-  m.com = side == "computer";
-  Long battle = 0;
-  if (!in.Number(1, 1, kBoardSize, m.sx, what) || !in.Number(2, 1, kBoardSize, m.sy, what) ||
-      !in.Number(3, 1, kBoardSize, m.dx, what) || !in.Number(4, 1, kBoardSize, m.dy, what) ||
-      !in.Number(5, 1, 31, m.mover, what) || !in.Number(6, 0, 31, m.target, what) ||
-      !in.Number(7, 0, 9, battle, what) || !in.Number(8, 0, 31, m.result, what))
-    return false;
-  m.battle = static_cast<Integer>(battle);
-  if (!IsPieceCode(m.mover) || (m.target != 0 && !IsPieceCode(m.target)) ||
-      (m.result != 0 && !IsPieceCode(m.result)))
-    return in.FailLast(what + "(こまのコード)");
-  if (!m.com) {
-    if (in.Token(9) != "-") return in.FailLast(what + "(自軍の手の段階は -)");
-    m.phase = -1;
-    return true;
-  }
-  const std::string_view phase = in.Token(9);
-  if (phase.size() == 1 && IsComputerStep(phase[0] - '0')) {
-    m.phase = phase[0] - '0';
-    return true;
-  }
-  return in.FailLast(what + "(段階は 9 0 1 2 3 4 5 8 と 6 のどれか)");
-}
-
-// The piece just put on (x, y) of the start is within the fleet of its type.
-bool FleetFits(const GameRecord& r, Long x, Long y) {
-  const Long code = r.start[x][y];
-  Long same = 0;
-  for (const auto& column : r.start)
-    for (const Long c : column) same += c == code ? 1 : 0;
-  return same <= r.count[KomaType(code)];
-}
-
-bool ReadFlag(Reader& in, std::size_t i, bool& v, const std::string& what) {
-  Long n = 0;
-  if (!in.Number(i, 0, 1, n, what)) return false;
-  v = n != 0;
-  return true;
+  for (const NoteChange& n : r.lateNotes) WriteLine(o, kNote, n);
+  WriteLine(o, kTakeBacks, r);
+  if (r.Ended()) WriteLine(o, kEnd, r);
 }
 
 // The version line: a version this game reads, or the reason it cannot.
@@ -159,102 +228,73 @@ bool ReadVersion(Reader& in, int& version, std::string& why) {
   return false;
 }
 
-bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
-  r.begun = true;
-  {
-    const std::string what = "\"data 要約(16進8桁) ファイル名\"";
-    if (!in.Take("data", 2, what)) return false;
-    const std::string_view hex = in.Token(0);
-    unsigned v = 0;
-    const auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), v, 16);
-    if (hex.size() != 8 || ec != std::errc() || ptr != hex.data() + hex.size())
-      return in.FailLast(what);
-    r.dataDigest = v;
-    if (!in.Text(1, r.dataName, what)) return false;
-  }
-  for (Long t = 1; t <= kLastType; ++t) {
-    const std::string what = "\"type " + std::to_string(t) + " 移動力(0～9) 数(0～9) 名前\"";
-    Long n = 0;
-    if (!in.Take("type", 4, what) || !in.Number(0, t, t, n, what) ||
-        !in.Number(1, 0, kDigitHi, r.range[t], what) ||
-        !in.Number(2, 0, kDigitHi, r.count[t], what) || !in.Text(3, r.names[t], what))
-      return false;
-  }
-  Long fleet = 0;
-  for (Long t = 1; t <= kLastType; ++t) fleet += r.count[t];
-  if (fleet > kMaxFleet) return in.FailLast("\"type\" の数の合計が30まで");
-  for (Long a = 0; a < 16; ++a) {
-    const std::string what = "\"kekka " + std::to_string(a) + "\" と16の結果コード(0～9)";
-    Long n = 0;
-    if (!in.Take("kekka", 17, what) || !in.Number(0, a, a, n, what)) return false;
-    for (Long d = 0; d < 16; ++d) {
-      if (!in.Number(static_cast<std::size_t>(d + 1), 0, 9, n, what)) return false;
-      r.kekka[a][d] = static_cast<Integer>(n);
-    }
-  }
-  {
-    const std::string what = "\"first player\" か \"first computer\"";
-    if (!in.Take("first", 1, what)) return false;
-    if (in.Token(0) != "player" && in.Token(0) != "computer") return in.FailLast(what);
-    r.playerFirst = in.Token(0) == "player";
-  }
-  {
-    const std::string what = "\"options 戦闘ボックス ログ列 結果表 島を無視\" (各 0 か 1)";
-    if (!in.Take("options", 4, what) || !ReadFlag(in, 0, r.battleBox, what) ||
-        !ReadFlag(in, 1, r.logColumn, what) || !ReadFlag(in, 2, r.resultTable, what) ||
-        !ReadFlag(in, 3, r.islandIgnored, what))
-      return false;
-  }
-  {
-    const std::string what = "\"fleet whole\" か \"fleet part\"";
-    if (!in.Take("fleet", 1, what)) return false;
-    if (in.Token(0) != "whole" && in.Token(0) != "part") return in.FailLast(what);
-    r.fleetWhole = in.Token(0) == "whole";
-  }
-  if (!in.Take("startlog", 1, "\"startlog 開始時のログ\"") ||
-      !in.Text(0, r.startLog, "\"startlog 開始時のログ\""))
-    return false;
-  while (in.Peek("piece")) {
-    const std::string what = "\"piece 列 行 コード\" (空いたマスに1つ)";
-    Long x = 0, y = 0, c = 0;
-    if (!in.Take("piece", 3, what) || !in.Number(0, 1, kBoardSize, x, what) ||
-        !in.Number(1, 1, kBoardSize, y, what) || !in.Number(2, 1, 31, c, what))
-      return false;
-    if (!IsPieceCode(c) || r.start[x][y] != 0) return in.FailLast(what);
-    r.start[x][y] = c;
-    if (!FleetFits(r, x, y)) return in.FailLast(what + "(各種類は艦隊の数まで)");
-  }
-  for (;;) {
-    std::vector<NoteChange> notes;
-    if (!ReadNotes(in, notes)) return false;
-    if (!in.Peek("move")) {
-      r.lateNotes = std::move(notes);
-      break;
-    }
-    RecordedMove m;
-    if (!ReadMove(in, m)) return false;
-    m.notes = std::move(notes);
-    r.moves.push_back(std::move(m));
-  }
-  {
-    const std::string what = "\"move\"、\"note\" か \"takebacks 回数\"";
-    Long n = 0;
-    if (!in.Take("takebacks", 1, what) || !in.Number(0, 0, 1000000, n, what)) return false;
-    r.takeBacks = static_cast<int>(n);
-  }
-  if (in.Peek("end")) {
-    const Long last = version == 1 ? static_cast<Long>(kLastEndOfVersion1) : kEndRuleCount - 1;
-    const std::string what = "\"end 終わり方(1～" + std::to_string(last) + ") 題 文\"";
-    Long rule = 0;
-    if (!in.Take("end", 3, what) || !in.Number(0, 1, last, rule, what) ||
-        !in.Text(1, r.endTitle, what) || !in.Text(2, r.endText, what))
-      return false;
-    r.end = static_cast<EndRule>(rule);
+// The piece just put on (x, y) of the start is within the fleet of its type.
+bool FleetFits(const GameRecord& r, Long x, Long y) {
+  const Long code = r.start[x][y];
+  Long same = 0;
+  for (const auto& column : r.start)
+    for (const Long c : column) same += c == code ? 1 : 0;
+  return same <= r.count[KomaType(code)];
+}
+
+bool ReadNotes(Reader& in, int version, std::vector<NoteChange>& notes) {
+  while (in.Peek(kNote.keyword)) {
+    NoteChange n;
+    if (!ReadLine(in, version, kNote, n)) return false;
+    notes.push_back(n);
   }
   return true;
 }
 
+bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
+  r.begun = true;
+  if (!ReadRows(in, version, kData, r) || !ReadRows(in, version, kType, r)) return false;
+  Long fleet = 0;
+  for (Long t = 1; t <= kLastType; ++t) fleet += r.count[t];
+  if (fleet > kMaxFleet) return in.FailLast("\"type\" の数の合計が30まで");
+  for (const Line<GameRecord>* line : {&kKekka, &kFirst, &kOptions, &kFleet, &kStartLog})
+    if (!ReadRows(in, version, *line, r)) return false;
+  while (in.Peek(kPiece.keyword)) {
+    StartPiece p;
+    if (!ReadLine(in, version, kPiece, p)) return false;
+    const std::string what = WhatOf(kPiece, 0, version);
+    if (!IsPieceCode(p.code) || r.start[p.x][p.y] != 0) return in.FailLast(what);
+    r.start[p.x][p.y] = p.code;
+    if (!FleetFits(r, p.x, p.y)) return in.FailLast(what + "(各種類は艦隊の数まで)");
+  }
+  for (;;) {
+    std::vector<NoteChange> notes;
+    if (!ReadNotes(in, version, notes)) return false;
+    if (!in.Peek(kMove.keyword)) {
+      r.lateNotes = std::move(notes);
+      break;
+    }
+    RecordedMove m;
+    if (!ReadLine(in, version, kMove, m)) return false;
+    m.notes = std::move(notes);
+    r.moves.push_back(std::move(m));
+  }
+  if (!ReadLine(in, version, kTakeBacks, r)) return false;
+  return !in.Peek(kEnd.keyword) || ReadLine(in, version, kEnd, r);
+}
+
 }  // namespace
+
+std::vector<std::string> RecordLineForms() {
+  return {std::string(kRecordMagic) + " " + std::to_string(kRecordVersion),
+          FormOf(kData),
+          FormOf(kType),
+          FormOf(kKekka),
+          FormOf(kFirst),
+          FormOf(kOptions),
+          FormOf(kFleet),
+          FormOf(kStartLog),
+          FormOf(kPiece),
+          FormOf(kNote),
+          FormOf(kMove),
+          FormOf(kTakeBacks),
+          FormOf(kEnd)};
+}
 
 bool GameInProgress(const GameState& s) {
   return s.Record.begun && !s.Record.Ended() && !s.PlaceMode && !s.GameOver;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/GameState.h"
 
@@ -35,6 +36,10 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why);
 // settings, pictures' paths): the game's own fields and the record come
 // from the file, the four options too. `saved` must be resumable.
 void ResumeGame(const SavedGame& saved, GameState& s);
+
+// Each line of the record as its fields name it ("type T RANGE COUNT NAME"),
+// the version line first, in the order they stand: for the format's description.
+std::vector<std::string> RecordLineForms();
 
 // True while a game of `s` is being played and has a record to go on with.
 bool GameInProgress(const GameState& s);

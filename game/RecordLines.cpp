@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/ThinkSteps.h"
+
 namespace velmora::record {
 namespace {
 
@@ -163,6 +165,47 @@ bool Reader::Fail(const std::string& expected) { return FailAt(line_, expected);
 bool Reader::FailAt(std::size_t line, const std::string& expected) {
   why = "記録の" + std::to_string(line) + "行目: " + expected + "が必要です";
   return false;
+}
+
+void FieldWriter::Hex(const char*, std::uint32_t v) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, " %08x", static_cast<unsigned>(v));
+  o_ << digits;
+}
+
+void FieldWriter::Step(const char*, bool com, Long phase) {
+  if (com) o_ << " " << phase;
+  else o_ << " -";
+}
+
+void FieldReader::Hex(const char*, std::uint32_t& v) {
+  if (!ok) return;
+  const std::string_view hex = in_.Token(i_++);
+  unsigned n = 0;
+  const auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), n, 16);
+  if (hex.size() != 8 || ec != std::errc() || ptr != hex.data() + hex.size())
+    ok = in_.FailLast(what_);
+  else v = n;
+}
+
+void FieldReader::Word(const char*, bool& v, const char* yes, const char* no) {
+  if (!ok) return;
+  const std::string_view word = in_.Token(i_++);
+  if (word != yes && word != no) ok = in_.FailLast(what_);
+  else v = word == yes;
+}
+
+void FieldReader::Step(const char*, bool com, Long& phase) {
+  if (!ok) return;
+  const std::string_view step = in_.Token(i_++);
+  if (!com) {
+    if (step != "-") ok = in_.FailLast(what_ + "(自軍の手の段階は -)");
+    else phase = -1;
+  } else if (step.size() == 1 && IsComputerStep(step[0] - '0')) {
+    phase = step[0] - '0';
+  } else {
+    ok = in_.FailLast(what_ + "(段階は 9 0 1 2 3 4 5 8 と 6 のどれか)");
+  }
 }
 
 }  // namespace velmora::record

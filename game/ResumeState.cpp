@@ -406,6 +406,16 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
   return SoundState(in, at, r, s);
 }
 
+std::vector<std::string> ResumeFieldNames() {
+  std::vector<std::string> names;
+  for (const ScalarField& f : kScalars)
+    if (f.age != Age::Gone) names.push_back(std::string("value ") + f.name);
+  for (const GridField& g : kGrids) names.push_back(std::string("grid ") + g.name);
+  for (const ListField& l : kLists) names.push_back(std::string("list ") + l.name);
+  for (const TextField& t : kTexts) names.push_back(std::string("text ") + t.name);
+  return names;
+}
+
 void CopyResumeState(const GameState& from, GameState& s) {
   for (const ScalarField& f : kScalars) Set(s, f, Get(from, f));
   for (const GridField& g : kGrids)

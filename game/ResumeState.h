@@ -3,6 +3,7 @@
 // game's flags, cursors and counters, its grids and lists, the computer's
 // capture table and the texts, each field once in a table.
 #include <string>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/RecordLines.h"
@@ -21,5 +22,9 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
 void CopyResumeState(const GameState& from, GameState& to);
 
 bool IsPieceCode(Long c);
+
+// The names of the state's fields written today, each with its line's
+// keyword ("value placemode", "grid ban"): for the format's description.
+std::vector<std::string> ResumeFieldNames();
 
 }  // namespace velmora::record

@@ -35,6 +35,8 @@ for target in $targets; do
   [ -n "$corpus" ] && [ -x "$build/$target" ] || continue
   work=$(mktemp -d)
   cp -r "$src/fuzz/corpus/$corpus"/. "$work"/ 2>/dev/null || true
+  # And those the tests wrote from today's games, in the build beside this one.
+  cp -r "$(dirname "$build")/fuzz-seeds/$corpus"/. "$work"/ 2>/dev/null || true
   # A PNG chunk header alone makes libpng ask for up to 2 GB, and the
   # sanitizer's shadow of such blocks keeps the resident size near 2.5 GB in
   # long picture runs: neither is the game's, so the limits leave room for them.

@@ -3,6 +3,8 @@
 // what was expected there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include "game/MoveGen.h"
 #include "game/RecordFile.h"
 #include "game/RecordLines.h"
+#include "game/ResumeState.h"
 
 namespace velmora {
 namespace {
@@ -403,6 +406,28 @@ TEST(RecordFile, EveryShapeOfVersion1ReadsAndAGameOfThenGoesOnAsItStood) {
   std::string why;
   EXPECT_FALSE(ReadSavedGame(Join(lines), saved, why));
   EXPECT_NE(why.find("value quietmoves"), std::string::npos) << why;
+}
+
+// The format's description names every line as the table of lines forms
+// it, and every field of the state in the row of its line.
+TEST(RecordFile, TheFormatsDescriptionSaysEveryLineAndField) {
+  std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "docs" / "record-format.md");
+  ASSERT_TRUE(in);
+  std::vector<std::string> doc;
+  for (std::string line; std::getline(in, line);) doc.push_back(line);
+  auto rowOf = [&](const std::string& start) {
+    for (const std::string& line : doc)
+      if (line.rfind(start, 0) == 0) return line;
+    return std::string();
+  };
+  for (const std::string& form : RecordLineForms())
+    EXPECT_NE(rowOf("| `" + form + "`"), "") << "no row of `" << form << "`";
+  for (const std::string& field : record::ResumeFieldNames()) {
+    const std::size_t space = field.find(' ');
+    const std::string row = rowOf("| `" + field.substr(0, space) + " NAME");
+    EXPECT_NE(row.find("`" + field.substr(space + 1) + "`"), std::string::npos)
+        << field << " is not told in its row";
+  }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // closed in the middle of it resumes to the end the uncut one reached: the
 // searching levels too, whose moves the search chose and whose turn may be
 // saved while its search is at work. And every seed of the record's fuzz
-// target, the records of earlier versions of the game among them, reads
-// and goes on.
+// target, the records of earlier versions of the game and those written
+// here from today's games, reads and goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,11 +131,11 @@ std::string FileText(const std::filesystem::path& path) {
   return out.str();
 }
 
-TEST(RecordSeeds, EverySeedReadsAndAGameInPlayGoesOn) {
-  const Match match(VELMORA_MATCH_DATA);
-  ASSERT_TRUE(match.Ready());
+// Every record in `folder` reads; one of a game in play resumes on the
+// board its moves lead to and goes on.
+void EverySeedReadsAndGoesOn(const Match& match, const std::filesystem::path& folder) {
   std::vector<std::filesystem::path> seeds;
-  for (const auto& entry : std::filesystem::directory_iterator(VELMORA_RECORD_SEEDS))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     seeds.push_back(entry.path());
   std::sort(seeds.begin(), seeds.end());
   ASSERT_GE(seeds.size(), 3u);
@@ -160,6 +160,8 @@ TEST(RecordSeeds, EverySeedReadsAndAGameInPlayGoesOn) {
     // A record kept at a game's close has no draws: the game goes on with others.
     ASSERT_TRUE(saved.draws.empty() || DrawsFromText(saved.draws, g.platformDraws));
     Rules rules;
+    rules.level = g.state.Level;
+    rules.playouts = 60;
     rules.check = true;
     rules.moveCap = 40 + static_cast<int>(saved.record.moves.size());
     match.PlayOn(g, rules);
@@ -167,6 +169,59 @@ TEST(RecordSeeds, EverySeedReadsAndAGameInPlayGoesOn) {
     EXPECT_GT(g.state.Record.moves.size(), saved.record.moves.size()) << "the game went on";
   }
   EXPECT_GE(resumed, 3);
+}
+
+// The records of earlier versions of the game, kept as they were written.
+TEST(RecordSeeds, EverySeedReadsAndAGameInPlayGoesOn) {
+  const Match match(VELMORA_MATCH_DATA);
+  ASSERT_TRUE(match.Ready());
+  EverySeedReadsAndGoesOn(match, VELMORA_RECORD_SEEDS);
+}
+
+// The seeds of today's version, written from seeded games for the fuzz
+// run: an ended game, one at the move cap, one in play at each level and a
+// strong one closed while its search is at work. Written afresh every run,
+// they cannot fall behind the reader; one it no longer reads fails here.
+struct SeedGame {
+  const char* file;
+  ComputerLevel level;
+  std::uint32_t seed;
+  int moveCap;
+  long stopAtTick;  // -1: played to its end or the cap
+  bool searching;
+};
+
+const SeedGame kSeedGames[] = {
+    {"ended.rec", ComputerLevel::Standard, 21, 500, -1, false},
+    {"capped.rec", ComputerLevel::Standard, 23, 12, -1, false},
+    {"in-play-standard.rec", ComputerLevel::Standard, 24, 500, 300, false},
+    {"in-play-strong.rec", ComputerLevel::Strong, 22, 120, 40, false},
+    {"in-play-fair.rec", ComputerLevel::Fair, 30, 120, 40, false},
+    {"strong-searching.rec", ComputerLevel::Strong, 22, 120, 30, true},
+};
+
+TEST(RecordSeeds, TodaysGamesAreWrittenAsSeedsAndEachReadsAndGoesOn) {
+  const Match match(VELMORA_MATCH_DATA);
+  ASSERT_TRUE(match.Ready());
+  const std::filesystem::path folder = VELMORA_WRITTEN_RECORD_SEEDS;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const SeedGame& c : kSeedGames) {
+    SCOPED_TRACE(c.file);
+    Rules rules;
+    rules.level = c.level;
+    rules.playouts = 60;
+    rules.moveCap = c.moveCap;
+    Game g = match.Start(c.seed, Opponent::Capture, rules);
+    const bool stopped = match.PlayOn(g, rules, c.stopAtTick);
+    ASSERT_EQ(stopped, c.stopAtTick >= 0) << "stopped in the middle of a computer turn";
+    if (c.searching) g.state.ThinkStep = kSearchStep;
+    const bool ended = c.stopAtTick < 0 && c.moveCap == 500;
+    EXPECT_EQ(g.state.Record.Ended(), ended);
+    std::ofstream(folder / c.file, std::ios::binary)
+        << WriteSavedGame(g.state, ended ? "" : DrawsText(g.platformDraws));
+  }
+  EverySeedReadsAndGoesOn(match, folder);
 }
 
 }  // namespace
