@@ -4,4 +4,5 @@ add_test(NAME core-include-path-admits-only-the-core
   COMMAND ${CMAKE_SOURCE_DIR}/tools/check-core-include.sh ${CMAKE_CXX_COMPILER}
     "$<TARGET_PROPERTY:velmora-core,INCLUDE_DIRECTORIES>"
   COMMAND_EXPAND_LISTS)
-set_tests_properties(core-include-path-admits-only-the-core PROPERTIES TIMEOUT 60 LABELS unit)
+set_tests_properties(core-include-path-admits-only-the-core PROPERTIES TIMEOUT 60 LABELS unit
+  COST 150)

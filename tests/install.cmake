@@ -2,7 +2,8 @@
 # another folder on a virtual screen (tools/install-test.sh).
 add_test(NAME install-and-start
   COMMAND ${CMAKE_SOURCE_DIR}/tools/install-test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-set_tests_properties(install-and-start PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS install)
+set_tests_properties(install-and-start PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77 LABELS install
+  COST 150)
 # tools/install-deps.sh on a system without dpkg and apt-get.
 add_test(NAME install-deps-without-apt COMMAND ${CMAKE_SOURCE_DIR}/tools/install-deps-test.sh)
 set_tests_properties(install-deps-without-apt PROPERTIES TIMEOUT 60 LABELS install)
@@ -11,7 +12,8 @@ set_tests_properties(install-deps-without-apt PROPERTIES TIMEOUT 60 LABELS insta
 if(NOT VELMORA_SANITIZE)
   add_test(NAME package-check-and-start
     COMMAND ${CMAKE_SOURCE_DIR}/tools/package-test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-  set_tests_properties(package-check-and-start PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77 LABELS install)
+  set_tests_properties(package-check-and-start PROPERTIES TIMEOUT 300 SKIP_RETURN_CODE 77
+    LABELS install COST 300)
 endif()
 # --help and --version print and end without a display: Qt's X platform
 # with no DISPLAY would fail if they opened a window.

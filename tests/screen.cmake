@@ -12,15 +12,15 @@ add_test(NAME screen-start-and-random-placement
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-start-and-random-placement PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}" COST 150)
 add_test(NAME screen-keyboard-game
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-keys-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_SOURCE_DIR}/assets/easydata.dat
     ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-keyboard-game PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}" COST 150)
 add_test(NAME screen-game-to-its-end-and-replay
   COMMAND ${CMAKE_SOURCE_DIR}/tools/screen-replay-test.sh $<TARGET_FILE:velmora>
     $<TARGET_FILE:velmora-screencheck> ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(screen-game-to-its-end-and-replay PROPERTIES
-  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}")
+  TIMEOUT 120 SKIP_RETURN_CODE 77 LABELS screen ENVIRONMENT "${VELMORA_C_LOCALE}" COST 150)

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a bounded time over its seed
-# corpus. Usage: tools/run-fuzzers.sh [SECONDS-PER-TARGET] [BUILD-DIR]
+# corpus, one after another, or only the TARGETs named.
+# Usage: tools/run-fuzzers.sh [--build-only | --no-build] [SECONDS-PER-TARGET] [BUILD-DIR] [TARGET...]
+# The tests build once (--build-only) and then run every target on its own,
+# side by side, with --no-build (tests/fuzz.cmake).
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
+build_step=yes run_step=yes
+case "${1:-}" in
+  --build-only) run_step=no; shift ;;
+  --no-build) build_step=no; shift ;;
+esac
 seconds=${1:-20}
 build=${2:-$src/build-fuzz}
+shift $(($# < 2 ? $# : 2))
 command -v clang++ >/dev/null || { echo "clang++ not found: fuzzing skipped"; exit 0; }
 
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
-  -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
-targets=$(cd "$src/fuzz" && ls *Fuzz.cpp | sed 's/\.cpp$//')
-# shellcheck disable=SC2086
-cmake --build "$build" -j "$(nproc)" --target $targets >/dev/null
+all_targets=$(cd "$src/fuzz" && ls *Fuzz.cpp | sed 's/\.cpp$//')
+targets=${*:-$all_targets}
+if [ $build_step = yes ]; then
+  cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON -DVELMORA_SANITIZE=ON \
+    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF >/dev/null
+  # shellcheck disable=SC2086
+  cmake --build "$build" -j "$(nproc)" --target $targets >/dev/null
+fi
+[ $run_step = yes ] || exit 0
 
 # Inputs may grow to 1 MiB: the readers must refuse what is too large, and a
 # small cap would never show it.
@@ -32,7 +45,8 @@ corpus_of() {
 status=0
 for target in $targets; do
   corpus=$(corpus_of "$target")
-  [ -n "$corpus" ] && [ -x "$build/$target" ] || continue
+  [ -n "$corpus" ] || { echo "$target: no seed corpus"; status=1; continue; }
+  [ -x "$build/$target" ] || { echo "$target: not built in $build"; status=1; continue; }
   work=$(mktemp -d)
   cp -r "$src/fuzz/corpus/$corpus"/. "$work"/ 2>/dev/null || true
   # And those the tests wrote from today's games, in the build beside this one.

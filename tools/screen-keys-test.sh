@@ -32,32 +32,16 @@ open_main_window "$prog" || exit 1
 # The keys are queued in order; the game takes them one after another.
 press() { xdotool key --delay 40 "$@"; }
 
-# wait_for SHOT MODE BEFORE: takes screenshots until the checker finds what
-# MODE looks for (against the screenshot BEFORE), for up to 30 seconds: a
-# loaded machine may be slow to draw, never wrong.
+# wait_for SHOT MODE BEFORE: waits until the checker finds what MODE looks
+# for in the screenshot SHOT, against the screenshot BEFORE.
 wait_for() {
-  local shot=$1 mode=$2 before=$3 _
-  for _ in $(seq 150); do
-    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
-    "$checker" grab "$out/$shot.png" || { echo "screenshot failed"; return 1; }
-    if "$checker" "$mode" "$out/$before.png" "$out/$shot.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" \
-      >"$session_tmp/check.log" 2>&1; then
-      cat "$session_tmp/check.log"
-      return 0
-    fi
-    sleep 0.2
-  done
-  cat "$session_tmp/check.log"
-  echo "== $mode: not seen in 30 seconds"
-  return 1
+  check_until "$checker" "$out/$1.png" "$2" "$out/$3.png" "$out/$1.png" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+    "$data"
 }
 
 # The window at start-up, once it shows its whole stock.
-for _ in $(seq 150); do
-  "$checker" grab "$out/keys-start.png" || { echo "screenshot failed"; exit 1; }
-  "$checker" start "$out/keys-start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" >/dev/null 2>&1 && break
-  sleep 0.2
-done
+check_until "$checker" "$out/keys-start.png" start "$out/keys-start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+  "$data" >/dev/null || exit 1
 
 echo "== two pieces placed by keys"
 # The first arrow puts the board cursor in the middle, column 6 row 6.

@@ -44,33 +44,37 @@ other_window() {
   return 1
 }
 
-# The load's dialog proposes SetKoma.pzt in the working folder.
-xdotool key alt+k; sleep 0.4
-xdotool key Return
+# The main window as it starts, to tell the loaded position from.
+settled_shot "$checker" "$out/replay-loaded.png" "$mx" "$my" "$mw" "$mh" "$session_tmp/main-start.png" ||
+  exit 1
+
+# The load's dialog proposes SetKoma.pzt in the working folder. The keys are
+# queued in order; the game takes them one after another.
+xdotool key --delay 40 alt+k Return
 dialog=$(other_window) || { echo "no file dialog"; cat "$session_tmp/game.log"; exit 1; }
 xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.3
 xdotool key Return
-sleep 0.8
-"$checker" grab "$out/replay-loaded.png" || { echo "screenshot failed"; exit 1; }
+window_gone "$dialog" 10 || exit 1
+settled_shot "$checker" "$out/replay-loaded.png" "$mx" "$my" "$mw" "$mh" "$session_tmp/main-loaded.png" \
+  "$session_tmp/main-start.png" || { echo "the position was not loaded"; exit 1; }
 
 click_cell() {
-  xdotool mousemove $((board_x + ($1 - 1) * 40 + 20)) $((board_y + ($2 - 1) * 40 + 20))
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
+  xdotool mousemove --sync $((board_x + ($1 - 1) * 40 + 20)) $((board_y + ($2 - 1) * 40 + 20)) click 1
 }
 xdotool windowfocus --sync "$main" 2>/dev/null
 click_cell 6 2
 click_cell 6 1
-box=$(find_window 'あなたの勝ちです' 5) || { echo "no result box"; cat "$session_tmp/game.log"; exit 1; }
+box=$(find_window 'あなたの勝ちです' 10) || { echo "no result box"; cat "$session_tmp/game.log"; exit 1; }
 xdotool windowfocus --sync "$box" 2>/dev/null
-sleep 0.2
 xdotool key Return
-sleep 0.5
+window_gone "$box" 10 || exit 1
 
 status=0
 records="$HOME/.local/share/velmora/records"
+for _ in $(seq 50); do
+  ls "$records"/*.vrec >/dev/null 2>&1 && break
+  sleep 0.1
+done
 if ls "$records"/*.vrec >/dev/null 2>&1; then
   echo "ok   the ended game is kept in $records"
 else
@@ -79,16 +83,16 @@ else
 fi
 
 xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+l; sleep 0.4
-xdotool key Down Down Return
-replay=$(find_window 'ゲームの再生' 5) || { echo "no replay window"; cat "$session_tmp/game.log"; exit 1; }
+xdotool key --delay 40 alt+l Down Down Return
+replay=$(find_window 'ゲームの再生' 10) || { echo "no replay window"; cat "$session_tmp/game.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$replay")"
 xdotool windowfocus --sync "$replay" 2>/dev/null
-sleep 0.5
-"$checker" grab "$out/replay-start.png" || { echo "screenshot failed"; exit 1; }
+settled_shot "$checker" "$out/replay-start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+  "$session_tmp/replay-start.png" || exit 1
 xdotool key End
-sleep 0.5
-"$checker" grab "$out/replay-last.png" || { echo "screenshot failed"; exit 1; }
+settled_shot "$checker" "$out/replay-last.png" "$X" "$Y" "$WIDTH" "$HEIGHT" \
+  "$session_tmp/replay-last.png" "$session_tmp/replay-start.png" ||
+  { echo "End showed no other step"; exit 1; }
 "$checker" replay "$out/replay-loaded.png" "$mx" "$my" "$mw" "$mh" "$out/replay-start.png" \
   "$out/replay-last.png" "$X" "$Y" "$WIDTH" "$HEIGHT" || status=1
 echo "screenshots in $out"

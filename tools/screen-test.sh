@@ -20,34 +20,16 @@ rm -f "$out/start.png" "$out/placed.png" "$out/window-start.png" "$out/window-pl
 
 open_main_window "$prog" || exit 1
 
-# grab_and_check NAME CHECK-ARGS...: the turn clock draws every 100 ms, so a
-# shot that comes too early is taken again, a few times at most.
-grab_and_check() {
-  local name=$1 _
-  shift
-  for _ in 1 2 3 4 5 6; do
-    sleep 0.5
-    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
-    "$checker" grab "$out/$name.png" || { echo "screenshot failed"; return 1; }
-    if "$checker" "$@" >"$session_tmp/check.log" 2>&1; then
-      cat "$session_tmp/check.log"
-      return 0
-    fi
-  done
-  cat "$session_tmp/check.log"
-  return 1
-}
-
 status=0
 echo "== at start-up"
-grab_and_check start start "$out/start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" || status=1
+check_until "$checker" "$out/start.png" start "$out/start.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" || status=1
 echo "== after こまのランダム配置(&R)"
 # Both items of the menu with the mnemonic R are only highlighted by the key;
-# the first of them is the random placement, and Return runs it.
-xdotool key alt+k; sleep 0.4
-xdotool key r; sleep 0.2
-xdotool key Return
-grab_and_check placed placed "$out/start.png" "$out/placed.png" "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" ||
+# the first of them is the random placement, and Return runs it. The keys are
+# queued in order; the game takes them one after another.
+xdotool key --delay 40 alt+k r Return
+check_until "$checker" "$out/placed.png" placed "$out/start.png" "$out/placed.png" \
+  "$X" "$Y" "$WIDTH" "$HEIGHT" "$data" ||
   status=1
 # The main window alone, as docs/screenshots/ and the software centres show it.
 for name in start placed; do

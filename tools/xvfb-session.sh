@@ -85,6 +85,60 @@ find_window() {
   return 1
 }
 
+# window_gone ID SECONDS: waits up to SECONDS for the window to be shown no more.
+window_gone() {
+  local _
+  for _ in $(seq $(($2 * 10))); do
+    xdotool search --all --onlyvisible --pid "$game_pid" --name '.' 2>/dev/null | grep -qx "$1" ||
+      return 0
+    sleep 0.1
+  done
+  echo "window $1 still shown after $2 seconds"
+  return 1
+}
+
+# check_until CHECKER SHOT CHECK-ARGS...: takes screenshots into SHOT until
+# `CHECKER CHECK-ARGS...` finds what it looks for, for up to 30 seconds: a
+# loaded machine may be slow to draw, never wrong. Prints the checker's words.
+check_until() {
+  local checker=$1 shot=$2 end=$((SECONDS + 30))
+  shift 2
+  while [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
+    "$checker" grab "$shot" || { echo "screenshot failed"; return 1; }
+    if "$checker" "$@" >"$session_tmp/check.log" 2>&1; then
+      cat "$session_tmp/check.log"
+      return 0
+    fi
+    sleep 0.2
+  done
+  cat "$session_tmp/check.log"
+  echo "== $1: not seen in 30 seconds"
+  return 1
+}
+
+# settled_shot CHECKER SHOT X Y W H CROP [UNLIKE]: takes screenshots into SHOT
+# until the window at X,Y (W x H) looks the same in two of them in a row, so
+# that it has done drawing, and, given the picture UNLIKE, looks otherwise
+# than that; CROP is left holding the window's part. For up to 30 seconds.
+settled_shot() {
+  local checker=$1 shot=$2 x=$3 y=$4 w=$5 h=$6 crop=$7 unlike=${8:-} end=$((SECONDS + 30))
+  local last="$session_tmp/last-crop.png"
+  rm -f "$last"
+  while [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$game_pid" 2>/dev/null || { echo "the program ended"; cat "$session_tmp/game.log"; return 1; }
+    "$checker" grab "$shot" || { echo "screenshot failed"; return 1; }
+    "$checker" crop "$shot" "$x" "$y" "$w" "$h" "$crop" || return 1
+    if [ -f "$last" ] && cmp -s "$crop" "$last" && { [ -z "$unlike" ] || ! cmp -s "$crop" "$unlike"; }; then
+      return 0
+    fi
+    cp "$crop" "$last"
+    sleep 0.1
+  done
+  echo "the window did not settle${unlike:+ on a new picture} in 30 seconds"
+  return 1
+}
+
 # open_main_window PROGRAM: starts the game with the pointer away from the
 # window (so that the mouse draws no board cursor), waits for its main
 # window and gives it the keyboard; sets win, X, Y, WIDTH and HEIGHT.

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "game/Deduction.h"
+#include "tests/match/SeedRange.h"
 #include "tools/match/MatchPlay.h"
 
 namespace velmora::match {
@@ -60,16 +62,18 @@ void Look(const GameState& s, std::uint32_t seed, Tally& t) {
   }
 }
 
-class DeductionSoundness : public ::testing::TestWithParam<Opponent> {};
+// A thousand games against each opponent, in four parts.
+class DeductionSoundness : public ::testing::TestWithParam<std::tuple<Opponent, SeedRange>> {};
 
 TEST_P(DeductionSoundness, TheTrueTypeIsAlwaysACandidate) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
+  const auto& [opponent, seeds] = GetParam();
   Tally tally;
-  for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+  for (std::uint32_t seed = seeds.first; seed <= seeds.last; ++seed) {
     Rules rules;
     rules.afterMove = [&](const GameState& s) { Look(s, seed, tally); };
-    match.Play(seed, GetParam(), rules);
+    match.Play(seed, opponent, rules);
     ASSERT_EQ(tally.fault, "");
   }
   // The engine must also narrow, or the test above would pass on nothing.
@@ -81,8 +85,12 @@ TEST_P(DeductionSoundness, TheTrueTypeIsAlwaysACandidate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Opponents, DeductionSoundness,
-                         ::testing::Values(Opponent::Random, Opponent::Capture),
-                         [](const auto& p) { return std::string(Name(p.param)); });
+                         ::testing::Combine(::testing::Values(Opponent::Random, Opponent::Capture),
+                                            ::testing::ValuesIn(SeedParts(1000, 4))),
+                         [](const auto& p) {
+                           return std::string(Name(std::get<0>(p.param))) +
+                                  SeedRangeName(std::get<1>(p.param));
+                         });
 
 }  // namespace
 }  // namespace velmora::match

@@ -12,6 +12,7 @@
 #include "game/HeadlessPlatform.h"
 #include "game/RecordFile.h"
 #include "game/Replay.h"
+#include "tests/match/SeedRange.h"
 #include "tools/match/MatchPlay.h"
 
 namespace velmora::match {
@@ -35,11 +36,14 @@ std::string ResumeRoundTrip(const Match& match, const GameState& s, const std::s
   return {};
 }
 
-TEST(RecordReplay, EveryRecordedGameReplaysMoveByMoveToTheSameEnd) {
+// A thousand games, in eight parts.
+class RecordReplay : public testing::TestWithParam<SeedRange> {};
+
+TEST_P(RecordReplay, EveryRecordedGameReplaysMoveByMoveToTheSameEnd) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
   long movesReplayed = 0;
-  for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+  for (std::uint32_t seed = GetParam().first; seed <= GetParam().last; ++seed) {
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     const Opponent opponent = seed % 3 == 0 ? Opponent::Capture : Opponent::Random;
     std::vector<Seen> seen;
@@ -88,8 +92,12 @@ TEST(RecordReplay, EveryRecordedGameReplaysMoveByMoveToTheSameEnd) {
     if (result.end == "player resigned") { EXPECT_EQ(r.end, EndRule::Resigned); }
     if (result.outcome == Outcome::Capped) { EXPECT_FALSE(r.Ended()); }
   }
-  EXPECT_GT(movesReplayed, 100000);
+  // Whole games, a hundred moves and more on the average, not a few short ones.
+  EXPECT_GT(movesReplayed, 100L * GetParam().Count());
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, RecordReplay, testing::ValuesIn(SeedParts(1000, 8)),
+                         [](const auto& p) { return SeedRangeName(p.param); });
 
 struct CutCase {
   std::uint32_t seed;
