@@ -1,7 +1,6 @@
 #include "game/EndOfGame.h"
 
-#include <string>
-
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "game/SafeType.h"
 #include "game/SideMoves.h"
@@ -10,19 +9,13 @@ namespace velmora {
 
 namespace {
 
-GameEnd Stuck(bool player) {
-  if (player) return {"動かす駒がありません。投了します", "あなたの負けです", EndRule::PlayerStuck};
-  return {"相手の動かす駒が無くなりました。", "あなたの勝ちです", EndRule::ComStuck};
-}
+EndRule Stuck(bool player) { return player ? EndRule::PlayerStuck : EndRule::ComStuck; }
 
-GameEnd NoMove(bool player) {
-  if (player) return {kMsgPlayerNoMove, "あなたの負けです", EndRule::PlayerNoMove};
-  return {kMsgComNoMove, "あなたの勝ちです", EndRule::ComNoMove};
-}
+EndRule NoMove(bool player) { return player ? EndRule::PlayerNoMove : EndRule::ComNoMove; }
 
 // The rules of one side about to move: nothing that moves, or nothing that
 // can move anywhere.
-std::optional<GameEnd> CannotMove(const GameState& s, bool player, Long sum) {
+std::optional<EndRule> CannotMove(const GameState& s, bool player, Long sum) {
   if (sum == 0) return Stuck(player);
   if (!SideHasMove(s, !player)) return NoMove(player);
   return std::nullopt;
@@ -56,25 +49,26 @@ Sums SumRanges(const GameState& s) {
 
 }  // namespace
 
-std::optional<GameEnd> TestEndOfGame(GameState& s) {
+std::optional<EndRule> TestEndOfGame(GameState& s) {
   const Sums m = SumRanges(s);
   s.MoveSumPlayer = static_cast<Integer>(m.player);
   s.MoveSumCom = static_cast<Integer>(m.com);
 
   const bool column = s.CurX >= 0 && s.CurX <= 12;
-  if (m.draw) return GameEnd{"引き分けの条件を満たしました", "引き分けです", EndRule::Draw};
+  if (m.draw) return EndRule::Draw;
   if (m.player == 0) return Stuck(true);
   if (m.com == 0) return Stuck(false);
-  if (column && s.Ban[s.CurX][kComHomeRow] == kTransport)
-    return GameEnd{"勝利条件：\r\n" + s.QuoteChar + "敵軍本土への輸送船の進入" + s.QuoteChar +
-                       "\r\nを達成しました。",
-                   "あなたの勝ちです", EndRule::PlayerLanded};
-  if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport))
-    return GameEnd{"自軍本土に上陸されてしまいました...", "あなたの負けです", EndRule::ComLanded};
+  if (column && s.Ban[s.CurX][kComHomeRow] == kTransport) return EndRule::PlayerLanded;
+  if (column && s.Ban[s.CurX][kPlayerHomeRow] == ComCode(kTransport)) return EndRule::ComLanded;
   // Both sides can still move something; the one to move next must be able
   // to move it somewhere, or the game would never go on.
   if (!SideHasMove(s, s.PlayerTurn != 0)) return NoMove(s.PlayerTurn == 0);
   return std::nullopt;
+}
+
+void EndGame(GameState& s, EndRule rule) {
+  s.EndedBy = rule;
+  s.GameOver = EndRuleOf(rule).finalPosition;
 }
 
 void BeginEndRecord(GameState& s) {
@@ -83,7 +77,7 @@ void BeginEndRecord(GameState& s) {
   s.StallOffers = 0;
 }
 
-std::optional<GameEnd> TestStartOfGame(const GameState& s) {
+std::optional<EndRule> TestStartOfGame(const GameState& s) {
   const Sums m = SumRanges(s);
   const bool player = s.PlayerTurn != 0;
   return CannotMove(s, player, player ? m.player : m.com);

@@ -7,6 +7,7 @@
 #include "game/CheckBoard.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "game/StallDraw.h"
 
@@ -100,26 +101,27 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
 
   UpdateMarkers(s);
   UpdateNotes(s, moverNote);
-  std::optional<GameEnd> end;
+  std::optional<EndRule> end;
   if (!s.PlaceMode) end = TestEndOfGame(s);
-  s.GameOver = end.has_value();
-  if (end) s.EndedBy = end->rule;
+  if (end) EndGame(s, *end);
   // The final position is on screen before any end-of-game box.
   p.WriteBan(s);
   if (!s.PlaceMode && !end) {
     // The draw offer asks over the position as it stands; an accepted
     // draw shows that position as the ended game's.
     end = CountQuietMove(s, p, battle);
-    s.GameOver = end.has_value();
-    if (end) p.WriteBan(s);
+    if (end) {
+      EndGame(s, *end);
+      p.WriteBan(s);
+    }
   }
 
   if (end) {
-    s.EndedBy = end->rule;
     // The box is shown while the move is still at work, over the final
     // position; the reset that follows is the caller's.
-    p.MsgBox(end->text, Buttons::OK, end->title);
-    return {MoveResult::GameOver, std::move(end->text), std::move(end->title)};
+    const EndRuleRow& row = EndRuleOf(*end);
+    p.MsgBox(row.text, Buttons::OK, row.title);
+    return {MoveResult::GameOver, row.text, row.title};
   }
 
   s.PlayerTurn = s.PlaceMode | static_cast<Integer>(~s.PlayerTurn);

@@ -7,35 +7,6 @@
 namespace velmora {
 namespace {
 
-struct RuleRow {
-  EndRule rule;
-  std::string_view name;
-  Outcome outcome;
-};
-
-// Every rule, in the order of its value. A player without a legal move loses
-// as one without a movable piece does.
-// clang-format off
-constexpr std::array<RuleRow, kEndRuleCount> kRules = {{
-    {EndRule::None,         "none",             Outcome::None},
-    {EndRule::Draw,         "draw",             Outcome::Drawn},
-    {EndRule::PlayerStuck,  "player-stuck",     Outcome::Lost},
-    {EndRule::ComStuck,     "computer-stuck",   Outcome::Won},
-    {EndRule::PlayerLanded, "player-landed",    Outcome::Won},
-    {EndRule::ComLanded,    "computer-landed",  Outcome::Lost},
-    {EndRule::Resigned,     "resigned",         Outcome::Lost},
-    {EndRule::PlayerNoMove, "player-no-move",   Outcome::Lost},
-    {EndRule::ComNoMove,    "computer-no-move", Outcome::Won},
-    {EndRule::StallDraw,    "stall-draw",       Outcome::Drawn},
-    {EndRule::Abandoned,    "abandoned",        Outcome::Abandoned},
-}};
-// clang-format on
-
-const RuleRow& RowOf(EndRule rule) {
-  const auto i = static_cast<std::size_t>(rule);
-  return i < kRules.size() ? kRules[i] : kRules[0];
-}
-
 void Count(ResultCounts& c, Outcome o) {
   ++c.played;
   if (o == Outcome::Won) ++c.won;
@@ -44,16 +15,6 @@ void Count(ResultCounts& c, Outcome o) {
 }
 
 }  // namespace
-
-Outcome OutcomeOf(EndRule rule) { return RowOf(rule).outcome; }
-
-std::string_view EndRuleName(EndRule rule) { return RowOf(rule).name; }
-
-std::optional<EndRule> EndRuleFromName(std::string_view name) {
-  for (const RuleRow& row : kRules)
-    if (row.name == name) return row.rule;
-  return std::nullopt;
-}
 
 void BeginGameSummary(GameState& s, bool playerFirst) {
   s.EndedBy = EndRule::None;

@@ -7,21 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 
 namespace velmora {
-
-// Abandoned: a game given up without a result, neither won nor lost.
-enum class Outcome { None, Won, Lost, Drawn, Abandoned };
-
-constexpr int kEndRuleCount = 11;  // EndRule::None .. EndRule::Abandoned
-
-// Won, lost or drawn for the player; None for a game that has not ended.
-Outcome OutcomeOf(EndRule rule);
-// The name a file keeps the rule by; it never changes with the texts shown.
-std::string_view EndRuleName(EndRule rule);
-std::optional<EndRule> EndRuleFromName(std::string_view name);
 
 struct GameSummary {
   EndRule rule = EndRule::None;

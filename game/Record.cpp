@@ -1,6 +1,7 @@
 #include "game/Record.h"
 
 #include "game/DataPaths.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 
@@ -105,13 +106,14 @@ void AfterMove(GameState& s, const MoveWitness& w, bool executed) {
   r.notesSeen = s.Notes;
 }
 
-void RecordEnd(GameState& s, const std::string& text, const std::string& title) {
+void RecordEnd(GameState& s) {
   GameRecord& r = s.Record;
-  if (!r.begun || r.Ended()) return;
+  if (!r.begun || r.Ended() || s.EndedBy == EndRule::None) return;
   TakeDownNotes(s);
-  r.end = s.EndedBy == EndRule::None ? EndRule::Resigned : s.EndedBy;
-  r.endText = text;
-  r.endTitle = title;
+  const EndRuleRow& row = EndRuleOf(s.EndedBy);
+  r.end = row.rule;
+  r.endText = row.text;
+  r.endTitle = row.title;
 }
 
 }  // namespace velmora

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/EndOfGame.h"
+#include "game/EndRule.h"
 #include "game/Rules.h"
 
 namespace velmora {
@@ -90,14 +90,9 @@ struct MoveWitness {
 };
 MoveWitness BeforeMove(GameState& s, Platform& p);
 void AfterMove(GameState& s, const MoveWitness& w, bool executed);
-// What a resigned game's record says of its end.
-inline constexpr const char* kResignedText = "投了しました";
-// And one the player left for a new placement.
-inline constexpr const char* kAbandonedText = "こま配置モードへ戻って中断しました";
-
-// The game ended: by its rules (EndedBy and the box), by resigning (EndedBy
-// still None), or abandoned.
-void RecordEnd(GameState& s, const std::string& text, const std::string& title);
+// The game has ended (EndGame): the record keeps how, with the texts of its
+// box, after its last move.
+void RecordEnd(GameState& s);
 // The notes the player set since the last move go into the record.
 void TakeDownNotes(GameState& s);
 

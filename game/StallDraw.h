@@ -15,12 +15,10 @@ inline constexpr Long kStallMoves = 200;
 
 inline constexpr const char* kMsgStallOffer =
     "どちらの側も100手の間、戦闘がありません。\r\n引き分けにしますか？";
-inline constexpr const char* kMsgStallDraw = "引き分けに合意しました。";
-inline constexpr const char* kTitleDraw = "引き分けです";
 
 // Counts a move of a game that goes on (a battle starts the count afresh)
 // and, when the count comes round, asks the player. Yes returns the draw's
-// box; No plays on.
-std::optional<GameEnd> CountQuietMove(GameState& s, Platform& p, bool battle);
+// draw; No plays on.
+std::optional<EndRule> CountQuietMove(GameState& s, Platform& p, bool battle);
 
 }  // namespace velmora

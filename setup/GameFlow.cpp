@@ -5,6 +5,7 @@
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/MoveGen.h"
@@ -92,9 +93,8 @@ void Resign(GameState& s, Platform& p) {
   // game resigned has ended as one ended by its rules, on the position it
   // was resigned in.
   if (!s.PlaceMode) {
-    s.GameOver = true;
-    s.EndedBy = EndRule::Resigned;
-    RecordEnd(s, kResignedText, {});
+    EndGame(s, EndRule::Resigned);
+    RecordEnd(s);
   }
   ResetGame(s, p);
 }
@@ -113,13 +113,12 @@ void SwitchMarker(GameState& s, int index) {
 bool EndIfSideToMoveCannotMove(GameState& s, Platform& p) {
   // Its fleet walled in (by its own mines, the edge, the island), or none
   // that moves: without this the turn would never end.
-  std::optional<GameEnd> end = TestStartOfGame(s);
+  const std::optional<EndRule> end = TestStartOfGame(s);
   if (!end) return false;
-  s.GameOver = true;
-  s.EndedBy = end->rule;
+  EndGame(s, *end);
   p.WriteBan(s);
-  p.MsgBox(end->text, Buttons::OK, end->title);
-  RecordEnd(s, end->text, end->title);
+  p.MsgBox(EndRuleOf(*end).text, Buttons::OK, EndRuleOf(*end).title);
+  RecordEnd(s);
   ResetGame(s, p);
   return true;
 }
@@ -130,7 +129,7 @@ MoveReport PlayMove(GameState& s, Platform& p) {
   AfterMove(s, witness, r.what == MoveResult::Moved || r.what == MoveResult::GameOver);
   if (r.what == MoveResult::PlacementFinished) EndPlacement(s, p);
   if (r.what == MoveResult::GameOver) {
-    RecordEnd(s, r.endText, r.endTitle);
+    RecordEnd(s);
     ResetGame(s, p);
   }
   return r;

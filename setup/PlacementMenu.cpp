@@ -120,8 +120,8 @@ void RandomPlacement(GameState& s, Platform& p) {
 // without a result: its record and the statistics keep it as abandoned.
 void BackToPlacement(GameState& s, Platform& p) {
   if (GameInProgress(s)) {
-    s.EndedBy = EndRule::Abandoned;
-    RecordEnd(s, kAbandonedText, {});
+    EndGame(s, EndRule::Abandoned);
+    RecordEnd(s);
   }
   ResetGame(s, p);
 }

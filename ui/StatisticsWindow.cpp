@@ -21,32 +21,6 @@ struct Texts {
 };
 QString Tr(const char* text) { return Texts::tr(text); }
 
-constexpr std::size_t kChartGames = 100;  // the latest games the chart shows
-constexpr int kChartWidth = 400;
-constexpr int kChartHeight = 120;
-constexpr int kChartMargin = 4;
-
-struct RuleCaption {
-  EndRule rule;
-  const char* caption;
-};
-
-// Every way a game can end, as the window names it.
-// clang-format off
-constexpr std::array<RuleCaption, kEndRuleCount - 1> kRuleCaptions = {{
-    {EndRule::Draw,         QT_TRANSLATE_NOOP("StatisticsWindow", "引き分け（両軍とも自陣に動けるこまなし）")},
-    {EndRule::PlayerStuck,  QT_TRANSLATE_NOOP("StatisticsWindow", "負け（動かせるこまがなくなった）")},
-    {EndRule::ComStuck,     QT_TRANSLATE_NOOP("StatisticsWindow", "勝ち（敵の動かせるこまがなくなった）")},
-    {EndRule::PlayerLanded, QT_TRANSLATE_NOOP("StatisticsWindow", "勝ち（敵軍本土へ輸送船が進入）")},
-    {EndRule::ComLanded,    QT_TRANSLATE_NOOP("StatisticsWindow", "負け（自軍本土に上陸された）")},
-    {EndRule::Resigned,     QT_TRANSLATE_NOOP("StatisticsWindow", "負け（投了）")},
-    {EndRule::PlayerNoMove, QT_TRANSLATE_NOOP("StatisticsWindow", "負け（指せる手がなくなった）")},
-    {EndRule::ComNoMove,    QT_TRANSLATE_NOOP("StatisticsWindow", "勝ち（敵に指せる手がなくなった）")},
-    {EndRule::StallDraw,    QT_TRANSLATE_NOOP("StatisticsWindow", "引き分け（膠着で合意）")},
-    {EndRule::Abandoned,    QT_TRANSLATE_NOOP("StatisticsWindow", "中断（こま配置モードへ戻った）")},
-}};
-// clang-format on
-
 QString CountsText(const ResultCounts& c) {
   return Texts::tr("%1局　%2勝 %3敗 %4分").arg(c.played).arg(c.won).arg(c.lost).arg(c.drawn);
 }
@@ -57,6 +31,11 @@ QString RateText(const ResultCounts& c) {
 }
 
 std::string RuleKey(EndRule rule) { return "end-" + std::string(EndRuleName(rule)); }
+
+constexpr std::size_t kChartGames = 100;  // the latest games the chart shows
+constexpr int kChartWidth = 400;
+constexpr int kChartHeight = 120;
+constexpr int kChartMargin = 4;
 
 }  // namespace
 
@@ -149,7 +128,9 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
   auto* ends = new QLabel(Texts::tr("決着の内訳"), this);
   ends->setStyleSheet(QStringLiteral("font-weight: bold"));
   grid_->addWidget(ends, rows_++, 0, 1, 2);
-  for (const RuleCaption& r : kRuleCaptions) AddFigure(RuleKey(r.rule), Tr(r.caption));
+  // Every way a game can end but by not ending, by its label of the table.
+  for (const EndRuleRow& r : EndRules())
+    if (r.rule != EndRule::None) AddFigure(RuleKey(r.rule), Tr(r.label));
 
   layout->addWidget(new QLabel(
       Texts::tr("結果の推移（右ほど新しい。緑 勝ち、灰 引き分け、赤 負け、線 勝率）"), this));
@@ -204,9 +185,10 @@ void StatisticsWindow::ShowChoice() {
   figures_["mean"]->setText(Texts::tr("%1手").arg(t.meanMoves, 0, 'f', 1));
   figures_["streak"]->setText(Texts::tr("%1連勝").arg(t.longestWinStreak));
   figures_["takeBacks"]->setText(Texts::tr("%1局").arg(t.withTakeBacks));
-  for (const RuleCaption& r : kRuleCaptions)
-    figures_[RuleKey(r.rule)]->setText(
-        Texts::tr("%1局").arg(t.byRule[static_cast<std::size_t>(r.rule)]));
+  for (const EndRuleRow& r : EndRules())
+    if (r.rule != EndRule::None)
+      figures_[RuleKey(r.rule)]->setText(
+          Texts::tr("%1局").arg(t.byRule[static_cast<std::size_t>(r.rule)]));
 
   std::vector<Outcome> outcomes;
   for (const GameSummary& g : games_) {

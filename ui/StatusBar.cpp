@@ -16,33 +16,6 @@ struct Texts {
 
 // The bar's own margins left and right, around its parts.
 constexpr int kBarMargins = 12;
-// How a game ended, as the bar says it while the end box stands: the box's
-// title and what ended the game.
-struct EndLine {
-  EndRule rule;
-  const char* text;
-};
-constexpr EndLine kEndLines[] = {
-    {EndRule::Draw,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：引き分けです（自陣に動くこまなし）")},
-    {EndRule::PlayerStuck,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（動くこまなし）")},
-    {EndRule::ComStuck,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（敵に動くこまなし）")},
-    {EndRule::PlayerLanded,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（輸送船が上陸）")},
-    {EndRule::ComLanded,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（敵の輸送船が上陸）")},
-    {EndRule::Resigned, QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（投了）")},
-    {EndRule::PlayerNoMove,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの負けです（自軍が動けない）")},
-    {EndRule::ComNoMove,
-     QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：あなたの勝ちです（敵軍が動けない）")},
-    {EndRule::StallDraw, QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了：引き分けです（長い膠着）")},
-};
-// An end the table does not know yet.
-constexpr const char* kEndUnknown = QT_TRANSLATE_NOOP("StatusBar", "ゲーム終了");
-
 QString MovesLine(Long player, Long computer) {
   return Texts::tr("手数 あなた %1・コンピュータ %2").arg(player).arg(computer);
 }
@@ -58,9 +31,8 @@ Longest LongestTexts() {
   GameState placed;
   placed.PlaceMode = True;
   l.turn << TurnText(placed) << Texts::tr("こまを配置してください（残り %1）").arg(kMaxFleet)
-         << Texts::tr("あなたの番です") << Texts::tr("コンピュータの番です")
-         << EndText(EndRule::None);
-  for (const EndLine& line : kEndLines) l.turn << EndText(line.rule);
+         << Texts::tr("あなたの番です") << Texts::tr("コンピュータの番です");
+  for (const EndRuleRow& row : EndRules()) l.turn << EndText(row.rule);
   l.moves << MovesLine(888, 888);
   l.pieces << Texts::tr("残り 自軍 %1・敵軍 %2").arg(88).arg(88);
   return l;
@@ -130,11 +102,7 @@ int PiecesToPlace(const GameState& s) {
   return n;
 }
 
-QString EndText(EndRule rule) {
-  for (const EndLine& line : kEndLines)
-    if (line.rule == rule) return Texts::tr(line.text);
-  return Texts::tr(kEndUnknown);
-}
+QString EndText(EndRule rule) { return Texts::tr(EndRuleOf(rule).status); }
 
 QString TurnText(const GameState& s) {
   // The end box stands over the final position: the game is over, whoever

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QString>
 
+#include "game/EndRules.h"
 #include "game/GameState.h"
 
 class QGridLayout;
@@ -22,7 +23,8 @@ constexpr int kStatusBarHeight = 24;
 int PiecesToPlace(const GameState& s);
 // The texts of the bar, each from the state alone.
 QString TurnText(const GameState& s);
-// "ゲーム終了：" with the end box's title and what ended the game.
+// "ゲーム終了：" with the end box's title and what ended the game, as the
+// table of ends says it.
 QString EndText(EndRule rule);
 QString MovesText(const GameState& s);
 QString PiecesText(const GameState& s);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MoveGen.h"

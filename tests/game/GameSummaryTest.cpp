@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/EndRules.h"
 #include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "setup/GameFlow.h"
@@ -96,6 +97,8 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
     if (!placing) Start(first);
     // What a game before left is forgotten at the start.
     EXPECT_EQ(s.EndedBy, EndRule::None);
+    std::vector<EndRule> finals;  // the final positions handed over, by how they ended
+    p.onFinalPosition = [&](const GameState& ended) { finals.push_back(ended.EndedBy); };
     switch (c.act) {
       case Act::Move: Play(c); break;
       case Act::Resign:
@@ -117,6 +120,11 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
     }
     EXPECT_EQ(s.EndedBy, c.rule);
     EXPECT_EQ(s.Record.end, c.rule) << "the record ends as the game did";
+    EXPECT_EQ(s.Record.endText, EndRuleOf(c.rule).text);
+    // A game left for a new placement has no final position to show.
+    const bool final = c.rule != EndRule::None && c.rule != EndRule::Abandoned;
+    EXPECT_EQ(finals, final ? std::vector<EndRule>{c.rule} : std::vector<EndRule>{});
+    p.onFinalPosition = nullptr;
     if (c.rule == EndRule::None) continue;
     EXPECT_EQ(s.PlaceMode, True) << "the end went back to placement";
 
@@ -134,16 +142,6 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
     EXPECT_EQ(s.EndedBy, EndRule::None) << "the next game starts afresh";
     EXPECT_EQ(s.PlayerMoves + s.ComMoves, 0);
   }
-}
-
-TEST(EndRuleNames, EveryRuleKeepsItsOwnName) {
-  for (int i = 0; i < kEndRuleCount; ++i) {
-    const auto rule = static_cast<EndRule>(i);
-    SCOPED_TRACE(i);
-    EXPECT_EQ(EndRuleFromName(EndRuleName(rule)), rule);
-  }
-  EXPECT_FALSE(EndRuleFromName("landed"));
-  EXPECT_FALSE(EndRuleFromName(""));
 }
 
 GameSummary G(EndRule rule, bool first, Long moves, const char* file, bool takeBacks = false) {

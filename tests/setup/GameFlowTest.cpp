@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/GameState.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"

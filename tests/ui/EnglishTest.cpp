@@ -26,6 +26,7 @@
 
 #include "game/Battle.h"
 #include "game/EndOfGame.h"
+#include "game/EndRules.h"
 #include "game/Files.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
@@ -134,23 +135,30 @@ TEST_F(English, EndAndStartUpBoxesReadInEnglish) {
   GameState g = s;
   auto end = TestEndOfGame(g);
   ASSERT_TRUE(end);
-  EXPECT_EQ(TranslateCoreText(end->text), "The conditions for a draw are met");
-  EXPECT_EQ(TranslateCoreText(end->title), "Draw");
+  EXPECT_EQ(TranslateCoreText(EndRuleOf(*end).text), "The conditions for a draw are met");
+  EXPECT_EQ(TranslateCoreText(EndRuleOf(*end).title), "Draw");
   g.Ban[3][1] = kTransport;
   g.Ban[3][3] = ComCode(kDestroyer);
   g.CurX = 3;
   end = TestEndOfGame(g);
   ASSERT_TRUE(end);
-  EXPECT_EQ(TranslateCoreText(end->text),
+  EXPECT_EQ(TranslateCoreText(EndRuleOf(*end).text),
             "Victory condition:\r\n\"A transport lands in the enemy homeland\"\r\n"
             "has been achieved.");
 
-  // The ends that no rule of the board gives: a side walled in, and the
-  // draw offered after a long stall.
-  for (const char* text : {kMsgPlayerNoMove, kMsgComNoMove, kMsgStallOffer, kMsgStallDraw}) {
-    const std::string english = TranslateCoreText(text);
-    EXPECT_FALSE(HasJapanese(english)) << english;
+  // Every end of the table, its box, its record's text, its line of the
+  // status bar and its statistics' label; and the draw offered after a long
+  // stall.
+  for (const EndRuleRow& row : EndRules()) {
+    SCOPED_TRACE(std::string(row.name));
+    for (const char* text : {row.text, row.title})
+      EXPECT_FALSE(HasJapanese(TranslateCoreText(text))) << TranslateCoreText(text);
+    const QString status = QCoreApplication::translate("StatusBar", row.status);
+    const QString label = QCoreApplication::translate("StatisticsWindow", row.label);
+    EXPECT_FALSE(HasJapanese(status.toStdString())) << status.toStdString();
+    EXPECT_FALSE(HasJapanese(label.toStdString())) << label.toStdString();
   }
+  EXPECT_FALSE(HasJapanese(TranslateCoreText(kMsgStallOffer)));
 
   // Start-up with a data file that cannot serve, the boxes naming it: each
   // box, the file's label and the reason read in English, the path as it is.

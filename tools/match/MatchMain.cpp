@@ -3,6 +3,7 @@
 // other side, the one-ply player and the human-knowledge one), one line per
 // game and a report per opponent.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "game/Deduction.h"
+#include "game/EndRules.h"
 #include "tools/match/MatchPlay.h"
 
 using velmora::match::GameResult;
@@ -88,20 +90,12 @@ int Deduce(const Match& match, int games, std::uint32_t seed,
 
 struct Summary {
   int games = 0, wins = 0, losses = 0, draws = 0, capped = 0, faults = 0;
-  long long moves = 0;  // both sides
-  int ends[10] = {};    // by EndRule
-  int stuck = 0;        // a step machine found no move in a whole turn
-  int atCap = 0;        // reached the move cap
-  int stalled = 0;      // reached a draw offer
+  long long moves = 0;                             // both sides
+  std::array<int, velmora::kEndRuleCount> ends{};  // by EndRule
+  int stuck = 0;                                   // a step machine found no move in a whole turn
+  int atCap = 0;                                   // reached the move cap
+  int stalled = 0;                                 // reached a draw offer
 };
-
-// The report's key of each end rule, by EndRule's value (0 unused).
-// clang-format off
-constexpr const char* kRuleKeys[] = {
-    "", "draw", "player_no_movers", "computer_no_movers", "player_landed", "computer_landed",
-    "resigned", "player_walled_in", "computer_walled_in", "stall_draw",
-};
-// clang-format on
 
 void Count(Summary& sum, const GameResult& r) {
   ++sum.games;
@@ -113,7 +107,7 @@ void Count(Summary& sum, const GameResult& r) {
     case Outcome::Capped: ++sum.capped; break;
   }
   const auto rule = static_cast<std::size_t>(r.rule);
-  if (rule > 0 && rule < std::size(sum.ends)) ++sum.ends[rule];
+  if (rule < sum.ends.size()) ++sum.ends[rule];
   if (r.outcome == Outcome::Capped) ++(r.end == "move cap" ? sum.atCap : sum.stuck);
   if (r.stallOffers > 0) ++sum.stalled;
   if (!r.fault.empty()) ++sum.faults;
@@ -129,15 +123,21 @@ void PrintEnds(const char* opponent, const Summary& sum, bool json) {
         "{\"opponent\":\"%s\",\"games\":%d,\"computer_wins\":%d,\"losses\":%d,\"draws\":%d,"
         "\"capped\":%d,\"faults\":%d,\"ends\":{",
         opponent, sum.games, sum.wins, sum.losses, sum.draws, sum.capped, sum.faults);
-    for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
-      std::printf("%s\"%s\":%d", i > 1 ? "," : "", kRuleKeys[i], sum.ends[i]);
+    // The ends a match can reach, by their report's keys.
+    const char* comma = "";
+    for (const velmora::EndRuleRow& row : velmora::EndRules()) {
+      if (*row.matchKey == '\0') continue;
+      std::printf("%s\"%s\":%d", comma, row.matchKey, sum.ends[static_cast<std::size_t>(row.rule)]);
+      comma = ",";
+    }
     std::printf("},\"stalled\":%d,\"at_cap\":%d,\"turn_stuck\":%d,\"mean_moves_a_side\":%.1f}\n",
                 sum.stalled, sum.atCap, sum.stuck, mean);
     return;
   }
   std::printf("ends opponent=%s", opponent);
-  for (std::size_t i = 1; i < std::size(kRuleKeys); ++i)
-    std::printf(" %s=%d", kRuleKeys[i], sum.ends[i]);
+  for (const velmora::EndRuleRow& row : velmora::EndRules())
+    if (*row.matchKey != '\0')
+      std::printf(" %s=%d", row.matchKey, sum.ends[static_cast<std::size_t>(row.rule)]);
   std::printf(" stalled=%d at_cap=%d turn_stuck=%d mean_moves_a_side=%.1f\n", sum.stalled,
               sum.atCap, sum.stuck, mean);
 }

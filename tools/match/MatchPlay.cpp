@@ -12,6 +12,7 @@
 #include "computer/ThinkPhases.h"
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
+#include "game/EndRules.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/Settings.h"
@@ -106,25 +107,17 @@ bool WinningCapture(const GameState& s, const Step& m) {
   return code == 1 || code == 3;
 }
 
-// Each end rule, as the computer sees its outcome, by EndRule's value.
-struct RuleEnd {
-  Outcome outcome;
-  const char* name;
-};
-// clang-format off
-constexpr RuleEnd kRuleEnds[] = {
-    {Outcome::Capped, "move cap"},
-    {Outcome::Draw, "draw rule"},
-    {Outcome::Win, "player out of moving pieces"},
-    {Outcome::Loss, "computer out of moving pieces"},
-    {Outcome::Loss, "player landed"},
-    {Outcome::Win, "computer landed"},
-    {Outcome::Win, "player resigned"},
-    {Outcome::Win, "player walled in"},
-    {Outcome::Loss, "computer walled in"},
-    {Outcome::Draw, "stall draw"},
-};
-// clang-format on
+// An end as the computer sees it: the player's win is its loss.
+Outcome ComputerOutcome(EndRule rule) {
+  switch (OutcomeOf(rule)) {
+    case velmora::Outcome::Won: return Outcome::Loss;
+    case velmora::Outcome::Lost: return Outcome::Win;
+    case velmora::Outcome::Drawn: return Outcome::Draw;
+    case velmora::Outcome::None:
+    case velmora::Outcome::Abandoned: break;
+  }
+  return Outcome::Capped;
+}
 
 // The one-ply policy's move for the player; the human knows of the
 // computer's pieces only what the deductions tell.
@@ -202,10 +195,7 @@ bool LevelNamed(const std::string& name, ComputerLevel& l) {
   return false;
 }
 
-const char* Name(EndRule rule) {
-  const auto i = static_cast<std::size_t>(rule);
-  return i < std::size(kRuleEnds) ? kRuleEnds[i].name : "?";
-}
+const char* Name(EndRule rule) { return EndRuleOf(rule).matchName; }
 const char* Name(Outcome o) {
   switch (o) {
     case Outcome::Win: return "win";
@@ -378,13 +368,12 @@ GameResult Match::Finish(Game& g, const Rules& rules) const {
   if (!g.state.PlaceMode) {
     r.outcome = Outcome::Capped;
     if (r.end.empty()) r.end = "move cap";
-  } else if (g.state.EndedBy == EndRule::None ||
-             static_cast<std::size_t>(g.state.EndedBy) >= std::size(kRuleEnds)) {
+  } else if (*EndRuleOf(g.state.EndedBy).matchKey == '\0') {
     r.outcome = Outcome::Capped;
     fault("the game ended without a rule");
   } else {
     r.rule = g.state.EndedBy;
-    r.outcome = kRuleEnds[static_cast<std::size_t>(r.rule)].outcome;
+    r.outcome = ComputerOutcome(r.rule);
     r.end = Name(r.rule);
   }
   return r;
