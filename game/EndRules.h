@@ -25,8 +25,8 @@ struct EndRuleRow {
   // The end box (title empty: an end without one), and what the record keeps.
   const char* text;
   const char* title;
-  const char* status;     // the status bar's line while the final position stands
-  const char* label;      // the statistics window's name of it; empty for None
+  const char* status;  // the status bar's line while the final position stands
+  const char* label;   // the statistics window's name of it; empty for None
   // The match runner's: its game lines' name, and its report's key (empty:
   // an end a match never reaches).
   const char* matchName;

@@ -42,7 +42,9 @@ void PrintTo(const Expected& e, std::ostream* os) { *os << e.name; }
 
 // What the title, the status bar and the label say first of each outcome.
 std::string_view TitleOf(Outcome o) {
-  return o == Outcome::Won ? "あなたの勝ちです" : o == Outcome::Lost ? "あなたの負けです" : "引き分けです";
+  return o == Outcome::Won    ? "あなたの勝ちです"
+         : o == Outcome::Lost ? "あなたの負けです"
+                              : "引き分けです";
 }
 std::string_view LabelStart(Outcome o) {
   switch (o) {
@@ -79,9 +81,9 @@ TEST_P(EachEnd, SaysTheSameEndEverywhere) {
   EXPECT_EQ(*row.matchKey == '\0', e.outcome == Outcome::Abandoned);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, EachEnd, ::testing::ValuesIn(kExpected),
-                         [](const auto& c) { return std::string(c.param.name.substr(0, 4)) +
-                                                    std::to_string(static_cast<int>(c.param.rule)); });
+INSTANTIATE_TEST_SUITE_P(Rules, EachEnd, ::testing::ValuesIn(kExpected), [](const auto& c) {
+  return std::string(c.param.name.substr(0, 4)) + std::to_string(static_cast<int>(c.param.rule));
+});
 
 TEST(EndRules, EveryRuleIsInTheTableOnceUnderNamesOfItsOwn) {
   ASSERT_EQ(std::size(kExpected), static_cast<std::size_t>(kEndRuleCount - 1));
@@ -93,12 +95,8 @@ TEST(EndRules, EveryRuleIsInTheTableOnceUnderNamesOfItsOwn) {
     EXPECT_EQ(EndRuleFromName(row.name), row.rule) << "a file's name reads back as its rule";
     if (row.rule == EndRule::None) continue;
     EXPECT_TRUE(labels.insert(row.label).second);
-    if (row.finalPosition) {
-      EXPECT_TRUE(statuses.insert(row.status).second);
-    }
-    if (*row.matchKey != '\0') {
-      EXPECT_TRUE(matchKeys.insert(row.matchKey).second);
-    }
+    if (row.finalPosition) { EXPECT_TRUE(statuses.insert(row.status).second); }
+    if (*row.matchKey != '\0') { EXPECT_TRUE(matchKeys.insert(row.matchKey).second); }
   }
   EXPECT_EQ(OutcomeOf(EndRule::None), Outcome::None);
   EXPECT_EQ(EndRuleOf(static_cast<EndRule>(kEndRuleCount)).rule, EndRule::None)

@@ -13,6 +13,9 @@
 #include <memory>
 
 #include "game/GameState.h"
+#include "game/GameSummary.h"
+#include "game/Record.h"
+#include "ui/MainWindow.h"
 
 namespace velmora::testing {
 namespace {
@@ -110,6 +113,23 @@ void SetUpLandingInOneMove(GameState& s) {
   s.PlaceMode = False;
   s.PlayerTurn = True;
   s.ComTurn = False;
+}
+
+void SetUpShortGame(MainWindow& w, const QString& records) {
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records);
+  GameState& s = w.State();
+  s.Ban = BoardArray{};
+  s.Ban[6][3] = kTransport;
+  s.Ban[2][9] = kDestroyer;
+  s.Ban[10][3] = ComCode(kDestroyer);
+  s.KomaMove.fill(1);
+  for (auto& row : s.Kekka) row.fill(3);
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  BeginGameSummary(s, true);
+  BeginRecord(s, w.Platform());  // as a game start does
 }
 
 }  // namespace velmora::testing

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace velmora {
 struct GameState;
-}
+class MainWindow;
+}  // namespace velmora
 
 namespace velmora::testing {
 
@@ -30,5 +31,11 @@ void LeftClick(QWidget& view, int x, int y);
 // at column 6 row 2, one step from the enemy's home row, and a computer piece
 // that could still move. The click that lands it is at (5 * 40 + 10, 10).
 void SetUpLandingInOneMove(GameState& s);
+
+// A short game begun in a started window that keeps its records in
+// `records`: the player's transport two steps from the enemy's home row and
+// a destroyer at home; the computer has one destroyer, too far away to stop
+// the landing. Every move advances.
+void SetUpShortGame(MainWindow& w, const QString& records);
 
 }  // namespace velmora::testing

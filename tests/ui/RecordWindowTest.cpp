@@ -40,25 +40,6 @@ void Click(MainWindow& w, Long x, Long y) {
   QApplication::sendEvent(w.Board(), &press);
 }
 
-// A short game: the player's transport two steps from the enemy's home row
-// and a destroyer at home; the computer has one destroyer. Every move
-// advances.
-void SetUpShortGame(MainWindow& w, const QString& records) {
-  ASSERT_TRUE(w.Start());
-  w.SetRecordsFolder(records);
-  GameState& s = w.State();
-  s.Ban = BoardArray{};
-  s.Ban[6][3] = kTransport;
-  s.Ban[2][9] = kDestroyer;
-  s.Ban[10][3] = ComCode(kDestroyer);
-  s.KomaMove.fill(1);
-  for (auto& row : s.Kekka) row.fill(3);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
-  BeginRecord(s, w.Platform());  // as a game start does
-}
-
 // The player's move, then the computer's reply by its own timer.
 void MoveAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
   Click(w, sx, sy);
@@ -87,7 +68,7 @@ SavedGame Read(const QString& path) {
 TEST(RecordWindow, TakeBackThenAnEndedGameIsKeptAndReplays) {
   QTemporaryDir records;
   MainWindow w;
-  SetUpShortGame(w, records.path());
+  testing::SetUpShortGame(w, records.path());
   QAction* takeBack = w.RecordAction(RecordItem::TakeBack);
   EXPECT_EQ(takeBack->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
   const BoardArray start = w.State().Ban;
@@ -168,7 +149,7 @@ TEST(RecordWindow, AGameClosedInTheMiddleIsKeptAndResumedInANewWindow) {
   GameState closed;
   {
     MainWindow w;
-    SetUpShortGame(w, records.path());
+    testing::SetUpShortGame(w, records.path());
     MoveAndWaitForReply(w, 6, 3, 6, 2);
     closed = w.State();
     w.close();
@@ -342,7 +323,7 @@ TEST(RecordWindow, ReplayOffersTheKeptGamesNewestFirstAfterARestart) {
   }
   {
     MainWindow before;
-    SetUpShortGame(before, records.path());
+    testing::SetUpShortGame(before, records.path());
     MoveAndWaitForReply(before, 6, 3, 6, 2);
     Land(before);          // three moves
     WinByLanding(before);  // one
@@ -350,7 +331,7 @@ TEST(RecordWindow, ReplayOffersTheKeptGamesNewestFirstAfterARestart) {
   ASSERT_EQ(RecordStore(records.path()).Kept().size(), 2);
 
   MainWindow w;
-  SetUpShortGame(w, records.path());
+  testing::SetUpShortGame(w, records.path());
   MoveAndWaitForReply(w, 6, 3, 6, 2);  // two moves of a game in play
   w.RecordAction(RecordItem::Replay)->trigger();
   ReplayWindow* r = w.Replay();
@@ -391,7 +372,7 @@ TEST(RecordWindow, AKeptGameWhoseSideToMoveCannotMoveIsNotResumed) {
   QTemporaryDir records;
   {
     MainWindow w;
-    SetUpShortGame(w, records.path());
+    testing::SetUpShortGame(w, records.path());
     GameState& s = w.State();
     s.Ban[10][3] = ComCode(kMine);
     s.KomaMove[kMine] = 0;
@@ -454,7 +435,7 @@ TEST(RecordStore, TheNewestResumableGameAndTheNewRecordStay) {
   std::string inPlay;
   {
     MainWindow w;
-    SetUpShortGame(w, dir.path() + QStringLiteral("/elsewhere"));
+    testing::SetUpShortGame(w, dir.path() + QStringLiteral("/elsewhere"));
     MoveAndWaitForReply(w, 6, 3, 6, 2);
     inPlay = WriteSavedGame(w.State(), w.Platform().RandomState());
   }

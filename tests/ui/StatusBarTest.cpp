@@ -69,26 +69,6 @@ void Click(MainWindow& w, Long x, Long y) {
   testing::LeftClick(*w.Board(), (x - 1) * 40 + 10, (y - 1) * 40 + 10);
 }
 
-// A short game: the player's transport two steps from the enemy's home row
-// and a destroyer to move meanwhile; the computer's destroyer is too far
-// away to stop the landing.
-void SetUpShortGame(MainWindow& w, const QString& records) {
-  ASSERT_TRUE(w.Start());
-  w.SetRecordsFolder(records);
-  GameState& s = w.State();
-  s.Ban = BoardArray{};
-  s.Ban[6][3] = kTransport;
-  s.Ban[2][9] = kDestroyer;
-  s.Ban[10][3] = ComCode(kDestroyer);
-  s.KomaMove.fill(1);
-  for (auto& row : s.Kekka) row.fill(3);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
-  BeginGameSummary(s, true);
-  BeginRecord(s, w.Platform());
-}
-
 void MoveAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
   Click(w, sx, sy);
   Click(w, dx, dy);
@@ -102,7 +82,7 @@ TEST(StatusBar, CountsTheMovesOfTheGameThroughTakeBacksResumesAndTheEnd) {
   QTemporaryDir records;
   {
     MainWindow w;
-    SetUpShortGame(w, records.path());
+    testing::SetUpShortGame(w, records.path());
     EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0");
     MoveAndWaitForReply(w, 2, 9, 2, 8);
     MoveAndWaitForReply(w, 2, 8, 2, 7);
