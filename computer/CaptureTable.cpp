@@ -1,8 +1,5 @@
 // Phases 9 and 1: the capture table, cleared at the start of a turn and then
 // filled with every computer piece and the player pieces it would beat.
-#include <bit>
-#include <cstdint>
-
 #include "computer/ThinkPhases.h"
 #include "game/MoveGen.h"
 
@@ -21,25 +18,6 @@ bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
   }
   return false;
 }
-
-namespace {
-
-int LowestBit(reach::Bits b) {
-  const auto low = static_cast<std::uint64_t>(b);
-  return low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(b >> 64));
-}
-
-// Writes the reach of the last piece listed into MoveMap and leaves it
-// selected as the table's walk always has.
-void LeaveLastSelected(GameState& s, Long x, Long y, reach::Bits marks) {
-  s.CurX = s.SrcX = x;
-  s.CurY = s.SrcY = y;
-  for (Long cx = 1; cx <= kBoardSize; ++cx)
-    reach::WriteColumn(s.MoveMap[cx],
-                       static_cast<unsigned>(marks >> reach::Shift(cx)) & reach::kColumnBits);
-}
-
-}  // namespace
 
 // The table has room for 30 pieces and 30 targets each, a full fleet; a board
 // that holds more (a loaded position with a second fleet placed on it) leaves
@@ -70,22 +48,21 @@ bool BuildCaptureTable(GameState& s, Platform&, Trials&) {
       lastMarks = marks;
       s.AtkCount = 0;
       const Long mover = s.Ban[s.ThinkX][s.ThinkY];
-      const reach::Bits targets = marks & player.own;
-      for (Long y = 1; y <= kBoardSize && targets; ++y) {
-        reach::Bits row = targets & reach::RowMask(y);
-        for (; row; row &= row - 1) {
-          const int bit = LowestBit(row);
-          const Long x = bit / 11 + 1;
-          if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < kMaxFleet) {
-            ++s.AtkCount;
-            e.AtkX[static_cast<std::size_t>(s.AtkCount)] = x;
-            e.AtkY[static_cast<std::size_t>(s.AtkCount)] = y;
-          }
+      reach::ForEachCellByRows(marks & player.own, [&](Long x, Long y) {
+        if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < kMaxFleet) {
+          ++s.AtkCount;
+          e.AtkX[static_cast<std::size_t>(s.AtkCount)] = x;
+          e.AtkY[static_cast<std::size_t>(s.AtkCount)] = y;
         }
-      }
+      });
     }
   }
-  if (listed) LeaveLastSelected(s, lastX, lastY, lastMarks);
+  // The last piece listed stays as the walk left it, its reach in MoveMap.
+  if (listed) {
+    s.CurX = s.SrcX = lastX;
+    s.CurY = s.SrcY = lastY;
+    WriteMoveMap(s, lastMarks);
+  }
   s.Selected = False;
   return false;
 }

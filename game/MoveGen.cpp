@@ -136,7 +136,10 @@ void SelectKoma(GameState& s, Platform&, Integer forCom) {
   // board as if the sides were exchanged, so the computer's own pieces block
   // and the player's become targets, and the board itself is never touched.
   const bool island = s.IslandIgnored;
-  const Bits marks = Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves);
+  WriteMoveMap(s, Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves));
+}
+
+void WriteMoveMap(GameState& s, Bits marks) {
   // Clearing the map and marking the reach in one pass over the sea.
 #pragma GCC unroll 11
   for (Long x = 1; x <= kBoardSize; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));

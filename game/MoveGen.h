@@ -50,6 +50,9 @@ Occupancy ReadOccupancy(const GameState& s, bool forCom);
 reach::Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool island,
                   bool forCom, ReachKeeps keeps);
 
+// Writes the cells of marks into MoveMap as 1 and every other sea cell as 0.
+void WriteMoveMap(GameState& s, reach::Bits marks);
+
 // Marks the free set-up cells of rows 7..10, except those in front of the
 // channels: where a piece taken up during placement may be put.
 void MarkSetUpCells(GameState& s);
