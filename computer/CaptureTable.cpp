@@ -21,35 +21,49 @@ bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
 
 // The table has room for 30 pieces and 30 targets each, a full fleet; a board
 // that holds more (a loaded position with a second fleet placed on it) leaves
-// the pieces beyond out of the table.
-bool BuildCaptureTable(GameState& s, Platform& p, Trials&) {
+// the pieces beyond out of the table. The board is read once: each piece's
+// reach and the player's pieces are words of the sea, and the targets are
+// taken row by row, column by column, the order the table has always had.
+bool BuildCaptureTable(GameState& s, Platform&, Trials&) {
   s.CaptureCount = 0;
+  const Occupancy board = ReadOccupancy(s, true);
+  const Occupancy player = ReadOccupancy(s, false);
+  const bool island = s.IslandIgnored;
+  bool listed = false;
+  Long lastX = 0, lastY = 0;
+  reach::Bits lastMarks = 0;
   for (s.ThinkY = 1; s.ThinkY <= kBoardSize; ++s.ThinkY) {
     for (s.ThinkX = 1; s.ThinkX <= kBoardSize; ++s.ThinkX) {
-      if (IsComKoma(s, s.ThinkX, s.ThinkY) && s.CaptureCount < kMaxFleet) {
-        ++s.CaptureCount;
-        CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.CaptureCount)];
-        e.KomaX = s.ThinkX;
-        e.KomaY = s.ThinkY;
-        e.Koma = s.Ban[s.ThinkX][s.ThinkY];
-        s.CurX = s.ThinkX;
-        s.CurY = s.ThinkY;
-        SelectKoma(s, p, True);
-        s.AtkCount = 0;
-        const Long mover = s.Ban[s.ThinkX][s.ThinkY];
-        for (Long y = 1; y <= kBoardSize; ++y)
-          for (Long x = 1; x <= kBoardSize; ++x) {
-            if (!IsPlayerKoma(s, x, y) || s.MoveMap[x][y] == 0) continue;
-            if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < kMaxFleet) {
-              ++s.AtkCount;
-              e.AtkX[static_cast<std::size_t>(s.AtkCount)] = x;
-              e.AtkY[static_cast<std::size_t>(s.AtkCount)] = y;
-            }
-          }
-      }
-      s.Selected = False;
+      if (!IsComKoma(s, s.ThinkX, s.ThinkY) || s.CaptureCount >= kMaxFleet) continue;
+      ++s.CaptureCount;
+      CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.CaptureCount)];
+      e.KomaX = s.ThinkX;
+      e.KomaY = s.ThinkY;
+      e.Koma = s.Ban[s.ThinkX][s.ThinkY];
+      const reach::Bits marks =
+          Reach(s, board, s.ThinkX, s.ThinkY, island, true, ReachKeeps::Moves);
+      listed = true;
+      lastX = s.ThinkX;
+      lastY = s.ThinkY;
+      lastMarks = marks;
+      s.AtkCount = 0;
+      const Long mover = s.Ban[s.ThinkX][s.ThinkY];
+      reach::ForEachCellByRows(marks & player.own, [&](Long x, Long y) {
+        if (TrialBattle(s, mover, s.Ban[x][y]) == mover && s.AtkCount < kMaxFleet) {
+          ++s.AtkCount;
+          e.AtkX[static_cast<std::size_t>(s.AtkCount)] = x;
+          e.AtkY[static_cast<std::size_t>(s.AtkCount)] = y;
+        }
+      });
     }
   }
+  // The last piece listed stays as the walk left it, its reach in MoveMap.
+  if (listed) {
+    s.CurX = s.SrcX = lastX;
+    s.CurY = s.SrcY = lastY;
+    WriteMoveMap(s, lastMarks);
+  }
+  s.Selected = False;
   return false;
 }
 

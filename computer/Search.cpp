@@ -96,6 +96,7 @@ Root MakeRoot(const GameState& s, ComputerLevel level) {
   }
   // Only the side of a player's piece is read, never its code's type.
   for (Long t = 1; t <= kLastType; ++t) r.left[t] = s.KomaCount[t];
+  CatchUpDeductions(s);
   for (Long i = 0; i < s.ComDeduce.lostCount; ++i) {
     const TypeMask m = s.ComDeduce.lost[static_cast<std::size_t>(i)];
     for (Long t = 1; t <= kLastType; ++t)

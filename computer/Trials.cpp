@@ -25,6 +25,7 @@ void FastTrials::Build(GameState& s, const Platform&, Long tx, Long ty, Long kep
   const Long trial = s.Ban[tx][ty];
   s.Ban[tx][ty] = kept;
   const bool islandOpen = s.IslandIgnored;
+  const Occupancy board = ReadOccupancy(s, false);
   count_ = 0;
   for (Long y = 1; y <= kBoardSize; ++y)
     for (Long x = 1; x <= kBoardSize; ++x)
@@ -33,7 +34,7 @@ void FastTrials::Build(GameState& s, const Platform&, Long tx, Long ty, Long kep
         q.x = x;
         q.y = y;
         q.code = s.Ban[x][y];
-        q.enters = Reach(s, x, y, islandOpen, false, ReachKeeps::Enters);
+        q.enters = Reach(s, board, x, y, islandOpen, false, ReachKeeps::Enters);
       }
   s.Ban[tx][ty] = trial;
   built_ = true;

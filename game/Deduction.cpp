@@ -28,9 +28,6 @@ struct View {
 };
 
 bool Theirs(const BoardArray& ban, Long x, Long y) { return SideOf(ban[x][y]) != 0; }
-bool Ours(const BoardArray& ban, Long x, Long y) {
-  return ban[x][y] > 0 && ban[x][y] < kComCodeOffset;
-}
 
 BoardArray Mirrored(const BoardArray& ban) {
   BoardArray m{};
@@ -52,23 +49,20 @@ TypeMask FleetTypes(const GameState& s) {
 // the defender holds, the attacker wins, the attacker advances, both lost.
 int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code : 2; }
 
-// The cells an enemy ship might pass as far as the player can tell: empty
-// sea, the player's submarines and every enemy piece that may be one.
-TypeMask CandidatesIn(const View& v, Long x, Long y);
-
-Bits PassableForEnemy(const View& v) {
-  Bits pass = 0;
+// The cells an enemy ship might pass as far as the knower can tell: empty
+// sea, its own submarines and every enemy piece that may be one. A piece
+// nobody followed (a position set up by hand) may be anything.
+Bits PassableForEnemy(const GameState& s, const Deduction& d, const SeenMove& m) {
+  const Bits theirs = (Bits{m.theirsHigh} << 64) | m.theirsLow;
+  const bool fleetSub = (FleetTypes(s) & TypeBit(kSubmarine)) != 0;
+  Bits maySub = 0;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
-      const Long c = v.ban[x][y];
-      const bool open = c == 0 || (Ours(v.ban, x, y) && SafeType(c) == kSubmarine) ||
-                        (Theirs(v.ban, x, y) && (CandidatesIn(v, x, y) & TypeBit(kSubmarine)));
-      if (open) pass |= reach::Cell(x, y);
+      const TypeMask c = d.onCell[x][y];
+      if (c ? (c & TypeBit(kSubmarine)) != 0 : fleetSub) maySub |= reach::Cell(x, y);
     }
-  return pass;
+  return ((Bits{m.openHigh} << 64) | m.openLow) | (theirs & maySub);
 }
-
-Bits PassOf(const SeenMove& m) { return (Bits{m.passHigh} << 64) | m.passLow; }
 
 // The fewest steps from the source to the destination over this terrain,
 // through passable cells: never more than the path the piece really took.
@@ -92,7 +86,7 @@ Long Abs(Long v) { return v < 0 ? -v : v; }
 // The types that could have made the move at all: range enough for the
 // shortest path their terrain allows. A type of range 0 (the mines, in the
 // game's own data file) never moves.
-TypeMask CouldMove(const GameState& s, const SeenMove& m, TypeMask mask) {
+TypeMask CouldMove(const GameState& s, const SeenMove& m, Bits pass, bool island, TypeMask mask) {
   const Long straight = Abs(m.dx - m.sx) + Abs(m.dy - m.sy);
   int limit = 0;
   for (Long t = 1; t <= kLastType; ++t)
@@ -103,9 +97,8 @@ TypeMask CouldMove(const GameState& s, const SeenMove& m, TypeMask mask) {
   const bool others = (ships & static_cast<TypeMask>(~TypeBit(kTransport))) != 0;
   int transportSteps = kNoPath, shipSteps = kNoPath;
   if (transport || others) {
-    const Bits pass = PassOf(m);
-    if (transport) transportSteps = Steps(m, OpenCells(true, s.IslandIgnored), pass, limit);
-    if (others) shipSteps = Steps(m, OpenCells(false, s.IslandIgnored), pass, limit);
+    if (transport) transportSteps = Steps(m, OpenCells(true, island), pass, limit);
+    if (others) shipSteps = Steps(m, OpenCells(false, island), pass, limit);
   }
   TypeMask out = 0;
   for (Long t = 1; t <= kLastType; ++t) {
@@ -233,31 +226,49 @@ void Start(const GameState& s, const BoardArray& ban, Deduction& d, bool fleetWh
   Refine(s, d);
 }
 
-SeenMove See(const View& v, Long sx, Long sy, Long dx, Long dy) {
+// The board as the knower reads it: the player's view is the board itself,
+// the computer's the board turned upside down with the sides exchanged.
+struct Seat {
+  const BoardArray& ban;
+  bool mirrored;
+  Long At(Long x, Long y) const {
+    return mirrored ? ExchangedCode(ban[x][MirrorRow(y)]) : ban[x][y];
+  }
+};
+
+SeenMove See(const Seat& v, Long sx, Long sy, Long dx, Long dy) {
   SeenMove m;
   m.sx = sx;
   m.sy = sy;
   m.dx = dx;
   m.dy = dy;
-  m.enemyMoved = Theirs(v.ban, sx, sy);
-  m.relevant = m.enemyMoved || Theirs(v.ban, dx, dy);
+  const Long source = v.At(sx, sy), target = v.At(dx, dy);
+  m.enemyMoved = SideOf(source) != 0;
+  m.relevant = m.enemyMoved || SideOf(target) != 0;
   if (!m.relevant) return m;
   // The knower's own piece in the battle: the mover, or what the enemy
   // moved onto (0, empty sea).
-  m.playerType = m.enemyMoved ? v.ban[dx][dy] : v.ban[sx][sy];
+  m.playerType = m.enemyMoved ? target : source;
   // The report names the enemy piece an aircraft or a ship; that much, and
   // where it stands, is all its code is read for.
-  const Long enemy = m.enemyMoved ? v.ban[sx][sy] : v.ban[dx][dy];
-  m.enemyAircraft = IsAircraft(SafeType(enemy));
-  if (m.enemyMoved) {
-    const Bits pass = PassableForEnemy(v);
-    m.passLow = static_cast<std::uint64_t>(pass);
-    m.passHigh = static_cast<std::uint64_t>(pass >> 64);
-  }
+  m.enemyAircraft = IsAircraft(SafeType(m.enemyMoved ? source : target));
+  if (!m.enemyMoved) return m;
+  Bits open = 0, theirs = 0;
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) {
+      const Long c = v.At(x, y);
+      const bool ours = c > 0 && c < kComCodeOffset;
+      if (c == 0 || (ours && SafeType(c) == kSubmarine)) open |= reach::Cell(x, y);
+      if (SideOf(c) != 0) theirs |= reach::Cell(x, y);
+    }
+  m.openLow = static_cast<std::uint64_t>(open);
+  m.openHigh = static_cast<std::uint64_t>(open >> 64);
+  m.theirsLow = static_cast<std::uint64_t>(theirs);
+  m.theirsHigh = static_cast<std::uint64_t>(theirs >> 64);
   return m;
 }
 
-void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCode) {
+void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCode, bool island) {
   if (!m.relevant) return;
   const Long ex = m.enemyMoved ? m.sx : m.dx, ey = m.enemyMoved ? m.sy : m.dy;
   TypeMask mask = d.onCell[ex][ey] ? d.onCell[ex][ey] : FleetTypes(s);
@@ -267,7 +278,7 @@ void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCo
   if (m.enemyMoved || report != 3)
     mask &= m.enemyAircraft ? kAircraft : static_cast<TypeMask>(~kAircraft);
   mask = SameReport(s, m, mask, battleCode);
-  if (m.enemyMoved) mask = CouldMove(s, m, mask);
+  if (m.enemyMoved) mask = CouldMove(s, m, PassableForEnemy(s, d, m), island, mask);
   // A piece narrowed below every type would be a fault of the reasoning;
   // it keeps what it had rather than claim the impossible.
   if (mask == 0) mask = FleetTypes(s);
@@ -289,11 +300,13 @@ Long PlayerPieces(const GameState& s) {
 }  // namespace
 
 void ClearDeduction(GameState& s) {
+  s.DeductionsPending.clear();
   s.Deduce = Deduction{};
   s.ComDeduce = Deduction{};
 }
 
 void StartDeduction(GameState& s, bool fleetWhole) {
+  s.DeductionsPending.clear();
   Start(s, s.Ban, s.Deduce, fleetWhole);
   // The computer sees how many pieces the player has set up: the player's
   // fleet is whole when they are as many as the data file's fleet.
@@ -302,17 +315,20 @@ void StartDeduction(GameState& s, bool fleetWhole) {
 }
 
 TypeMask Candidates(const GameState& s, Long x, Long y) {
+  CatchUpDeductions(s);
   return CandidatesIn({s, s.Ban, s.Deduce}, x, y);
 }
 
 TypeMask PlayerCandidates(const GameState& s, Long x, Long y) {
   if (!InBan(x, y) || !IsPlayerKoma(s, x, y)) return 0;
+  CatchUpDeductions(s);
   const TypeMask m = s.ComDeduce.onCell[x][MirrorRow(y)];
   return m ? m : FleetTypes(s);
 }
 
 Long Unaccounted(const GameState& s, Long type) {
   if (type < 1 || type > kLastType) return 0;
+  CatchUpDeductions(s);
   Long known = 0;
   for (const auto& column : s.Deduce.onCell)
     for (TypeMask m : column) known += m == TypeBit(type);
@@ -324,14 +340,24 @@ Long Unaccounted(const GameState& s, Long type) {
 
 SeenMoves SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy) {
   if (s.PlaceMode || !InBan(sx, sy) || !InBan(dx, dy)) return {};
-  const BoardArray mirrored = Mirrored(s.Ban);
-  return {See({s, s.Ban, s.Deduce}, sx, sy, dx, dy),
-          See({s, mirrored, s.ComDeduce}, sx, MirrorRow(sy), dx, MirrorRow(dy))};
+  SeenMoves seen{See({s.Ban, false}, sx, sy, dx, dy),
+                 See({s.Ban, true}, sx, MirrorRow(sy), dx, MirrorRow(dy))};
+  seen.island = s.IslandIgnored;
+  return seen;
 }
 
-void LearnFromMove(GameState& s, const SeenMoves& seen, Integer battleCode) {
-  Learn(s, s.Deduce, seen.byPlayer, battleCode);
-  Learn(s, s.ComDeduce, seen.byComputer, battleCode);
+void LearnFromMove(GameState& s, SeenMoves seen, Integer battleCode) {
+  if (!seen.byPlayer.relevant && !seen.byComputer.relevant) return;
+  seen.battleCode = battleCode;
+  s.DeductionsPending.push_back(seen);
+}
+
+void CatchUpDeductions(const GameState& s) {
+  for (const SeenMoves& seen : s.DeductionsPending) {
+    Learn(s, s.Deduce, seen.byPlayer, seen.battleCode, seen.island);
+    Learn(s, s.ComDeduce, seen.byComputer, seen.battleCode, seen.island);
+  }
+  s.DeductionsPending.clear();
 }
 
 }  // namespace velmora

@@ -38,17 +38,21 @@ TypeMask Candidates(const GameState& s, Long x, Long y);
 // known to be.
 Long Unaccounted(const GameState& s, Long type);
 
-// What the player saw of a board move before its battle: taken just before
-// the battle is resolved, and learnt from once it is.
+// What one side saw of a board move before its battle: taken just before
+// the battle is resolved, kept with its report, and learnt from when the
+// deductions are next read.
 struct SeenMove {
   bool relevant = false;  // an enemy piece moved or was attacked
   bool enemyMoved = false;
   Long sx = 0, sy = 0, dx = 0, dy = 0;
-  Long playerType = 0;         // the player's piece in the battle, 0 for empty sea
+  Long playerType = 0;         // the knower's piece in the battle, 0 for empty sea
   bool enemyAircraft = false;  // as the report names the enemy piece
-  // The cells an enemy ship might pass before the move, as bits of the sea
-  // (game/ReachBits.h), for how far the mover must have gone.
-  std::uint64_t passLow = 0, passHigh = 0;
+  // Before the move, as bits of the sea (game/ReachBits.h): the cells an
+  // enemy ship may pass whatever the knower thinks (empty sea, the knower's
+  // submarines), and the enemy's pieces, passable where one may be a
+  // submarine by the deductions of that moment.
+  std::uint64_t openLow = 0, openHigh = 0;
+  std::uint64_t theirsLow = 0, theirsHigh = 0;
 };
 
 // The same move as each side saw it: the player's view of the computer's
@@ -56,11 +60,18 @@ struct SeenMove {
 // down with the sides exchanged, where its pieces are the "player's").
 struct SeenMoves {
   SeenMove byPlayer, byComputer;
+  Integer battleCode = 0;  // the result code of the battle, which its report tells
+  bool island = false;     // the island row was open to ships
 };
 
 SeenMoves SeeMove(const GameState& s, Long sx, Long sy, Long dx, Long dy);
-// battleCode is the result code of the move's battle, which its report tells.
-void LearnFromMove(GameState& s, const SeenMoves& seen, Integer battleCode);
+// Keeps what both sides saw of the move; nothing is deduced until read.
+void LearnFromMove(GameState& s, SeenMoves seen, Integer battleCode);
+// Learns from every move kept since the deductions were last read, in the
+// order played, so that Deduce and ComDeduce are as if each move had been
+// learnt from at once. Every reader below calls it; a reader of the fields
+// themselves calls it first.
+void CatchUpDeductions(const GameState& s);
 
 // The other way round: the types the computer can still tell for the
 // player's piece on (x, y) from what it has seen alone, as the player's

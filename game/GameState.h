@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
@@ -143,11 +144,14 @@ struct GameState {
 
   // What the player can tell of each enemy piece (game/Deduction.h): kept
   // beside the game, never read by its rules or by the computer player.
-  Deduction Deduce;
+  mutable Deduction Deduce;
   // What the computer can tell of the player's pieces the same way, on the
   // board turned upside down (game/Deduction.h): read by the fair level
   // alone, which never looks at the player's types themselves.
-  Deduction ComDeduce;
+  mutable Deduction ComDeduce;
+  // The moves seen since the deductions were last read (CatchUpDeductions):
+  // a standard game that nobody watches never spends time on them.
+  mutable std::vector<SeenMoves> DeductionsPending;
 
   // --- the computer's level ---
   // The one chosen in the window, and the one of the game in play: a choice

@@ -33,19 +33,11 @@ struct Flooded {
   Bits own = 0;
 };
 
-Flooded Flood(const GameState& s, Long x, Long y, Long range, bool flyer, bool transport,
-              bool island, bool forCom) {
+Flooded Flood(const Occupancy& board, Long x, Long y, Long range, bool flyer, bool transport,
+              bool island) {
   if (range <= 0) return {};
 
-  const Long ownLow = forCom ? ComCode(1) : 1;
-  Bits own = 0, pass = 0;
-#pragma GCC unroll 11
-  for (Long cx = 1; cx <= kBoardSize; ++cx) {
-    const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
-    own |= Bits{c.own} << reach::Shift(cx);
-    pass |= Bits{c.pass} << reach::Shift(cx);
-  }
-  if (flyer) pass = reach::kSea;
+  const Bits pass = flyer ? reach::kSea : board.pass;
   const Bits open = flyer ? reach::kSea : kOpen[transport][island];
 
   // The first step by hand: the mover may start on the border.
@@ -66,7 +58,7 @@ Flooded Flood(const GameState& s, Long x, Long y, Long range, bool flyer, bool t
     seen |= fresh;
     frontier = fresh & pass;
   }
-  return {reached, own};
+  return {reached, board.own};
 }
 
 unsigned ColumnOf(Bits marks, Long x) {
@@ -86,15 +78,33 @@ Long ExchangedCode(Long code) {
   return code;
 }
 
-Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps) {
+Occupancy ReadOccupancy(const GameState& s, bool forCom) {
+  const Long ownLow = forCom ? ComCode(1) : 1;
+  Occupancy board;
+#pragma GCC unroll 11
+  for (Long cx = 1; cx <= kBoardSize; ++cx) {
+    const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
+    board.own |= Bits{c.own} << reach::Shift(cx);
+    board.pass |= Bits{c.pass} << reach::Shift(cx);
+  }
+  return board;
+}
+
+Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool island, bool forCom,
+           ReachKeeps keeps) {
   // The mover's code as it reads with the sides exchanged (the exchange
   // leaves the border alone), so that it is the piece's type for either side.
   if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
   const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
   const bool flyer = IsAircraft(c);
   const bool transport = c == kTransport;
-  const Flooded f = Flood(s, x, y, s.KomaMove[SafeType(c)], flyer, transport, island, forCom);
+  const Flooded f = Flood(board, x, y, s.KomaMove[SafeType(c)], flyer, transport, island);
   return keeps == ReachKeeps::Moves ? f.reached & ~f.own : f.reached;
+}
+
+Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps) {
+  if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
+  return Reach(s, ReadOccupancy(s, forCom), x, y, island, forCom, keeps);
 }
 
 void MarkSetUpCells(GameState& s) {
@@ -126,7 +136,10 @@ void SelectKoma(GameState& s, Platform&, Integer forCom) {
   // board as if the sides were exchanged, so the computer's own pieces block
   // and the player's become targets, and the board itself is never touched.
   const bool island = s.IslandIgnored;
-  const Bits marks = Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves);
+  WriteMoveMap(s, Reach(s, cx, cy, island, forCom != 0, ReachKeeps::Moves));
+}
+
+void WriteMoveMap(GameState& s, Bits marks) {
   // Clearing the map and marking the reach in one pass over the sea.
 #pragma GCC unroll 11
   for (Long x = 1; x <= kBoardSize; ++x) reach::WriteColumn(s.MoveMap[x], ColumnOf(marks, x));

@@ -39,6 +39,20 @@ constexpr reach::Bits OpenCells(bool transport, bool island) {
 // board being touched.
 reach::Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps);
 
+// What the reach reads of the board, for one side: its pieces and the cells
+// it may pass. A caller that asks for many pieces' reach on one position
+// reads the board once and passes it to each.
+struct Occupancy {
+  reach::Bits own = 0;
+  reach::Bits pass = 0;
+};
+Occupancy ReadOccupancy(const GameState& s, bool forCom);
+reach::Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool island,
+                  bool forCom, ReachKeeps keeps);
+
+// Writes the cells of marks into MoveMap as 1 and every other sea cell as 0.
+void WriteMoveMap(GameState& s, reach::Bits marks);
+
 // Marks the free set-up cells of rows 7..10, except those in front of the
 // channels: where a piece taken up during placement may be put.
 void MarkSetUpCells(GameState& s);

@@ -4,6 +4,7 @@
 // Reading a column of the board into bits and writing bits back into
 // MoveMap use SSE2 where the machine has it; the plain loops give the same.
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "game/GameState.h"
@@ -34,6 +35,22 @@ constexpr Bits kNotRow11 = kSea & ~RowMask(11);
 // The cells one step from any cell of f (only the sea).
 constexpr Bits Around(Bits f) {
   return ((f << 1) & kNotRow1) | ((f >> 1) & kNotRow11) | ((f << 11) & kSea) | (f >> 11);
+}
+
+// Calls f(x, y) for every cell of b, row by row and along each row by
+// column, the order in which the game's loops over the board meet them.
+template <typename F>
+void ForEachCellByRows(Bits b, F&& f) {
+  for (Long y = 1; y <= kBoardSize && b; ++y) {
+    Bits row = b & RowMask(y);
+    b &= ~row;
+    for (; row; row &= row - 1) {
+      const auto low = static_cast<std::uint64_t>(row);
+      const int bit = low ? std::countr_zero(low)
+                          : 64 + std::countr_zero(static_cast<std::uint64_t>(row >> 64));
+      f(static_cast<Long>(bit / 11 + 1), y);
+    }
+  }
 }
 
 // One board column (rows 1..11 as bits 0..10): the mover's own pieces (codes

@@ -302,6 +302,7 @@ bool GameInProgress(const GameState& s) {
 
 std::string WriteSavedGame(const GameState& s, const std::string& draws) {
   GameState copy = s;
+  CatchUpDeductions(copy);
   TakeDownNotes(copy);
   Writer o;
   WriteRecordLines(o, copy.Record);
@@ -345,6 +346,7 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why) {
 
 void ResumeGame(const SavedGame& saved, GameState& s) {
   record::CopyResumeState(saved.state, s);
+  s.DeductionsPending.clear();  // the saved deductions are the game's
   const GameRecord& r = saved.record;
   s.KomaName = r.names;
   s.KomaMove = r.range;

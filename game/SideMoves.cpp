@@ -43,8 +43,10 @@ bool SideHasMove(const GameState& s, bool com) {
       if (OpenNeighbour(s, x, y, type, com)) return true;
       closed[nClosed++] = {x, y};
     }
+  if (nClosed == 0) return false;
+  const Occupancy board = ReadOccupancy(s, com);
   for (int i = 0; i < nClosed; ++i)
-    if (Reach(s, closed[i].x, closed[i].y, s.IslandIgnored, com, ReachKeeps::Moves) != 0)
+    if (Reach(s, board, closed[i].x, closed[i].y, s.IslandIgnored, com, ReachKeeps::Moves) != 0)
       return true;
   return false;
 }

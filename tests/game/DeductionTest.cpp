@@ -57,6 +57,7 @@ class DeductionTest : public ::testing::Test {
   }
 
   TypeMask LastLost() const {
+    CatchUpDeductions(s);  // the moves are learnt from when read
     return s.Deduce.lostCount ? s.Deduce.lost[static_cast<std::size_t>(s.Deduce.lostCount - 1)]
                               : TypeMask{0};
   }

@@ -81,20 +81,21 @@ Sides Count(const GameState& s) {
   return n;
 }
 
-// Every legal move of the player's side, pieces in row order.
-std::vector<Step> PlayerMoves(GameState& s, Platform& p) {
+// Every legal move of the player's side, pieces and targets in row order;
+// the board is read once, and the last piece is left as its selection
+// would leave it.
+std::vector<Step> PlayerMoves(GameState& s, Platform&) {
   std::vector<Step> moves;
-  for (Long y = 1; y <= kBoardSize; ++y)
-    for (Long x = 1; x <= kBoardSize; ++x) {
-      if (!IsPlayerKoma(s, x, y)) continue;
-      s.CurX = x;
-      s.CurY = y;
-      SelectKoma(s, p, False);
-      for (Long ty = 1; ty <= kBoardSize; ++ty)
-        for (Long tx = 1; tx <= kBoardSize; ++tx)
-          if (s.MoveMap[tx][ty] > 0) moves.push_back({x, y, tx, ty});
-      s.Selected = False;
-    }
+  const Occupancy board = ReadOccupancy(s, false);
+  reach::Bits marks = 0;
+  reach::ForEachCellByRows(board.own, [&](Long x, Long y) {
+    marks = Reach(s, board, x, y, s.IslandIgnored, false, ReachKeeps::Moves);
+    reach::ForEachCellByRows(marks, [&](Long tx, Long ty) { moves.push_back({x, y, tx, ty}); });
+    s.CurX = s.SrcX = x;
+    s.CurY = s.SrcY = y;
+  });
+  if (board.own) WriteMoveMap(s, marks);
+  s.Selected = False;
   return moves;
 }
 
