@@ -18,6 +18,7 @@
 #include "game/Settings.h"
 #include "game/StallDraw.h"
 #include "game/Startup.h"
+#include "game/ThinkSteps.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
 #include "tools/match/Mirror.h"
@@ -285,8 +286,7 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
         if (rules.check && s.ThinkTimerOn) {
           // A tick that does not move leaves the board as it found it.
           if (s.Ban != before) fault("a think tick without a move changed the board");
-          if (s.ThinkStep != 9 && s.ThinkStep != 0 && s.ThinkStep != 1 && s.ThinkStep != 2 &&
-              s.ThinkStep != 3 && s.ThinkStep != 4 && s.ThinkStep != 5 && s.ThinkStep != 8)
+          if (!IsStepOfLevel(s.Level, s.ThinkStep))
             fault("ThinkStep " + std::to_string(s.ThinkStep));
         }
       }
