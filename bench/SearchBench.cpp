@@ -1,10 +1,13 @@
 // The searching levels: plies a second of the playouts' policy on one core,
 // one search's time on 1, 2, 4 and 8 threads, and a move and a stop in the
-// window's way, at the start of a game with the game's own data file.
+// window's way, idle and beside busy cores, at the start of a game with
+// the game's own data file.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,16 +81,62 @@ void BM_Search(benchmark::State& state) {
 }
 BENCHMARK(BM_Search)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Every core kept busy while it lives: one thread a hardware thread,
+// spinning on sums, as a compiler or a second game beside the window would.
+class BusyCores {
+ public:
+  explicit BusyCores(int threads) {
+    for (int i = 0; i < threads; ++i)
+      spinners_.emplace_back([this] {
+        std::uint64_t x = 1;
+        while (!done_.load(std::memory_order_relaxed)) x = x * 6364136223846793005ULL + 1;
+        benchmark::DoNotOptimize(x);
+      });
+  }
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+  ~BusyCores() {
+    done_ = true;
+    for (std::thread& t : spinners_) t.join();
+  }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::vector<std::thread> spinners_;
+};
+
+int BusyThreads(std::int64_t busy) {
+  return busy ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 0;
+}
+
+double Percentile(std::vector<double> ms, int hundredths) {
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  return ms[std::min(ms.size() - 1, ms.size() * static_cast<std::size_t>(hundredths) / 100)];
+}
+
+void Report(benchmark::State& state, const std::vector<double>& ms) {
+  state.counters["p50_ms"] = Percentile(ms, 50);
+  state.counters["p99_ms"] = Percentile(ms, 99);
+  state.counters["max_ms"] = Percentile(ms, 100);
+}
+
+double MsSince(std::chrono::steady_clock::time_point from) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
 // A move of the searching level in the window's way: the worker started by
 // one tick and polled every millisecond until its move is played, with the
-// default budget of 250 ms on every core. The counters give the slowest
-// move and the 99th percentile (the goal: the budget and 20 ms more).
+// default budget of 250 ms on every core, idle and with every core busy
+// besides (the second argument). The goal: the budget and 20 ms more at the
+// 99th percentile.
 void BM_WorkerMove(benchmark::State& state) {
   GameState start = Started();
   start.LevelChosen = start.Level = static_cast<ComputerLevel>(state.range(0));
   start.SearchPlayouts = 0;
   start.SearchBudgetMs = 250;
   HeadlessPlatform p;
+  const BusyCores load(BusyThreads(state.range(1)));
   std::vector<double> ms;
   for (auto _ : state) {
     GameState s = start;
@@ -97,46 +146,49 @@ void BM_WorkerMove(benchmark::State& state) {
       worker.Tick(s, p);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ms.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+    ms.push_back(MsSince(from));
   }
-  std::sort(ms.begin(), ms.end());
-  if (ms.empty()) return;
-  state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-  state.counters["max_ms"] = ms.back();
+  Report(state, ms);
 }
 BENCHMARK(BM_WorkerMove)
-    ->Arg(static_cast<int>(ComputerLevel::Strong))
-    ->Arg(static_cast<int>(ComputerLevel::Fair))
+    ->ArgNames({"level", "busy"})
+    ->ArgsProduct({{static_cast<int>(ComputerLevel::Strong), static_cast<int>(ComputerLevel::Fair)},
+                   {0, 1}})
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A search stopped 20 ms into its budget (a reset, a resignation, a quit):
-// the time Cancel takes, the slowest of the runs as a counter.
+// A search stopped in the middle (a reset, a resignation, a quit), from 1
+// to 20 ms into it so that every part of a search is met: the time Cancel
+// takes, idle and with every core busy besides. The goal: 2 ms at the 99th
+// percentile.
 void BM_WorkerCancel(benchmark::State& state) {
   GameState start = Started();
   start.LevelChosen = start.Level = ComputerLevel::Strong;
   start.SearchPlayouts = 0;
   start.SearchBudgetMs = 2000;
   HeadlessPlatform p;
-  double slowest = 0;
+  const BusyCores load(BusyThreads(state.range(0)));
+  std::vector<double> ms;
+  int run = 0;
   for (auto _ : state) {
-    state.PauseTiming();
     GameState s = start;
     SearchWorker worker;
     worker.Tick(s, p);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    state.ResumeTiming();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1 + run++ % 20));
     const auto from = std::chrono::steady_clock::now();
     worker.Cancel();
-    slowest = std::max(
-        slowest,
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+    ms.push_back(MsSince(from));
   }
-  state.counters["max_ms"] = slowest;
+  Report(state, ms);
 }
-BENCHMARK(BM_WorkerCancel)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkerCancel)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace velmora

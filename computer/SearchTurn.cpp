@@ -1,6 +1,7 @@
 #include "computer/SearchTurn.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "computer/ThinkPhases.h"
 #include "game/MoveGen.h"
@@ -52,11 +53,9 @@ void SearchTick(GameState& s, Platform& p) {
 }
 
 void SearchWorker::Cancel() {
-  if (!thread_.joinable()) return;
-  stop_ = true;
-  thread_.join();
-  stop_ = false;
-  finished_ = false;
+  if (!job_) return;
+  job_->stop = true;
+  job_.reset();
 }
 
 void SearchWorker::Follow(GameState& s) {
@@ -84,17 +83,17 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
     const SearchSettings base = SettingsOf(s);
     start_ = std::chrono::steady_clock::now();
     deadline_ = base.deadline;
-    finished_ = false;
     const std::uint64_t seed = NextSearchSeed(s);
-    thread_ = std::thread([this, copy = s, seed, base]() mutable {
+    job_ = std::make_shared<Job>();
+    std::thread([job = job_, copy = s, seed, base] {
       SearchSettings settings = base;
-      settings.stop = &stop_;
-      result_ = ChooseSearchMove(copy, copy.Level, seed, settings);
-      finished_ = true;
-    });
+      settings.stop = &job->stop;
+      job->result = ChooseSearchMove(copy, copy.Level, seed, settings);
+      job->finished.store(true, std::memory_order_release);
+    }).detach();
     return;
   }
-  if (!finished_) {
+  if (!job_->finished.load(std::memory_order_acquire)) {
     // The banner's mark moves on in steps of a tenth.
     const int shown = Progress() / 10 * 10;
     if (shown != s.ThinkProgress) {
@@ -103,9 +102,8 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
     }
     return;
   }
-  thread_.join();
-  finished_ = false;
-  const SearchChoice c = result_;
+  const SearchChoice c = job_->result;
+  job_.reset();
   if (s.Ban == board_) PlaySearchChoice(s, p, c);
 }
 

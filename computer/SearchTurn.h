@@ -5,7 +5,7 @@
 // thread and polls it on its 1 ms ticks, so that the clock, the menus,
 // resigning and quitting stay as quick as ever.
 #include <atomic>
-#include <thread>
+#include <memory>
 
 #include "computer/Search.h"
 #include "game/GameState.h"
@@ -42,15 +42,20 @@ class SearchWorker {
   void Cancel();
   // Cancels unless the state still waits for this search.
   void Follow(GameState& s);
-  bool Busy() const { return thread_.joinable(); }
+  bool Busy() const { return job_ != nullptr; }
   // The share of the time budget spent, 0..100, for the banner's mark.
   int Progress() const;
 
  private:
-  std::thread thread_;
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> finished_{false};
-  SearchChoice result_;
+  // What the search's thread shares with the window: a cancelled search is
+  // left to end on its own, holding its job, so that the window never
+  // waits for a thread the machine has not yet given a core.
+  struct Job {
+    std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
+    SearchChoice result;
+  };
+  std::shared_ptr<Job> job_;
   BoardArray board_{};
   std::chrono::steady_clock::time_point start_{}, deadline_{};
 };

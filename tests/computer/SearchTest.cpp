@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "computer/Playout.h"
@@ -223,6 +225,51 @@ TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
       EXPECT_EQ(Chosen(s, level, board, 4), one) << "board " << board;
       EXPECT_EQ(Chosen(s, level, board, 1), one) << "board " << board;
     }
+}
+
+// A stop set from outside ends the search before it counts a playout, on
+// one thread and with helpers alike; the search still names a legal move.
+TEST(Search, AStoppedSearchCountsNoPlayout) {
+  const GameState s = Midgame(1);
+  const std::atomic<bool> stop{true};
+  for (int threads : {1, 4}) {
+    SearchSettings settings;
+    settings.playouts = 600;
+    settings.threads = threads;
+    settings.stop = &stop;
+    const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, 1, settings);
+    EXPECT_TRUE(c.found) << threads << " threads";
+    EXPECT_EQ(c.playouts, 0) << threads << " threads";
+  }
+}
+
+// The window's worker: a search cancelled at once leaves the game as it
+// was, and the next search plays its own move, the one the same seed
+// gives without a window, never the cancelled one's.
+TEST(SearchWorker, ACancelledSearchLeavesTheGameAndTheNextOnePlaysItsOwnMove) {
+  HeadlessPlatform p;
+  GameState s = Midgame(2);
+  s.Level = ComputerLevel::Strong;
+  s.SearchPlayouts = 0;
+  s.SearchBudgetMs = 60000;
+  const BoardArray before = s.Ban;
+  SearchWorker worker;
+  worker.Tick(s, p);
+  ASSERT_TRUE(worker.Busy());
+  worker.Cancel();
+  EXPECT_FALSE(worker.Busy());
+  EXPECT_EQ(s.Ban, before);
+  EXPECT_EQ(s.ComTurn, True);
+
+  s.SearchPlayouts = 300;
+  GameState alone = s;
+  SearchTick(alone, p);
+  ASSERT_NE(alone.Ban, before);
+  for (int tick = 0; tick < 600000 && s.ComTurn == True; ++tick) {
+    worker.Tick(s, p);
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(s.Ban, alone.Ban);
 }
 
 // The strong level plays out its most promising moves; the fair one, which
