@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,20 @@ struct GameState {
   bool LogColumn = true;       // the window shows its right column (log and stock)
   bool ResultTableOn = false;  // the result-table window is up and kept drawn
   bool IslandIgnored = false;  // move generation treats the middle row as open sea
+
+  // --- the stage of play as the window shows it ---
+  // The two start commands are offered: from the end of placing or a reset
+  // until a game starts (from the menu, a file's position or a record).
+  bool StartOffered = false;
+  // Placing: the stock box stands under the short log and the island option
+  // may change. Once placing ends the stock goes and the log grows over its
+  // place, until the reset.
+  bool StockShown = true;
+
+  // The player's turns kept for take-backs (game/TakeBack.h), oldest
+  // first. A kept turn is never changed and keeps no turns of its
+  // own, so a copy of the game shares them and stays a copy.
+  std::vector<std::shared_ptr<const GameState>> TakenTurns;
 
   // --- settings in use since start-up ---
   std::array<std::string, 4> SettingKey{};

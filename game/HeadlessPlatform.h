@@ -66,8 +66,9 @@ class HeadlessPlatform : public Platform {
   std::string ShowSaveDialog() override { return {}; }
   void Randomize() override {}
   float Rnd() override { return static_cast<float>(rng_() >> 8) / 16777216.0f; }
-  std::string RandomState() const override { return DrawsText(rng_); }
-  bool SetRandomState(const std::string& text) override { return DrawsFromText(text, rng_); }
+  // The random source as text, as a record of a game in play keeps it.
+  std::string RandomState() const { return DrawsText(rng_); }
+  bool SetRandomState(const std::string& text) { return DrawsFromText(text, rng_); }
 
  private:
   std::mt19937 rng_;

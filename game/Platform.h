@@ -107,10 +107,6 @@ class Platform {
   // Random numbers uniform in [0, 1), single precision like the original's.
   virtual void Randomize() = 0;  // seed from the clock
   virtual float Rnd() = 0;
-  // Where the random source stands, as text (empty when the platform cannot
-  // tell), and setting it there again: a resumed game draws what it would have.
-  virtual std::string RandomState() const { return {}; }
-  virtual bool SetRandomState(const std::string&) { return false; }
 
   // Folders beside the program that hold the game's own files, best first
   // (the installed one beside the program, the build's data folder). Start-up

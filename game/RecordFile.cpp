@@ -355,6 +355,11 @@ void ResumeGame(const SavedGame& saved, GameState& s) {
   s.GameOver = false;
   s.MoveInProgress = 0;
   s.EndedBy = EndRule::None;
+  // A game in play: no start commands, no stock, the tall log; no turns of
+  // another game to take back.
+  s.StartOffered = false;
+  s.StockShown = false;
+  s.TakenTurns.clear();
   s.Record = r;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) s.Record.boardNow[x][y] = s.Ban[x][y];

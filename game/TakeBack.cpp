@@ -1,5 +1,8 @@
 #include "game/TakeBack.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -15,31 +18,38 @@ bool SameGame(const GameState& a, const GameState& b) {
 
 }  // namespace
 
-void TakeBacks::Observe(const GameState& s) {
+void KeepTurn(GameState& s) {
   if (!PlayersTurn(s)) return;
-  if (!turns_.empty() && !SameGame(turns_.back(), s)) turns_.clear();
-  if (!turns_.empty() && turns_.back().Record.moves.size() == s.Record.moves.size()) return;
-  turns_.push_back(s);
-  if (turns_.size() > kDepth) turns_.pop_front();
+  auto& turns = s.TakenTurns;
+  if (!turns.empty() && !SameGame(*turns.back(), s)) turns.clear();
+  if (!turns.empty() && turns.back()->Record.moves.size() == s.Record.moves.size()) return;
+  auto turn = std::make_shared<GameState>(s);
+  // A kept turn holding the turns before it would keep every turn alive.
+  turn->TakenTurns.clear();
+  turns.push_back(std::move(turn));
+  if (turns.size() > kTakeBackDepth) turns.erase(turns.begin());
 }
 
-bool TakeBacks::Possible(const GameState& s) const {
-  return PlayersTurn(s) && turns_.size() >= 2 && SameGame(turns_.back(), s) &&
-         turns_.back().Record.moves.size() == s.Record.moves.size();
+bool MayTakeBack(const GameState& s) {
+  const auto& turns = s.TakenTurns;
+  return PlayersTurn(s) && turns.size() >= 2 && SameGame(*turns.back(), s) &&
+         turns.back()->Record.moves.size() == s.Record.moves.size();
 }
 
-bool TakeBacks::TakeBack(GameState& s) {
-  if (!Possible(s)) return false;
-  turns_.pop_back();
-  GameState back = turns_.back();
+bool TakeBack(GameState& s) {
+  if (!MayTakeBack(s)) return false;
+  std::vector<std::shared_ptr<const GameState>> turns = std::move(s.TakenTurns);
+  turns.pop_back();
+  GameState back = *turns.back();
   back.BattleBox = s.BattleBox;
   back.LogColumn = s.LogColumn;
   back.ResultTableOn = s.ResultTableOn;
+  back.StartOffered = s.StartOffered;
+  back.StockShown = s.StockShown;
   back.Record.takeBacks = s.Record.takeBacks + 1;
   // The turn starts afresh, with nothing in hand, wherever it was kept.
   back.Selected = False;
-  // The kept turn counts the take-back too, should it be taken back again.
-  turns_.back().Record.takeBacks = back.Record.takeBacks;
+  back.TakenTurns = std::move(turns);
   s = std::move(back);
   return true;
 }

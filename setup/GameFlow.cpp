@@ -71,8 +71,7 @@ void StartGame(GameState& s, Platform& p, int index) {
     return;
   }
   RestartComputerTurn(s);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
+  OfferStart(s, p, false);
   s.PlayerTurn = Flag(index == kMenuConnFirst);
   s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
   s.PlaceMode = False;

@@ -63,12 +63,8 @@ void EndPlacement(GameState& s, Platform& p) {
   // the board under a computer that stopped in the middle of its turn.
   RestartComputerTurn(s);
   p.ClearStock();
-  p.SetStockVisible(false);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
-  // The island option may change only while pieces are being placed.
-  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
-  p.SetLogHeight(kLogHeightTall);
+  ShowStock(s, p, false);
+  OfferStart(s, p, true);
 }
 
 void ResetGame(GameState& s, Platform& p) {
@@ -87,16 +83,27 @@ void ResetGame(GameState& s, Platform& p) {
   s.GameOver = false;
   for (int k = 1; k <= 3; ++k) s.MarkX[k] = s.MarkY[k] = 0;
   RestartComputerTurn(s);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
-  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
+  OfferStart(s, p, true);
   RefillStock(s);
-  p.SetStockVisible(true);
-  p.SetLogHeight(kLogHeightShort);
+  ShowStock(s, p, true);
   s.LogText.clear();
   ClearDeduction(s);
   s.Notes = {};
-  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
   ++s.GameCount;
+}
+
+void OfferStart(GameState& s, Platform& p, bool offered) {
+  s.StartOffered = offered;
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, offered);
+  p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, offered);
+}
+
+void ShowStock(GameState& s, Platform& p, bool shown) {
+  s.StockShown = shown;
+  p.SetStockVisible(shown);
+  p.SetLogHeight(shown ? kLogHeightShort : kLogHeightTall);
+  // The island option may change only while pieces are being placed.
+  p.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, shown);
 }
 
 void RefillStock(GameState& s) {

@@ -19,6 +19,14 @@ void PickStockKoma(GameState& s, Platform& p);
 void EndPlacement(GameState& s, Platform& p);
 void ResetGame(GameState& s, Platform& p);
 
+// The start commands offered or withdrawn: in the state, which the window
+// shows, and on the game menu as the game has always set them.
+void OfferStart(GameState& s, Platform& p, bool offered);
+// The placing stage shown (the stock box, the short log, the island option
+// open) or ended (no stock, the tall log, the island option fixed), in the
+// state and on the window alike.
+void ShowStock(GameState& s, Platform& p, bool shown);
+
 // Copies the whole fleet OkiKomaInit(0..30) into the stock; OkiKomaLast = 30.
 void RefillStock(GameState& s);
 

@@ -52,13 +52,10 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     BeginGameSummary(s, s.PlayerTurn != 0);
     s.PlaceMode = False;
     BeginRecord(s, p);
-    p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
-    p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
   } else {
     s.PlaceMode = True;
-    p.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
-    p.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, true);
   }
+  OfferStart(s, p, !comFound);
   s.Selected = False;
   // The game goes on from the file's position only if its side to move can.
   if (comFound) EndIfSideToMoveCannotMove(s, p);

@@ -41,7 +41,6 @@ namespace {
 
 constexpr int kRightColumnX = 448;  // six pixels right of the board
 constexpr int kLogWidth = 191;
-constexpr int kLogHeight = 159;
 constexpr int kStockY = 160;
 
 // Runs a handler with a flag raised, also when it leaves by an exception.
@@ -110,7 +109,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setReadOnly(true);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeight);
+  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeightShort);
   log_->setAccessibleName(tr("戦闘ログ"));
 
   stock_ = new SurfaceView(kStockPixelsWide, kStockPixelsHigh, client_);
@@ -466,6 +465,7 @@ void MainWindow::ShowState() {
       ShowMark(Action(MenuId::Help, item.index), *option);
   for (int k = 1; k <= 3; ++k)
     ShowMark(Action(MenuId::Conn, kMenuConnMark1 + k - 1), state_.MarkOn[k] != 0);
+  ShowStage();
   if (state_.LogText != shownLog_) {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
@@ -479,6 +479,17 @@ void MainWindow::ShowState() {
     if (state_.ThinkTimerOn) tmrThink_.start();
     else tmrThink_.stop();
   }
+}
+
+// The stage of play: the start commands while offered; the stock box, the
+// short log and the island option while placing.
+void MainWindow::ShowStage() {
+  for (const int start : {kMenuConnFirst, kMenuConnSecond})
+    Action(MenuId::Conn, start)->setEnabled(state_.StartOffered);
+  Action(MenuId::Help, kMenuHelpIsland)->setEnabled(state_.StockShown);
+  if (stock_->isHidden() == state_.StockShown) stock_->setVisible(state_.StockShown);
+  const int logHeight = state_.StockShown ? kLogHeightShort : kLogHeightTall;
+  if (log_->height() != logHeight) log_->resize(log_->width(), logHeight);
 }
 
 void MainWindow::OnMainTimer() {

@@ -15,7 +15,6 @@
 #include "computer/SearchTurn.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
-#include "game/TakeBack.h"
 #include "ui/BoardRenderer.h"
 #include "ui/FileDialogs.h"
 #include "ui/Language.h"
@@ -90,7 +89,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   StatisticsWindow* StatisticsView() const { return statsWindow_; }
 
   // Brings what the window shows of the game in line with the state: the
-  // check marks of the options and markers, the log box, the think timer.
+  // check marks of the options and markers, the start commands, the stock
+  // and the log box's text and height, the think timer.
   // Runs after every handler and before any box or dialog a handler opens.
   void ShowState();
 
@@ -129,6 +129,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
 
  private:
   void BuildMenus();
+  // ShowState's part for the start commands, the stock and the log's height.
+  void ShowStage();
   void BuildViewMenu();
   void BuildRecordMenu();
   // After every handler: the turns kept for take-backs, 待った enabled
@@ -210,7 +212,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   std::vector<QAction*> recordActions_;
   ReplayWindow* replayWindow_ = nullptr;
   QString recordsFolder_;
-  TakeBacks takeBacks_;
   FileDialogRecord recordDialog_;
   Long keptGame_ = 0;        // the serial of the last ended game's record kept
   bool keptOnDisk_ = false;  // and it was written

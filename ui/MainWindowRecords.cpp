@@ -13,6 +13,7 @@
 #include "game/MenuTable.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
+#include "game/TakeBack.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "ui/MainWindow.h"
@@ -57,8 +58,8 @@ QAction* MainWindow::RecordAction(RecordItem item) const {
 }
 
 void MainWindow::FollowRecord() {
-  takeBacks_.Observe(state_);
-  RecordAction(RecordItem::TakeBack)->setEnabled(!inHandler_ && takeBacks_.Possible(state_));
+  KeepTurn(state_);
+  RecordAction(RecordItem::TakeBack)->setEnabled(!inHandler_ && MayTakeBack(state_));
 }
 
 // After every handler, once for every game that ended in it, however it
@@ -222,24 +223,18 @@ void MainWindow::Resume(const SavedGame& saved) {
   ResumeGame(saved, state_);
   state_.Record.serial = serial + 1;
   platform_.SetRandomState(saved.draws);
-  // The window as a game in play shows it: no start commands, the island
-  // option fixed, no stock, the tall log, the options' width and table.
-  platform_.SetMenuEnabled(MenuId::Conn, kMenuConnFirst, false);
-  platform_.SetMenuEnabled(MenuId::Conn, kMenuConnSecond, false);
-  platform_.SetMenuEnabled(MenuId::Help, kMenuHelpIsland, false);
+  // The menus, the stock and the log follow the state in ShowState; the
+  // options' width and table are set here.
   platform_.ClearStock();
-  platform_.SetStockVisible(false);
-  platform_.SetLogHeight(kLogHeightTall);
   SetOuterWidthTwips(state_.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
   SetResultTableVisible(state_.ResultTableOn);
-  takeBacks_.Clear();
   platform_.WriteBan(state_);
   EndIfSideToMoveCannotMove(state_, platform_);
 }
 
 void MainWindow::TakeBackMove() {
   RunGuarded([&] {
-    if (!takeBacks_.TakeBack(state_)) return;
+    if (!TakeBack(state_)) return;
     platform_.WriteBan(state_);
     platform_.WriteWL(state_, 0);
   });

@@ -111,8 +111,11 @@ class QtPlatform : public Platform, public ConfigStore {
   std::string ShowSaveDialog() override;
   void Randomize() override;
   float Rnd() override;
-  std::string RandomState() const override;
-  bool SetRandomState(const std::string& text) override;
+  // Where the random source stands, as text, and setting it there again:
+  // the window saves it with a game in play, so that a resumed game draws
+  // what it would have.
+  std::string RandomState() const;
+  bool SetRandomState(const std::string& text);
   std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
 
  private:

@@ -3,6 +3,7 @@
 
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "setup/PlacementFile.h"
 #include "setup/PlacementMenu.h"
 #include "tests/setup/SetupFixture.h"
 
@@ -262,6 +263,105 @@ TEST_F(PlacementTest, ThirtiethPlacementEndsThePlacingStage) {
   EXPECT_FALSE(p.MenuEnabled(MenuId::Help, 5));
   EXPECT_EQ(s.PlaceMode, True);
   EXPECT_TRUE(p.boxes.empty());
+}
+
+// The stage of play that the window shows is the state's: after each way
+// of getting there, the start commands are offered and the stock shown
+// exactly as the state says, and the menus, the stock box and the log's
+// height that the game set on the platform agree with it.
+struct StageCase {
+  const char* name;
+  void (*steps)(GameState&, FakePlatform&, const std::filesystem::path& dir);
+  bool offered;
+  bool shown;
+};
+
+void PlayerPiece(GameState& s) { s.Ban[3][8] = 5; }
+
+void LoadBoard(GameState& s, FakePlatform& p, const std::filesystem::path& dir, bool com) {
+  BoardArray ban{};
+  ban[3][8] = 5;
+  if (com) ban[3][3] = ComCode(5);
+  const std::string path = (dir / "board.pzt").string();
+  FileError error;
+  ASSERT_TRUE(p.WriteBinaryFile(path, EncodePlacement(ban), error));
+  p.openPaths.push_back(path);
+  MenuFile_Click(s, p, kMenuFileLoad);
+}
+
+const StageCase kStages[] = {
+    {"start-up", [](GameState&, FakePlatform&, const std::filesystem::path&) {}, false, true},
+    {"placing ended from the menu",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       MenuFile_Click(s, p, kMenuFileEnd);
+     },
+     true, false},
+    {"random placement",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       MenuFile_Click(s, p, kMenuFileRandom);
+     },
+     true, false},
+    {"placing ended, then the reset",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       MenuFile_Click(s, p, kMenuFileEnd);
+       MenuFile_Click(s, p, kMenuFileReset);
+     },
+     true, true},
+    {"a game started after placing ended",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       PlayerPiece(s);
+       MenuFile_Click(s, p, kMenuFileEnd);
+       MenuConn_Click(s, p, kMenuConnFirst);
+     },
+     false, false},
+    // The start commands come with the reset: a game started then keeps
+    // the stock box and the short log, as the game has always shown it.
+    {"a game started after the reset",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       MenuFile_Click(s, p, kMenuFileReset);
+       PlayerPiece(s);
+       MenuConn_Click(s, p, kMenuConnSecond);
+     },
+     false, true},
+    {"placing ended in a game",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path&) {
+       PlayerPiece(s);
+       MenuFile_Click(s, p, kMenuFileEnd);
+       MenuConn_Click(s, p, kMenuConnFirst);
+       MenuFile_Click(s, p, kMenuFileEnd);
+     },
+     true, false},
+    {"a position with the enemy loaded",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path& dir) {
+       LoadBoard(s, p, dir, true);
+     },
+     false, false},
+    {"a placement without the enemy loaded",
+     [](GameState& s, FakePlatform& p, const std::filesystem::path& dir) {
+       LoadBoard(s, p, dir, false);
+     },
+     true, false},
+};
+
+TEST_F(PlacementTest, TheStageOfPlayIsTheStatesAndThePlatformShowsTheSame) {
+  for (const StageCase& c : kStages) {
+    SCOPED_TRACE(c.name);
+    s = GameState{};
+    MakeFleet(s);
+    p = FakePlatform{};
+    c.steps(s, p, TempDir());
+    EXPECT_EQ(s.StartOffered, c.offered);
+    EXPECT_EQ(s.StockShown, c.shown);
+    EXPECT_EQ(p.MenuEnabled(MenuId::Conn, kMenuConnFirst), s.StartOffered);
+    EXPECT_EQ(p.MenuEnabled(MenuId::Conn, kMenuConnSecond), s.StartOffered);
+    EXPECT_EQ(p.MenuEnabled(MenuId::Help, kMenuHelpIsland), s.StockShown);
+    EXPECT_EQ(p.stockVisible, s.StockShown);
+    EXPECT_EQ(p.logHeight, s.StockShown ? kLogHeightShort : kLogHeightTall);
+    // A copy of the state is a copy of the stage too.
+    const GameState copy = s;
+    EXPECT_EQ(copy.StartOffered, c.offered);
+    EXPECT_EQ(copy.StockShown, c.shown);
+  }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ class TakeBackTest : public SetupTest {
     s.PlayerTurn = True;
     s.ComTurn = False;
     BeginRecord(s, p);
-    kept.Observe(s);
+    KeepTurn(s);
   }
 
   // A move of the side to move, as its click or its phase plays it.
@@ -38,10 +38,8 @@ class TakeBackTest : public SetupTest {
     s.CurX = dx;
     s.CurY = dy;
     PlayMove(s, p);
-    kept.Observe(s);
+    KeepTurn(s);
   }
-
-  TakeBacks kept;
 };
 
 TEST_F(TakeBackTest, ThePlayersMoveAndTheReplyGoBackAndTheRecordSaysSo) {
@@ -55,19 +53,19 @@ TEST_F(TakeBackTest, ThePlayersMoveAndTheReplyGoBackAndTheRecordSaysSo) {
     b[2][9] = 0, b[2][8] = kDestroyer, b[2][3] = 0, b[2][4] = ComCode(kDestroyer);
     return b;
   }();
-  ASSERT_TRUE(kept.Possible(s));
-  ASSERT_TRUE(kept.TakeBack(s));
+  ASSERT_TRUE(MayTakeBack(s));
+  ASSERT_TRUE(TakeBack(s));
   EXPECT_EQ(s.Ban, afterTwo);
   EXPECT_EQ(s.Record.moves.size(), 2u);
   EXPECT_EQ(s.Record.takeBacks, 1);
   EXPECT_TRUE(s.PlayerTurn);
   EXPECT_FALSE(s.ComTurn);
 
-  ASSERT_TRUE(kept.TakeBack(s));
+  ASSERT_TRUE(TakeBack(s));
   EXPECT_EQ(s.Ban, before);
   EXPECT_EQ(s.Record.moves.size(), 0u);
   EXPECT_EQ(s.Record.takeBacks, 2);
-  EXPECT_FALSE(kept.Possible(s)) << "back at the first turn";
+  EXPECT_FALSE(MayTakeBack(s)) << "back at the first turn";
 
   // Played on, the game's record is the game as it now goes.
   Play(6, 9, 6, 8);
@@ -77,8 +75,8 @@ TEST_F(TakeBackTest, ThePlayersMoveAndTheReplyGoBackAndTheRecordSaysSo) {
 }
 
 TEST_F(TakeBackTest, NothingToTakeBackBeforeThePlayersFirstMove) {
-  EXPECT_FALSE(kept.Possible(s));
-  EXPECT_FALSE(kept.TakeBack(s));
+  EXPECT_FALSE(MayTakeBack(s));
+  EXPECT_FALSE(TakeBack(s));
   EXPECT_EQ(s.Record.takeBacks, 0);
 }
 
@@ -88,8 +86,8 @@ TEST_F(TakeBackTest, NotInTheComputersTurn) {
   Play(6, 9, 6, 8);
   ASSERT_TRUE(s.ComTurn);
   const BoardArray now = s.Ban;
-  EXPECT_FALSE(kept.Possible(s));
-  EXPECT_FALSE(kept.TakeBack(s));
+  EXPECT_FALSE(MayTakeBack(s));
+  EXPECT_FALSE(TakeBack(s));
   EXPECT_EQ(s.Ban, now);
 }
 
@@ -98,10 +96,10 @@ TEST_F(TakeBackTest, NotAfterTheEnd) {
   Play(2, 3, 2, 4);
   p.answers.push_back(Answer::Yes);
   MenuConn_Click(s, p, kMenuConnResign);
-  kept.Observe(s);
+  KeepTurn(s);
   EXPECT_EQ(s.Record.end, EndRule::Resigned);
-  EXPECT_FALSE(kept.Possible(s));
-  EXPECT_FALSE(kept.TakeBack(s));
+  EXPECT_FALSE(MayTakeBack(s));
+  EXPECT_FALSE(TakeBack(s));
 }
 
 TEST_F(TakeBackTest, ANewGameForgetsTheTurnsOfTheLastOne) {
@@ -111,13 +109,55 @@ TEST_F(TakeBackTest, ANewGameForgetsTheTurnsOfTheLastOne) {
   s.Ban[2][4] = 0;
   s.Ban[3][4] = ComCode(kDestroyer);
   BeginRecord(s, p);
-  kept.Observe(s);
+  KeepTurn(s);
   Play(2, 8, 2, 7);
   Play(3, 4, 3, 5);
   EXPECT_EQ(s.Record.moves.size(), 2u) << "the record began anew";
-  ASSERT_TRUE(kept.TakeBack(s));
+  ASSERT_TRUE(TakeBack(s));
   EXPECT_EQ(s.Ban[3][4], ComCode(kDestroyer));
-  EXPECT_FALSE(kept.Possible(s)) << "no turn of the game before";
+  EXPECT_FALSE(MayTakeBack(s)) << "no turn of the game before";
+}
+
+// The turns kept are the state's: a copy taken in the middle of a game
+// takes back as the game itself does, and what either does afterwards
+// leaves the other as it was.
+TEST_F(TakeBackTest, ACopyOfTheGameTakesBackAsTheGameAndApartFromIt) {
+  Play(2, 9, 2, 8);
+  Play(2, 3, 2, 4);
+  Play(6, 9, 6, 8);
+  Play(6, 3, 6, 4);
+  GameState copy = s;
+  const BoardArray now = s.Ban;
+  ASSERT_TRUE(TakeBack(copy));
+  EXPECT_EQ(s.Ban, now) << "the game is not taken back with its copy";
+  EXPECT_EQ(s.Record.takeBacks, 0);
+  ASSERT_TRUE(MayTakeBack(s));
+  ASSERT_TRUE(TakeBack(s));
+  EXPECT_EQ(s.Ban, copy.Ban);
+  EXPECT_EQ(s.Record.moves, copy.Record.moves);
+  // The copy plays on elsewhere; the game still has its two turns back.
+  copy.TakenTurns.clear();
+  ASSERT_TRUE(TakeBack(s));
+  EXPECT_EQ(s.Record.moves.size(), 0u);
+  EXPECT_EQ(s.Record.takeBacks, 2);
+}
+
+// Only the latest turns are kept, and none of them keeps turns of its own,
+// which would keep every turn of a long game alive.
+TEST_F(TakeBackTest, TheLatestTurnsAreKeptAndNothingBeforeThem) {
+  const std::size_t turns = kTakeBackDepth + 6;
+  for (std::size_t i = 0; i < turns; ++i) {
+    const Long from = i % 2 == 0 ? 9 : 8, to = i % 2 == 0 ? 8 : 9;
+    Play(2, from, 2, to);
+    Play(2, 12 - from, 2, 12 - to);
+    ASSERT_TRUE(s.PlayerTurn) << "turn " << i;
+  }
+  ASSERT_EQ(s.TakenTurns.size(), kTakeBackDepth);
+  for (const auto& turn : s.TakenTurns) EXPECT_TRUE(turn->TakenTurns.empty());
+  std::size_t back = 0;
+  while (TakeBack(s)) ++back;
+  EXPECT_EQ(back, kTakeBackDepth - 1);
+  EXPECT_EQ(s.Record.moves.size(), 2 * (turns - kTakeBackDepth + 1));
 }
 
 }  // namespace

@@ -179,6 +179,48 @@ TEST(RecordWindow, AGameClosedInTheMiddleIsKeptAndResumedInANewWindow) {
   EXPECT_EQ(ended.record.moves.size(), 3u) << "the resumed game's record is the whole game";
 }
 
+// A resumed game is a game in play, whatever the window showed before: no
+// start commands, the island option fixed, no stock, the tall log; and the
+// window reads all of it from the state, not from what it set last.
+TEST(RecordWindow, AResumedGameShowsItsStageFromTheStateAlone) {
+  QTemporaryDir records;
+  {
+    MainWindow w;
+    testing::SetUpShortGame(w, records.path());
+    MoveAndWaitForReply(w, 6, 3, 6, 2);
+    w.close();
+  }
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.SetRecordsFolder(records.path());
+  // Back at placing, with everything a game in play does not show.
+  w.TriggerMenu(MenuId::File, kMenuFileReset);
+  QAction* first = w.Action(MenuId::Conn, kMenuConnFirst);
+  QAction* second = w.Action(MenuId::Conn, kMenuConnSecond);
+  QAction* island = w.Action(MenuId::Help, kMenuHelpIsland);
+  ASSERT_TRUE(first->isEnabled() && second->isEnabled() && island->isEnabled());
+  ASSERT_TRUE(w.Stock()->isVisibleTo(&w));
+  ASSERT_EQ(w.Log()->height(), 159);
+
+  w.RecordAction(RecordItem::Resume)->trigger();
+  ASSERT_EQ(w.State().PlaceMode, False);
+  auto expectInPlay = [&] {
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_FALSE(second->isEnabled());
+    EXPECT_FALSE(island->isEnabled());
+    EXPECT_FALSE(w.Stock()->isVisibleTo(&w));
+    EXPECT_EQ(w.Log()->height(), 439);
+  };
+  expectInPlay();
+  // Whatever was set on the widgets last, the state has the last word.
+  w.Platform().SetMenuEnabled(MenuId::Conn, kMenuConnFirst, true);
+  w.Platform().SetMenuEnabled(MenuId::Help, kMenuHelpIsland, true);
+  w.Platform().SetStockVisible(true);
+  w.Platform().SetLogHeight(159);
+  w.ShowState();
+  expectInPlay();
+}
+
 // The end code a kept record's file gives, read from its text.
 long EndCodeIn(const QString& path) {
   QFile f(path);
