@@ -27,18 +27,10 @@ GameState WithRanges() {
 
 // Pieces per type 1..14, 30 in all, on random cells of each side's set-up rows.
 GameState Start() {
-  constexpr int kFleet[kLastType + 1] = {0, 1, 2, 1, 2, 2, 3, 2, 3, 1, 2, 3, 2, 2, 4};
+  constexpr FleetCounts kFleet = {0, 1, 2, 1, 2, 2, 3, 2, 3, 1, 2, 3, 2, 2, 4};
   GameState s = WithRanges();
   std::mt19937 rng(3);
-  for (int side = 0; side < 2; ++side) {
-    const std::vector<std::pair<Long, Long>> cells = ShuffledSetUpCells(side == 0, rng);
-    std::size_t next = 0;
-    for (Long t = 1; t <= kLastType; ++t)
-      for (int n = 0; n < kFleet[t]; ++n) {
-        const auto [x, y] = cells[next++];
-        s.Ban[x][y] = side == 0 ? t : ComCode(t);
-      }
-  }
+  SetUpBothFleets(s.Ban, kFleet, rng);
   return s;
 }
 

@@ -44,21 +44,13 @@ BENCHMARK(BM_Game)
     ->Unit(benchmark::kMillisecond);
 
 // Pieces per type 1..14, 30 in all.
-constexpr int kFleet[kLastType + 1] = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
+constexpr FleetCounts kFleet = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
 
 // Both fleets set up at random in their set-up rows, the data file's ranges.
 GameState FullBoard() {
   GameState s;
   std::mt19937 rng(11);
-  for (int side = 0; side < 2; ++side) {
-    const std::vector<std::pair<Long, Long>> cells = ShuffledSetUpCells(side == 0, rng);
-    std::size_t next = 0;
-    for (Long t = 1; t <= kLastType; ++t)
-      for (int n = 0; n < kFleet[t]; ++n) {
-        const auto [x, y] = cells[next++];
-        s.Ban[x][y] = side == 0 ? t : ComCode(t);
-      }
-  }
+  SetUpBothFleets(s.Ban, kFleet, rng);
   s.KomaMove = {0, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 0, 5, 5, 3, 0};
   for (auto& row : s.Kekka) row.fill(1);
   s.PlaceMode = False;

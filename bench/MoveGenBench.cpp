@@ -15,7 +15,7 @@ namespace velmora {
 namespace {
 
 // Pieces per type 1..14, 30 in all.
-constexpr int kFleet[kLastType + 1] = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
+constexpr FleetCounts kFleet = {0, 1, 2, 1, 2, 2, 3, 3, 4, 1, 3, 3, 2, 2, 1};
 
 struct Position {
   GameState s;
@@ -26,16 +26,9 @@ struct Position {
 Position FullBoard(Long range) {
   Position pos;
   std::mt19937 rng(7);
-  for (int side = 0; side < 2; ++side) {
-    const std::vector<std::pair<Long, Long>> cells = ShuffledSetUpCells(side == 0, rng);
-    std::size_t next = 0;
-    for (Long t = 1; t <= kLastType; ++t)
-      for (int n = 0; n < kFleet[t]; ++n) {
-        const auto [x, y] = cells[next++];
-        pos.s.Ban[x][y] = side == 0 ? t : ComCode(t);
-        (side == 0 ? pos.player : pos.com).push_back({x, y});
-      }
-  }
+  SetUpBothFleets(pos.s.Ban, kFleet, rng, [&](Long x, Long y, Long code) {
+    (code < kComCodeOffset ? pos.player : pos.com).push_back({x, y});
+  });
   pos.s.KomaMove.fill(range);
   return pos;
 }
