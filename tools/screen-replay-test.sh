@@ -54,7 +54,7 @@ xdotool key --delay 40 alt+k Return
 dialog=$(other_window) || { echo "no file dialog"; cat "$session_tmp/game.log"; exit 1; }
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool key Return
-window_gone "$dialog" 10 || exit 1
+window_gone "$dialog" 10 && only_window_left "$main" 10 || exit 1
 settled_shot "$checker" "$out/replay-loaded.png" "$mx" "$my" "$mw" "$mh" "$session_tmp/main-loaded.png" \
   "$session_tmp/main-start.png" || { echo "the position was not loaded"; exit 1; }
 

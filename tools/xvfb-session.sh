@@ -97,6 +97,23 @@ window_gone() {
   return 1
 }
 
+# only_window_left ID SECONDS: waits up to SECONDS until the game shows no
+# window but ID: a dialog is more than one window, and the one first found
+# may go before the rest.
+only_window_left() {
+  local _ w others
+  for _ in $(seq $(($2 * 10))); do
+    others=0
+    for w in $(xdotool search --all --onlyvisible --pid "$game_pid" --name '.' 2>/dev/null); do
+      [ "$w" != "$1" ] && others=1
+    done
+    [ $others = 0 ] && return 0
+    sleep 0.1
+  done
+  echo "windows besides $1 still shown after $2 seconds"
+  return 1
+}
+
 # check_until CHECKER SHOT CHECK-ARGS...: takes screenshots into SHOT until
 # `CHECKER CHECK-ARGS...` finds what it looks for, for up to 30 seconds: a
 # loaded machine may be slow to draw, never wrong. Prints the checker's words.
