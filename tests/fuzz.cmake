@@ -16,7 +16,8 @@ if(VELMORA_CLANGXX AND NOT VELMORA_SANITIZE)
   add_test(NAME fuzz-record-seeds
     COMMAND velmora-match-tests --gtest_filter=RecordSeeds.TodaysGamesAreWrittenAsSeedsAndEachReadsAndGoesOn)
   set_tests_properties(fuzz-record-seeds PROPERTIES
-    TIMEOUT 300 LABELS fuzz FIXTURES_SETUP record-seeds COST 1000)
+    TIMEOUT 300 LABELS fuzz FIXTURES_SETUP record-seeds COST 1000
+    ENVIRONMENT "VELMORA_RECORD_SEEDS_OUT=${CMAKE_BINARY_DIR}/fuzz-seeds/record")
   file(GLOB VELMORA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*Fuzz.cpp)
   foreach(source ${VELMORA_FUZZ_SOURCES})
     get_filename_component(target ${source} NAME_WE)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -203,7 +204,10 @@ const SeedGame kSeedGames[] = {
 TEST(RecordSeeds, TodaysGamesAreWrittenAsSeedsAndEachReadsAndGoesOn) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
-  const std::filesystem::path folder = VELMORA_WRITTEN_RECORD_SEEDS;
+  // The fuzz run's own folder when its set-up step runs this test, so that
+  // the unit run beside it never writes into what the fuzz target reads.
+  const char* const out = std::getenv("VELMORA_RECORD_SEEDS_OUT");
+  const std::filesystem::path folder = out ? out : VELMORA_WRITTEN_RECORD_SEEDS;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (const SeedGame& c : kSeedGames) {
