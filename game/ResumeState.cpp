@@ -17,6 +17,9 @@
 namespace velmora::record {
 namespace {
 
+// What a deduction mask holds: one bit for each type 1..14.
+constexpr const char* kTypeBits = "(種類1～14のビット)";
+
 // When a line joined the state. Records of version 1 were written in three
 // shapes: the first with the game count, then with the stall and summary
 // counters instead, then with the levels and the computer's deductions.
@@ -366,7 +369,7 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
       for (Long x = 0; x <= 12; ++x) {
         Long v = 0;
         if (!in.Number(i++, g.lo, g.hi, v, what)) return false;
-        if (!FitsMask(g.typeMask, v)) return in.FailLast(what + "(種類1～14のビット)");
+        if (!FitsMask(g.typeMask, v)) return in.FailLast(what + kTypeBits);
         g.set(s, x, y, v);
       }
     at.Took(g.name, in.LastLine());
@@ -379,7 +382,7 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
     for (std::size_t i = 0; i < l.size; ++i) {
       Long v = 0;
       if (!in.Number(i + 1, l.lo, l.hi, v, what)) return false;
-      if (!FitsMask(l.typeMask, v)) return in.FailLast(what + "(種類1～14のビット)");
+      if (!FitsMask(l.typeMask, v)) return in.FailLast(what + kTypeBits);
       l.set(s, i, v);
     }
   }
