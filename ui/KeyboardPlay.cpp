@@ -7,6 +7,7 @@
 
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "ui/BattleOddsView.h"
 #include "ui/DeductionView.h"
 #include "ui/SurfaceView.h"
 
@@ -61,7 +62,7 @@ KeyAction KeyActionOf(int qtKey) {
   return KeyAction::None;
 }
 
-QString BoardCellText(const GameState& s, bool deductions) {
+QString BoardCellText(const GameState& s, bool deductions, bool odds) {
   if (!InBan(s.CurX, s.CurY)) return Texts::tr("盤");
   const QString cell = Texts::tr("%1列%2行").arg(s.CurX).arg(s.CurY);
   const Long code = s.Ban[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
@@ -73,6 +74,8 @@ QString BoardCellText(const GameState& s, bool deductions) {
         s.Notes[static_cast<std::size_t>(s.CurX)][static_cast<std::size_t>(s.CurY)];
     if (note > 0 && note <= kLastType) text += Texts::tr(" メモ %1").arg(NameOf(s, note));
     if (deductions) text += Texts::tr(" 推測 %1").arg(PossibleTypes(s, s.CurX, s.CurY));
+    if (const QString o = odds ? BattleOddsTip(s, s.CurX, s.CurY) : QString(); !o.isEmpty())
+      text += ' ' + o;
     return text;
   }
   return Texts::tr("%1 自軍 %2").arg(cell, NameOf(s, KomaType(code)));
@@ -167,7 +170,7 @@ bool KeyboardPlay::SwitchTo(SurfaceView* view) {
 }
 
 void KeyboardPlay::Announce() {
-  const QString board = BoardCellText(s_, deductions_);
+  const QString board = BoardCellText(s_, deductions_, odds_);
   if (board_->accessibleName() != board) board_->setAccessibleName(board);
   const QString stock = StockSlotText(s_);
   if (stock_->accessibleName() != stock) stock_->setAccessibleName(stock);

@@ -21,9 +21,9 @@ enum class KeyAction { None, Left, Right, Up, Down, Act, Cancel, Switch };
 KeyAction KeyActionOf(int qtKey);
 
 // What accessibility reads of the cell under each cursor; an enemy piece
-// adds the player's note on it and, with deductions, the types it may
-// still be.
-QString BoardCellText(const GameState& s, bool deductions = false);
+// adds the player's note on it, with deductions the types it may still be,
+// and with odds how an attack of the selected piece on it would end.
+QString BoardCellText(const GameState& s, bool deductions = false, bool odds = false);
 QString StockSlotText(const GameState& s);
 
 class KeyboardPlay {
@@ -48,6 +48,7 @@ class KeyboardPlay {
   void Announce();
   // The board's text reads the deductions too (the view shows them).
   void SpeakDeductions(bool on) { deductions_ = on; }
+  void SpeakOdds(bool on) { odds_ = on; }
 
  private:
   void MoveBoardCursor(int dx, int dy);
@@ -62,6 +63,7 @@ class KeyboardPlay {
   BoardPress press_;
   Long stockX_ = 0, stockY_ = 0;  // kept also where the stock shows no cursor
   bool deductions_ = false;
+  bool odds_ = false;
 };
 
 }  // namespace velmora

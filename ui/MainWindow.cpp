@@ -23,6 +23,7 @@
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementMenu.h"
+#include "ui/BattleOddsView.h"
 #include "ui/ConfigDialog.h"
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
@@ -97,9 +98,14 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
     if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
     DrawNotes(painter, state_);
     if (view_.deductions) DrawDeductions(painter, state_);
+    if (view_.battleOdds) DrawBattleOdds(painter, state_);
   });
   board_->SetToolTip([this](int x, int y) {
-    return view_.deductions ? DeductionTip(state_, x / kCell + 1, y / kCell + 1) : QString();
+    const Long cx = x / kCell + 1, cy = y / kCell + 1;
+    QStringList tips{view_.battleOdds ? BattleOddsTip(state_, cx, cy) : QString(),
+                     view_.deductions ? DeductionTip(state_, cx, cy) : QString()};
+    tips.removeAll(QString());
+    return tips.join('\n');
   });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
@@ -335,6 +341,7 @@ void MainWindow::ApplyView() {
   status_->setVisible(view_.statusBar);
   ApplyReveal();
   keys_->SpeakDeductions(view_.deductions);
+  keys_->SpeakOdds(view_.battleOdds);
   keys_->Announce();
   board_->update();
   adjustSize();

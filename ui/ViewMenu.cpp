@@ -15,6 +15,7 @@ constexpr ViewItemDef kViewItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "終局時に敵のこまを表示"), "RevealAtEnd",
      &ViewOptions::revealAtEnd},
     {QT_TRANSLATE_NOOP("ViewMenu", "敵のこまの推測"), "ShowDeductions", &ViewOptions::deductions},
+    {QT_TRANSLATE_NOOP("ViewMenu", "戦闘の見込み"), "ShowBattleOdds", &ViewOptions::battleOdds},
 };
 
 }  // namespace

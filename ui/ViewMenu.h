@@ -15,6 +15,7 @@ struct ViewOptions {
   bool statusBar = true;    // the status bar under the board and the log
   bool revealAtEnd = true;  // the computer's pieces show their types behind the end box
   bool deductions = false;  // what the player can tell of each enemy piece
+  bool battleOdds = true;   // the odds of attacking each enemy piece in reach
 };
 
 struct ViewItemDef {

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>BattleOddsView</name>
+    <message>
+        <source>勝ち %1%・負け %2%・相討ち %3%</source>
+        <translation>Win %1% · Lose %2% · Both lost %3%</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>使い方: velmora [--help] [--version]
@@ -1234,6 +1241,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
     <message>
         <source>敵のこまの推測</source>
         <translation>Deduce the enemy&apos;s pieces</translation>
+    </message>
+    <message>
+        <source>戦闘の見込み</source>
+        <translation>Battle odds</translation>
     </message>
 </context>
 <context>
