@@ -28,9 +28,10 @@ BattleOdds Odds(const GameState& s, Long attackerType, TypeMask candidates,
     odds.weight[end] += unaccounted[static_cast<std::size_t>(t)];
     ++each[end];
   }
-  // A type that all that is left may be is certain however many of it are
-  // pinned down, and counts read only as bounds (a placement file may hold
-  // fewer pieces) may weigh nothing at all: each type then counts once.
+  // A piece pinned down to its type is that type, also when it is the last
+  // of them and its count weighs nothing; and counts that are only bounds (a
+  // placement file may hold fewer pieces) may weigh nothing at all: each
+  // type then counts once.
   if (odds.Total() == 0) odds.weight = each;
   return odds;
 }
