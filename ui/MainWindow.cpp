@@ -27,8 +27,10 @@
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
+#include "ui/HelpMenu.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
+#include "ui/PieceTips.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/RevealNames.h"
 #include "ui/StatisticsStore.h"
@@ -99,7 +101,9 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
     if (view_.deductions) DrawDeductions(painter, state_);
   });
   board_->SetToolTip([this](int x, int y) {
-    return view_.deductions ? DeductionTip(state_, x / kCell + 1, y / kCell + 1) : QString();
+    const Long cellX = x / kCell + 1, cellY = y / kCell + 1;
+    if (QString own = PieceTip(state_, cellX, cellY); !own.isEmpty()) return own;
+    return view_.deductions ? DeductionTip(state_, cellX, cellY) : QString();
   });
   board_->SetMouseMove([this](int button, int shift, int x, int y) {
     RunHandler([&] { BanFR_MouseMove(state_, platform_, button, shift, x, y); });
@@ -137,6 +141,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   BuildMenus();
   BuildViewMenu();
   BuildRecordMenu();
+  BuildHelpMenu(menuBar(), this, state_, surfaces_);
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
