@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -23,6 +25,8 @@ struct Texts {
 };
 
 constexpr Rgb kTileBackground = 0xFFFFFFFFu;
+// What the window's frame and title take beyond the window itself.
+const QSize kWindowFrame(24, 48);
 
 // A verdict as the table writes it, and the colour of its cell.
 struct VerdictLook {
@@ -92,7 +96,6 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(pages_);
-  resize(1000, 720);
 }
 
 void HelpWindow::ShowGame(const GameState& s, const Surface& sheet) {
@@ -130,6 +133,23 @@ void HelpWindow::ShowGame(const GameState& s, const Surface& sheet) {
   }
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
+  if (!isVisible()) FitTable();
+}
+
+// The window opens as large as the whole table wants, as far as the screen
+// allows; after that its size is the player's.
+void HelpWindow::FitTable() {
+  const int frame = 2 * table_->frameWidth();
+  // Room for the scroll bar a short screen gives the rows.
+  const int bar = table_->verticalScrollBar()->sizeHint().width();
+  table_->setMinimumSize(
+      table_->horizontalHeader()->length() + frame + bar,
+      table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
+  QSize wanted = sizeHint();
+  table_->setMinimumSize(0, 0);
+  if (const QScreen* screen = this->screen())
+    wanted = wanted.boundedTo(screen->availableGeometry().size() - kWindowFrame);
+  resize(wanted);
 }
 
 }  // namespace velmora

@@ -32,6 +32,8 @@ class HelpWindow : public QWidget {
   enum Column { Name = 0, Count, Range, Flies, FirstDefender };
 
  private:
+  void FitTable();
+
   QTabWidget* pages_ = nullptr;
   QTextBrowser* rules_ = nullptr;
   QTableWidget* table_ = nullptr;
