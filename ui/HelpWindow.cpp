@@ -72,6 +72,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   pages_ = new QTabWidget(this);
   rules_ = new QTextBrowser(pages_);
   rules_->setAccessibleName(Texts::tr("ルール"));
+  rules_->setHtml(RulesHtml());
   pages_->addTab(rules_, Texts::tr("ルール"));
 
   auto* piecesPage = new QWidget(pages_);
@@ -82,6 +83,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   legend->setWordWrap(true);
   table_ = new QTableWidget(piecesPage);
   table_->setAccessibleName(Texts::tr("こまの一覧"));
+  table_->setAccessibleDescription(legend->text());
   table_->setRowCount(kLastType);
   table_->setColumnCount(FirstDefender + kLastType);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,8 +101,6 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void HelpWindow::ShowGame(const GameState& s, const Surface& sheet) {
-  rules_->setHtml(RulesHtml());
-
   // The items are replaced in their cells, never cleared: what a screen
   // reader holds of a cell stays the cell.
   QStringList heads{Texts::tr("こま"), Texts::tr("数"), Texts::tr("移動"), Texts::tr("飛行")};

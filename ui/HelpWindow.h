@@ -20,8 +20,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* owner);
 
-  // The rules, and the table from the state's tables and the sprite sheet's
-  // tiles of the player's pieces.
+  // The table from the state's tables and the sprite sheet's tiles of the
+  // player's pieces.
   void ShowGame(const GameState& s, const Surface& sheet);
 
   QTabWidget* Pages() const { return pages_; }
