@@ -188,8 +188,8 @@ void CheckMenuBar(const QImage& img, const Window& win, const char* shot) {
       "most repeated %d times\n",
       shot, win.MenuHeight(), captions, total, distinct, most);
   Check(win.MenuHeight() >= 12 && win.MenuHeight() <= 80, std::string(shot) + ": menu bar height");
-  Check(captions == 5, std::string(shot) + ": five menu captions");
-  // こま配置(K) ｹﾞｰﾑ(G) 設定(C) 表示(V) 記録(L): a few dozen cells.
+  Check(captions == 6, std::string(shot) + ": six menu captions");
+  // こま配置(K) ｹﾞｰﾑ(G) 設定(C) 表示(V) 記録(L) ヘルプ(H): a few dozen cells.
   Check(total >= 12,
         std::string(shot) +
             ": menu captions are drawn as separate glyphs (not blank, no run of boxes)");

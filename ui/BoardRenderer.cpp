@@ -29,17 +29,6 @@ void MarkerFrame(Surface& s, int a, int b, int colour) {
   }
 }
 
-// A piece is its mask OR-ed in, then its picture AND-ed over it, so the
-// sheet decides where the background shows through. Division and remainder
-// truncate like the board codes' own Mod and \, and BitBlt clips whatever a
-// stray code would address off the sheet.
-void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code) {
-  const int sx = KomaType(code) * kCell;
-  const int sy = SideOf(code) * kCell;
-  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy + kMaskOffset, SRCPAINT);
-  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy, SRCAND);
-}
-
 // Copies a picture to the top left of the back buffer; a picture that does
 // not cover the whole block leaves the rest black, never last call's pixels.
 void CopyPicture(Surface& dst, int x, int y, int width, int height, const Surface& picture) {
@@ -66,6 +55,15 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
 }
 
 }  // namespace
+
+// Division and remainder truncate like the board codes' own Mod and \, and
+// BitBlt clips whatever a stray code would address off the sheet.
+void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code) {
+  const int sx = KomaType(code) * kCell;
+  const int sy = SideOf(code) * kCell;
+  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy + kMaskOffset, SRCPAINT);
+  BitBlt(dst, a, b, kCell, kCell, sheet, sx, sy, SRCAND);
+}
 
 Integer ShownSelection(const GameState& s) {
   // Only the player's own selection is shown. The computer's piece is still

@@ -34,6 +34,10 @@ constexpr int kSpriteSheetMinHeight = 160;
 // A reveal sheet large enough to hold the computer's row of tiles.
 bool RevealSheetUsable(const Surface& sheet);
 
+// The tile of a board code at (a, b): its mask OR-ed in, then its picture
+// AND-ed over it, so the sheet decides where the background shows through.
+void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code);
+
 // The selection the board shows: the player's, in a game that goes on.
 Integer ShownSelection(const GameState& s);
 

@@ -9,6 +9,7 @@
 #include "setup/Placement.h"
 #include "ui/BattleOddsView.h"
 #include "ui/DeductionView.h"
+#include "ui/PieceTips.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -172,6 +173,9 @@ bool KeyboardPlay::SwitchTo(SurfaceView* view) {
 void KeyboardPlay::Announce() {
   const QString board = BoardCellText(s_, deductions_, odds_);
   if (board_->accessibleName() != board) board_->setAccessibleName(board);
+  // The player's own piece under the cursor tells its powers, as its tooltip does.
+  const QString powers = PieceTip(s_, s_.CurX, s_.CurY);
+  if (board_->accessibleDescription() != powers) board_->setAccessibleDescription(powers);
   const QString stock = StockSlotText(s_);
   if (stock_->accessibleName() != stock) stock_->setAccessibleName(stock);
 }

@@ -28,8 +28,10 @@
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
+#include "ui/HelpMenu.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
+#include "ui/PieceTips.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/RevealNames.h"
 #include "ui/StatisticsStore.h"
@@ -102,6 +104,8 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   });
   board_->SetToolTip([this](int x, int y) {
     const Long cx = x / kCell + 1, cy = y / kCell + 1;
+    // the player's own piece tells its powers; an enemy cell its odds and deductions
+    if (QString own = PieceTip(state_, cx, cy); !own.isEmpty()) return own;
     QStringList tips{view_.battleOdds ? BattleOddsTip(state_, cx, cy) : QString(),
                      view_.deductions ? DeductionTip(state_, cx, cy) : QString()};
     tips.removeAll(QString());
@@ -143,6 +147,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   BuildMenus();
   BuildViewMenu();
   BuildRecordMenu();
+  BuildHelpMenu(menuBar(), this, state_, surfaces_);
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -14,6 +14,7 @@
 #include "ui/DeductionView.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/MainWindow.h"
+#include "ui/PieceTips.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -134,7 +135,8 @@ TEST(DeductionView, TheViewItemShowsTheDeductionsOverTheBoard) {
   EXPECT_TRUE(w.View().deductions);
   EXPECT_EQ(StoredOption(), QStringLiteral("1"));
   EXPECT_EQ(TipAt(w.Board(), 2, 3), DeductionTip(s, 2, 3));
-  EXPECT_TRUE(TipAt(w.Board(), 6, 9).isEmpty());
+  // The player's own piece tells its powers, never a deduction.
+  EXPECT_EQ(TipAt(w.Board(), 6, 9), PieceTip(s, 6, 9));
   EXPECT_EQ(board->text(QAccessible::Name),
             QStringLiteral("3列3行 敵 推測 ") + PossibleTypes(s, 3, 3));
   const QRgb deduced = BandPixel(w.Board(), 3, 3);

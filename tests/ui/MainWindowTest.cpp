@@ -78,12 +78,12 @@ TEST(MainWindow, TimersStartAsTheTurnClockNeeds) {
 
 TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
   MainWindow w;
-  // The game's three menus, then the view menu and the record menu.
-  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)", "表示(&V)",
-                                                "記録(&L)"};
+  // The game's three menus, then the view menu, the record menu and the help.
+  const std::vector<std::string> topCaptions = {"こま配置(&K)", "ｹﾞｰﾑ(&G)", "設定(&C)",
+                                                "表示(&V)",     "記録(&L)", "ヘルプ(&H)"};
   const QList<QAction*> top = w.menuBar()->actions();
-  ASSERT_EQ(top.size(), 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
+  ASSERT_EQ(top.size(), static_cast<int>(topCaptions.size()));
+  for (int i = 0; i < top.size(); ++i) EXPECT_EQ(top[i]->text().toStdString(), topCaptions[i]);
   EXPECT_EQ(top[3]->menu(), w.ViewMenu());
   EXPECT_EQ(top[4]->menu(), w.RecordMenu());
 

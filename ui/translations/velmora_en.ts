@@ -708,6 +708,151 @@ See man 6 velmora for more.
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+</context>
+<context>
+    <name>HelpText</name>
+    <message>
+        <source>海</source>
+        <translation>The sea</translation>
+    </message>
+    <message>
+        <source>海は%1×%1のマスです。上が敵（コンピュータ）の側、下があなたの側です。あなたは%2行目から%3行目にこまを並べ、コンピュータは同じこまを%4行目から%5行目に無作為に並べます。敵のこまはどれも同じに見え、種類は分かりません。</source>
+        <translation>The sea has %1 × %1 cells. The enemy (the computer) holds the top, you the bottom. You set up your pieces on rows %2 to %3; the computer sets up the same pieces at random on rows %4 to %5. Its pieces all look alike: you do not see their types.</translation>
+    </message>
+    <message>
+        <source>島と二つの水路</source>
+        <translation>The island and its two channels</translation>
+    </message>
+    <message>
+        <source>真ん中の%1行目は島です。船が渡れるのは%2列と%3列の二つの水路だけです。水路の前のマス（%2列と%3列の%4行目）には、こまを置けません。航空機は島の上も飛び越えます。設定の「中央の島を無視」で%1行目のすべてが開きます（こまを配置している間だけ変えられます）。</source>
+        <translation>Row %1 in the middle is an island. Ships cross it only through the two channels, in columns %2 and %3. The cells in front of the channels (columns %2 and %3 of row %4) take no piece at set-up. Aircraft fly over the island. The setting “Ignore the central island” opens the whole of row %1 (it can be changed only while you place your fleet).</translation>
+    </message>
+    <message>
+        <source>本土</source>
+        <translation>The home rows</translation>
+    </message>
+    <message>
+        <source>%1行目は敵の本土、%2行目はあなたの本土です。本土に入れるのは輸送船と航空機だけで、本土にはこまを置けません。</source>
+        <translation>Row %1 is the enemy’s home row, row %2 yours. Only transports and aircraft may enter a home row, and no piece is set up there.</translation>
+    </message>
+    <message>
+        <source>一手の進め方</source>
+        <translation>A move</translation>
+    </message>
+    <message>
+        <source>自分の番に、自軍のこまを一つ選ぶと、動ける先が赤くなります。そのどれかを選ぶと動きます。こまは上下左右のマスへ一歩ずつ、移動力の歩数まで進みます。通り道は空いた海だけですが、潜水艦はどちらの側のものでも道をふさがず、航空機はすべてを飛び越えます。敵のこまへは進めますが、その先へは通れません。移動力が0のこま（機雷）は動きません。</source>
+        <translation>In your turn, choose one of your pieces: the cells it can reach turn red. Choose one of them and the piece moves there. A piece moves up to its range in steps to the four neighbouring cells, through empty sea only; submarines of either side do not block the way, and aircraft fly over everything. An enemy piece can be attacked, but it blocks the way beyond it. A piece of range 0 (the mine) never moves.</translation>
+    </message>
+    <message>
+        <source>戦闘</source>
+        <translation>Battles</translation>
+    </message>
+    <message>
+        <source>敵のこまのいるマスへ動くと戦闘です。結果は勝敗表で、攻めたこま（動いたこま）と守るこまの種類で決まります。攻めたこまが勝てば、守るこまは沈み、攻めたこまがそのマスに入ります。負ければ攻めたこまが沈み、相討ちなら両方とも沈みます。同じ二つの種類でも、どちらが攻めるかで結果が変わります。「こまの一覧」の表で確かめてください。自軍のこまの上にマウスを置くと、そのこまの強さも出ます。戦闘の知らせは、敵のこまについては航空機か艦船かだけを伝えます。</source>
+        <translation>Moving onto an enemy piece is a battle. The result table decides it by the types of the attacker (the piece that moves) and of the defender. If the attacker wins, the defender is lost and the attacker takes its cell; if it loses, the attacker is lost; if both are lost, both cells are empty. The same two types may fare differently depending on which one attacks: see the table on the page “The pieces”. Hovering one of your own pieces tells its powers too. The battle reports tell of an enemy piece only whether it was an aircraft or a ship.</translation>
+    </message>
+    <message>
+        <source>ゲームの終わり</source>
+        <translation>The end of a game</translation>
+    </message>
+    <message>
+        <source>一手ごとに、次の順に調べ、最初に当てはまったもので終わります。</source>
+        <translation>After every move these rules are tried in this order; the first that holds ends the game.</translation>
+    </message>
+    <message>
+        <source>両軍とも、動けるこま（移動力が0でないこま）が自陣（あなたは%1行目から%2行目、敵は%3行目から%4行目）に一つもなければ引き分けです。</source>
+        <translation>A draw when neither side has a piece that can move (range above 0) left in its own half (yours rows %1 to %2, the enemy’s rows %3 to %4).</translation>
+    </message>
+    <message>
+        <source>あなたに動けるこまが一つもなければ、あなたの負けです。</source>
+        <translation>You lose when you have no piece left that can move.</translation>
+    </message>
+    <message>
+        <source>敵に動けるこまが一つもなければ、あなたの勝ちです。</source>
+        <translation>You win when the enemy has no piece left that can move.</translation>
+    </message>
+    <message>
+        <source>あなたの輸送船が%1行目に入れば、あなたの勝ちです。</source>
+        <translation>You win when one of your transports enters row %1.</translation>
+    </message>
+    <message>
+        <source>敵の輸送船が%1行目に入れば、あなたの負けです。</source>
+        <translation>You lose when one of the enemy’s transports enters row %1.</translation>
+    </message>
+    <message>
+        <source>どれにも当てはまらなくても、次に指す側に、動けるこまはあるのにどれも行き先がない（味方のこまや機雷、海の端、島に囲まれている）ときは、その側の負けです。ゲームを始めたときや、ファイルから続けるときも同じです。</source>
+        <translation>When none of these holds, the side to move next loses if it has pieces that could move but none of them can go anywhere (walled in by its own pieces, mines among them, the edge of the sea or the island). The same holds when a game starts, or goes on from a file.</translation>
+    </message>
+    <message>
+        <source>両軍とも%1手ずつ戦闘がないと、引き分けにするか尋ねます。「はい」で引き分け、「いいえ」で続け、また%1手ずつ戦闘がなければ、もう一度尋ねます。ｹﾞｰﾑの「投了」で負けを認めることもできます。</source>
+        <translation>When neither side has fought a battle for %1 moves a side, the game offers you a draw: Yes ends it as a draw, No plays on, and the offer comes again after another %1 quiet moves a side. You may also give up the game with Resign in the Game menu.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>勝</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>負</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>相討ち</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>行のこまが攻め、列のこまが守ります。勝：攻めたこまが勝ち、守るこまが沈みます。負：攻めたこまが沈みます。相討ち：両方とも沈みます。—：動かないので攻めません。</source>
+        <translation>The piece of the row attacks, the piece of the column defends. Win: the attacker wins and the defender is lost. Loss: the attacker is lost. Both: both are lost. —: the piece never moves, so it never attacks.</translation>
+    </message>
+    <message>
+        <source>こまの一覧</source>
+        <translation>The pieces</translation>
+    </message>
+    <message>
+        <source>こま</source>
+        <translation>Piece</translation>
+    </message>
+    <message>
+        <source>数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>飛行</source>
+        <translation>Flies</translation>
+    </message>
+    <message>
+        <source>はい</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>KeyboardPlay</name>
     <message>
         <source>盤</source>
@@ -781,6 +926,49 @@ See man 6 velmora for more.
     <message>
         <source>メモを消す</source>
         <translation>Clear the note</translation>
+    </message>
+</context>
+<context>
+    <name>PieceTips</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>攻めて勝つ：%1</source>
+        <translation>Attacking, beats: %1</translation>
+    </message>
+    <message>
+        <source>攻めて負ける：%1</source>
+        <translation>Attacking, loses to: %1</translation>
+    </message>
+    <message>
+        <source>攻めて相討ち：%1</source>
+        <translation>Attacking, both lost with: %1</translation>
+    </message>
+    <message>
+        <source>攻められて勝つ：%1</source>
+        <translation>Attacked, beats: %1</translation>
+    </message>
+    <message>
+        <source>攻められて負ける：%1</source>
+        <translation>Attacked, loses to: %1</translation>
+    </message>
+    <message>
+        <source>攻められて相討ち：%1</source>
+        <translation>Attacked, both lost with: %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;移動 %2</source>
+        <translation>%1, range %2</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;動きません</source>
+        <translation>%1, never moves</translation>
+    </message>
+    <message>
+        <source>（飛行）</source>
+        <translation> (flies)</translation>
     </message>
 </context>
 <context>
