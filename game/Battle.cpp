@@ -9,7 +9,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kSeparator = "+--------------------+";
 
 // What stands on the destination after a battle with this result code.
 Long Outcome(Integer code, Long attacker, Long defender) {
@@ -58,7 +57,7 @@ void KeepNewestEntries(std::string& log) {
   if (log.size() <= kBattleLogLimit) return;
   const std::size_t fits = FittingBytes(log, kBattleLogLimit);
   if (fits == log.size()) return;
-  const std::string entryEnd = std::string(kSeparator) + kCrLf;
+  const std::string entryEnd = std::string(kLogSeparator) + kCrLf;
   for (const std::string& end : {entryEnd, std::string(kCrLf)}) {
     if (fits < end.size()) continue;
     const std::size_t at = log.rfind(end, fits - end.size());
@@ -114,17 +113,17 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   Step([&] {
     switch (ReportFor(code, playersMove)) {
       case Report::PlayerLost:
-        s.MsgHead = "敵軍勝利";
+        s.MsgHead = VELMORA_TEXT("CoreText", "敵軍勝利");
         s.MsgTail = "で敵軍と戦闘";
         setLine("が敵" + e + "により" + (myAircraft ? "撃墜" : "撃沈") + kCrLf);
         break;
       case Report::PlayerWon:
-        s.MsgHead = "自軍勝利";
+        s.MsgHead = VELMORA_TEXT("CoreText", "自軍勝利");
         s.MsgTail = "で敵軍と戦闘";
         setLine(std::string("が敵") + (theirAircraft ? "航空機を撃墜" : "艦船を撃沈") + kCrLf);
         break;
       case Report::BothLost:
-        s.MsgHead = "相討ち";
+        s.MsgHead = VELMORA_TEXT("CoreText", "相討ち");
         s.MsgTail = "で敵軍と戦闘";
         setLine(std::string("が敵") + (theirAircraft ? "航空機と相討ち" : "艦船と相討ち") + kCrLf);
         break;
@@ -136,7 +135,7 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
       case Report::EnemyAdvances:
         s.MsgHead.clear();
         s.MsgTail = "へ敵軍が進軍";
-        s.MsgLine = "敵" + e + "が移動";
+        s.MsgLine = theirAircraft ? kEnemyAircraftMoved : kEnemyShipMoved;
         break;
     }
   });
@@ -146,7 +145,7 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   });
   // The newest entry stands on top of the log.
   Step([&] {
-    s.LogText.insert(0, s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kSeparator + kCrLf);
+    s.LogText.insert(0, s.LogSea + s.MsgTail + kCrLf + s.MsgLine + kLogSeparator + kCrLf);
     KeepNewestEntries(s.LogText);
   });
 

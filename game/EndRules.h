@@ -7,16 +7,13 @@
 #include <span>
 #include <string_view>
 
+#include "game/CoreText.h"
 #include "game/EndRule.h"
 
 namespace velmora {
 
 // Abandoned: a game given up without a result, neither won nor lost.
 enum class Outcome { None, Won, Lost, Drawn, Abandoned };
-
-// The ui translates a row's label and status line in the context named here,
-// where lupdate finds them; the core keeps them plain UTF-8.
-#define VELMORA_END_TEXT(context, text) text
 
 struct EndRuleRow {
   EndRule rule;
@@ -45,11 +42,14 @@ std::string_view EndRuleName(EndRule rule);
 std::optional<EndRule> EndRuleFromName(std::string_view name);
 
 // Texts that tests and the match runner's scripted players look for.
-inline constexpr const char* kMsgPlayerNoMove = "自軍の駒はどれも動けません。投了します";
-inline constexpr const char* kMsgComNoMove = "相手の駒はどれも動けなくなりました。";
-inline constexpr const char* kMsgStallDraw = "引き分けに合意しました。";
-inline constexpr const char* kTitleDraw = "引き分けです";
-inline constexpr const char* kResignedText = "投了しました";
-inline constexpr const char* kAbandonedText = "こま配置モードへ戻って中断しました";
+inline constexpr const char* kMsgPlayerNoMove =
+    VELMORA_TEXT("CoreText", "自軍の駒はどれも動けません。投了します");
+inline constexpr const char* kMsgComNoMove =
+    VELMORA_TEXT("CoreText", "相手の駒はどれも動けなくなりました。");
+inline constexpr const char* kMsgStallDraw = VELMORA_TEXT("CoreText", "引き分けに合意しました。");
+inline constexpr const char* kTitleDraw = VELMORA_TEXT("CoreText", "引き分けです");
+inline constexpr const char* kResignedText = VELMORA_TEXT("CoreText", "投了しました");
+inline constexpr const char* kAbandonedText =
+    VELMORA_TEXT("CoreText", "こま配置モードへ戻って中断しました");
 
 }  // namespace velmora

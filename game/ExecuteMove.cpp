@@ -5,6 +5,7 @@
 
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
+#include "game/CoreText.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
@@ -77,7 +78,9 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
 
   if (!InBan(s.CurX, s.CurY) || s.MoveMap[s.CurX][s.CurY] <= 0) {
     // The selection stays; the computer's attempt is refused silently.
-    if (s.PlayerTurn) p.MsgBox(s.PlaceMode ? "配置できません" : "移動できません");
+    if (s.PlayerTurn)
+      p.MsgBox(s.PlaceMode ? VELMORA_TEXT("CoreText", "配置できません")
+                           : VELMORA_TEXT("CoreText", "移動できません"));
     return {MoveResult::Refused, {}, {}};
   }
 

@@ -36,22 +36,25 @@ struct Trouble {
   std::string reason;
 };
 
-const Trouble kMissing{kFileNotFoundError, "ファイルが見つかりません"};
-const Trouble kNoFolder{76, "フォルダーが見つかりません"};
-const Trouble kFolder{52, "ファイルではありません（フォルダーです）"};
-const Trouble kSpecial{68, "通常のファイルではありません（デバイスや名前付きパイプなど）"};
-const Trouble kDenied{70, "アクセスが許可されていません"};
-const Trouble kDiskFull{61, "ディスクの空き容量が足りません"};
+const Trouble kMissing{kFileNotFoundError, VELMORA_TEXT("CoreText", "ファイルが見つかりません")};
+const Trouble kNoFolder{76, VELMORA_TEXT("CoreText", "フォルダーが見つかりません")};
+const Trouble kFolder{52, VELMORA_TEXT("CoreText", "ファイルではありません（フォルダーです）")};
+const Trouble kSpecial{
+    68, VELMORA_TEXT("CoreText", "通常のファイルではありません（デバイスや名前付きパイプなど）")};
+const Trouble kDenied{70, VELMORA_TEXT("CoreText", "アクセスが許可されていません")};
+const Trouble kDiskFull{61, VELMORA_TEXT("CoreText", "ディスクの空き容量が足りません")};
 
 enum class Access { Read, Write };
 
 // A load speaks of reading, a save of writing.
 FileError Failed(Access access, const Trouble& trouble, const std::string& path) {
-  const char* verb = access == Access::Read ? "読み込みできません" : "書き込みできません";
-  return {trouble.number, std::string(verb) + "（" + trouble.reason + "）: " + path};
+  const char* text = access == Access::Read ? kCannotReadText : kCannotWriteText;
+  return {trouble.number, Fill(text, {trouble.reason, path})};
 }
 
-FileError EmptyPath() { return {kPathFileAccessError, "パス名またはファイル名が無効です: (空)"}; }
+FileError EmptyPath() {
+  return {kPathFileAccessError, VELMORA_TEXT("CoreText", "パス名またはファイル名が無効です: (空)")};
+}
 
 namespace fs = std::filesystem;
 
@@ -73,7 +76,7 @@ Trouble FromErrno(int e, const std::string& path) {
     case EROFS: return kDenied;
     case ENOSPC:
     case EDQUOT: return kDiskFull;
-    default: return {57, "デバイス I/O エラーです: " + std::string(std::strerror(e))};
+    default: return {57, Fill(kIoErrorText, {std::strerror(e)})};
   }
 }
 
@@ -82,12 +85,10 @@ Trouble NotARegularFile(const struct stat& st) { return S_ISDIR(st.st_mode) ? kF
 std::string SizeText(std::size_t bytes) {
   if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
   if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
-  return std::to_string(bytes) + " バイト";
+  return Fill(kBytesText, {std::to_string(bytes)});
 }
 
-Trouble TooLarge(std::size_t maxBytes) {
-  return {57, "ファイルが大きすぎます（" + SizeText(maxBytes) + "まで）"};
-}
+Trouble TooLarge(std::size_t maxBytes) { return {57, Fill(kTooLargeText, {SizeText(maxBytes)})}; }
 
 // A run of CRs before an LF is one line end (a CR LF file written once more
 // in text mode has CR CR LF); any other CR ends a line by itself. So no line
@@ -250,8 +251,7 @@ bool SplitCp932Lines(const std::string& text, std::vector<std::string>& lines, F
     std::size_t next = 0;
     const std::size_t end = LineEnd(text, start, next);
     if (!DecodeCp932(text.substr(start, end - start), line)) {
-      error = {62, std::to_string(lines.size() + 1) +
-                       "行目がコードページ 932（シフトJIS）の文字として読めません"};
+      error = {62, Fill(kNotCp932Text, {std::to_string(lines.size() + 1)})};
       return false;
     }
     lines.push_back(line);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CoreText.h"
 #include "game/Platform.h"
 
 namespace velmora::files {
@@ -18,6 +19,19 @@ namespace velmora::files {
 // 484 bytes) are small; a larger file is refused before it is read, so that
 // no file can make the game allocate much.
 inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
+
+// The errors' texts that are filled with a reason, a path, a size or a line;
+// the window translates each by its pattern.
+inline constexpr const char* kCannotReadText =
+    VELMORA_TEXT("CoreText", "読み込みできません（%1）: %2");
+inline constexpr const char* kCannotWriteText =
+    VELMORA_TEXT("CoreText", "書き込みできません（%1）: %2");
+inline constexpr const char* kIoErrorText = VELMORA_TEXT("CoreText", "デバイス I/O エラーです: %1");
+inline constexpr const char* kTooLargeText =
+    VELMORA_TEXT("CoreText", "ファイルが大きすぎます（%1まで）");
+inline constexpr const char* kBytesText = VELMORA_TEXT("CoreText", "%1 バイト");
+inline constexpr const char* kNotCp932Text =
+    VELMORA_TEXT("CoreText", "%1行目がコードページ 932（シフトJIS）の文字として読めません");
 
 // Reads a regular file of at most maxBytes bytes. A folder, a FIFO, a device
 // and a larger file are refused without reading them.

@@ -6,6 +6,7 @@
 
 #include "game/GameSummary.h"
 #include "game/RecordLines.h"
+#include "game/RecordTexts.h"
 #include "game/ResumeState.h"
 #include "game/ThinkSteps.h"
 
@@ -63,12 +64,13 @@ constexpr Line<Item> MakeLine(const char* keyword, const char* what, Fields fiel
 
 // The lines of the record, in the order they stand.
 const Line<GameRecord> kData =
-    MakeLine<GameRecord>("data", "\"data 要約(16進8桁) ファイル名\"", [](auto& v, auto& r, Long) {
-      v.Hex("DIGEST", r.dataDigest);
-      v.Text("NAME", r.dataName);
-    });
+    MakeLine<GameRecord>("data", VELMORA_TEXT("CoreText", "\"data 要約(16進8桁) ファイル名\""),
+                         [](auto& v, auto& r, Long) {
+                           v.Hex("DIGEST", r.dataDigest);
+                           v.Text("NAME", r.dataName);
+                         });
 const Line<GameRecord> kType = MakeLine<GameRecord>(
-    "type", "\"type %1 移動力(0～9) 数(0～9) 名前\"",
+    "type", record::kTypeForm,
     [](auto& v, auto& r, Long t) {
       v.Index("T", t);
       v.Number("RANGE", r.range[t], 0, kDigitHi);
@@ -77,45 +79,54 @@ const Line<GameRecord> kType = MakeLine<GameRecord>(
     },
     1, kLastType);
 const Line<GameRecord> kKekka = MakeLine<GameRecord>(
-    "kekka", "\"kekka %1\" と16の結果コード(0～9)",
+    "kekka", record::kKekkaForm,
     [](auto& v, auto& r, Long a) {
       v.Index("A", a);
       v.Run("R", r.kekka[a], 0, 9);
     },
     0, 15);
+// A choice of forms, put together as the refusal's other choices are.
+const std::string kFirstForms = Fill(record::kOneOfTwo, {"\"first player\"", "\"first computer\""});
+const std::string kFleetForms = Fill(record::kOneOfTwo, {"\"fleet whole\"", "\"fleet part\""});
+const std::string kAfterMoveForms =
+    Fill(record::kOneOfThree, {"\"move\"", "\"note\"", record::kTakeBacksForm});
 const Line<GameRecord> kFirst = MakeLine<GameRecord>(
-    "first", "\"first player\" か \"first computer\"",
+    "first", kFirstForms.c_str(),
     [](auto& v, auto& r, Long) { v.Word("SIDE", r.playerFirst, "player", "computer"); });
-const Line<GameRecord> kOptions =
-    MakeLine<GameRecord>("options", "\"options 戦闘ボックス ログ列 結果表 島を無視\" (各 0 か 1)",
-                         [](auto& v, auto& r, Long) {
-                           v.Number("B", r.battleBox, 0, 1);
-                           v.Number("L", r.logColumn, 0, 1);
-                           v.Number("T", r.resultTable, 0, 1);
-                           v.Number("I", r.islandIgnored, 0, 1);
-                         });
+const Line<GameRecord> kOptions = MakeLine<GameRecord>(
+    "options",
+    VELMORA_TEXT("CoreText", "\"options 戦闘ボックス ログ列 結果表 島を無視\" (各 0 か 1)"),
+    [](auto& v, auto& r, Long) {
+      v.Number("B", r.battleBox, 0, 1);
+      v.Number("L", r.logColumn, 0, 1);
+      v.Number("T", r.resultTable, 0, 1);
+      v.Number("I", r.islandIgnored, 0, 1);
+    });
 const Line<GameRecord> kFleet = MakeLine<GameRecord>(
-    "fleet", "\"fleet whole\" か \"fleet part\"",
+    "fleet", kFleetForms.c_str(),
     [](auto& v, auto& r, Long) { v.Word("FLEET", r.fleetWhole, "whole", "part"); });
 const Line<GameRecord> kStartLog =
-    MakeLine<GameRecord>("startlog", "\"startlog 開始時のログ\"",
+    MakeLine<GameRecord>("startlog", VELMORA_TEXT("CoreText", "\"startlog 開始時のログ\""),
                          [](auto& v, auto& r, Long) { v.Text("TEXT", r.startLog); });
 // The cell must be empty and the type within its fleet: the reader checks
 // those against the pieces before it.
 const Line<StartPiece> kPiece = MakeLine<StartPiece>(
-    "piece", "\"piece 列 行 コード\" (空いたマスに1つ)", [](auto& v, auto& p, Long) {
+    "piece", VELMORA_TEXT("CoreText", "\"piece 列 行 コード\" (空いたマスに1つ)"),
+    [](auto& v, auto& p, Long) {
       v.Number("X", p.x, 1, kBoardSize);
       v.Number("Y", p.y, 1, kBoardSize);
       v.Number("CODE", p.code, 1, 31);
     });
-const Line<NoteChange> kNote =
-    MakeLine<NoteChange>("note", "\"note 列 行 種類\"", [](auto& v, auto& n, Long) {
+const Line<NoteChange> kNote = MakeLine<NoteChange>(
+    "note", VELMORA_TEXT("CoreText", "\"note 列 行 種類\""), [](auto& v, auto& n, Long) {
       v.Number("X", n.x, 1, kBoardSize);
       v.Number("Y", n.y, 1, kBoardSize);
       v.Number("TYPE", n.type, 0, kLastType);
     });
 const Line<RecordedMove> kMove = MakeLine<RecordedMove>(
-    "move", "\"move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階\"",
+    "move",
+    VELMORA_TEXT("CoreText",
+                 "\"move player|computer 元列 元行 先列 先行 元コード 先コード 戦闘 結果 段階\""),
     [](auto& v, auto& m, Long) {
       v.Word("SIDE", m.com, "computer", "player");
       v.Number("SX", m.sx, 1, kBoardSize);
@@ -128,15 +139,15 @@ const Line<RecordedMove> kMove = MakeLine<RecordedMove>(
       v.Number("RESULT", m.result, 0, 31);
       v.Check(IsPieceCode(m.mover) && (m.target == 0 || IsPieceCode(m.target)) &&
                   (m.result == 0 || IsPieceCode(m.result)),
-              "(こまのコード)");
+              record::kPieceCodes);
       v.Step("PHASE", m.com, m.phase);
     });
 const Line<GameRecord> kTakeBacks =
-    MakeLine<GameRecord>("takebacks", "\"move\"、\"note\" か \"takebacks 回数\"",
+    MakeLine<GameRecord>("takebacks", kAfterMoveForms.c_str(),
                          [](auto& v, auto& r, Long) { v.Number("N", r.takeBacks, 0, 1000000); });
 // Only for an ended game.
 const Line<GameRecord> kEnd = MakeLine<GameRecord>(
-    "end", "\"end 終わり方(1～%1) 題 文\"",
+    "end", record::kEndForm,
     [](auto& v, auto& r, Long) {
       v.Number("RULE", r.end, 1, LastEndOf(v.version));
       v.Text("TITLE", r.endTitle);
@@ -211,8 +222,8 @@ void WriteRecordLines(Writer& o, const GameRecord& r) {
 
 // The version line: a version this game reads, or the reason it cannot.
 bool ReadVersion(Reader& in, int& version, std::string& why) {
-  const std::string what = std::string("\"") + kRecordMagic + " " + std::to_string(kRecordVersion) +
-                           "\" (Velmoraのゲーム記録)";
+  const std::string what =
+      Fill(record::kVersionForm, {kRecordMagic, std::to_string(kRecordVersion)});
   if (!in.Take(kRecordMagic, 1, what)) return false;
   const std::string_view token = in.Token(0);
   const bool digits = !token.empty() && token.size() <= 9 &&
@@ -223,8 +234,7 @@ bool ReadVersion(Reader& in, int& version, std::string& why) {
     version = static_cast<int>(v);
     return true;
   }
-  why = "この記録は版 " + std::string(token) + " です。このプログラムが読める記録は版 1 から版 " +
-        std::to_string(kRecordVersion) + " までです。";
+  why = Fill(record::kVersionText, {token, std::to_string(kRecordVersion)});
   return false;
 }
 
@@ -251,7 +261,8 @@ bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
   if (!ReadRows(in, version, kData, r) || !ReadRows(in, version, kType, r)) return false;
   Long fleet = 0;
   for (Long t = 1; t <= kLastType; ++t) fleet += r.count[t];
-  if (fleet > kMaxFleet) return in.FailLast("\"type\" の数の合計が30まで");
+  if (fleet > kMaxFleet)
+    return in.FailLast(VELMORA_TEXT("CoreText", "\"type\" の数の合計が30まで"));
   for (const Line<GameRecord>* line : {&kKekka, &kFirst, &kOptions, &kFleet, &kStartLog})
     if (!ReadRows(in, version, *line, r)) return false;
   while (in.Peek(kPiece.keyword)) {
@@ -260,7 +271,7 @@ bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
     const std::string what = WhatOf(kPiece, 0, version);
     if (!IsPieceCode(p.code) || r.start[p.x][p.y] != 0) return in.FailLast(what);
     r.start[p.x][p.y] = p.code;
-    if (!FleetFits(r, p.x, p.y)) return in.FailLast(what + "(各種類は艦隊の数まで)");
+    if (!FleetFits(r, p.x, p.y)) return in.FailLast(Fill(record::kWithinFleet, {what}));
   }
   for (;;) {
     std::vector<NoteChange> notes;
@@ -315,7 +326,7 @@ std::string WriteSavedGame(const GameState& s, const std::string& draws) {
 bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why) {
   out = SavedGame{};
   if (text.size() > kMaxRecordBytes) {
-    why = "記録が大きすぎます";
+    why = VELMORA_TEXT("CoreText", "記録が大きすぎます");
     return false;
   }
   Reader in(text);
@@ -328,14 +339,17 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& why) {
     return false;
   }
   if (ok && in.Peek("resume")) {
-    if (read.record.Ended()) ok = in.Fail("\"fin\"(終わったゲームに続きはありません)");
+    if (read.record.Ended()) ok = in.Fail(Fill(record::kNothingAfterEnd, {"\"fin\""}));
     else
       ok = in.Take("resume", 0, "\"resume\"") &&
            ReadResumeState(in, version, read.record, read.state, read.draws);
     read.resumable = ok;
   }
-  if (ok) ok = in.Take("fin", 0, read.resumable ? "\"fin\"" : "\"resume\" か \"fin\"");
-  if (ok && !in.AtEnd()) ok = in.Fail("記録の終わり(\"fin\" の後には何もありません)");
+  if (ok)
+    ok = in.Take("fin", 0,
+                 read.resumable ? "\"fin\"" : Fill(record::kOneOfTwo, {"\"resume\"", "\"fin\""}));
+  if (ok && !in.AtEnd())
+    ok = in.Fail(VELMORA_TEXT("CoreText", "記録の終わり(\"fin\" の後には何もありません)"));
   if (!ok) {
     why = in.why;
     return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/RecordTexts.h"
 #include "game/ThinkSteps.h"
 
 namespace velmora::record {
@@ -109,14 +110,14 @@ bool Reader::PeekNamed(std::string_view keyword, std::string_view name) const {
 
 bool Reader::Take(std::string_view keyword, int count, const std::string& expected) {
   tokens_.clear();
-  if (AtEnd()) return Fail(expected + "(ここでファイルが終わっています)");
+  if (AtEnd()) return Fail(Fill(kEndsHere, {expected}));
   std::size_t end = text_.find('\n', next_);
   if (end == std::string_view::npos) end = text_.size();
   std::string_view line = text_.substr(next_, end - next_);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (!ValidUtf8(line)) return Fail(expected + "(この行はUTF-8の文字列ではありません)");
+  if (!ValidUtf8(line)) return Fail(Fill(kNotUtf8, {expected}));
   for (const char c : line)
-    if (static_cast<unsigned char>(c) < 0x20) return Fail(expected + "(制御文字があります)");
+    if (static_cast<unsigned char>(c) < 0x20) return Fail(Fill(kControlCharacters, {expected}));
   std::size_t start = 0;
   bool first = true;
   while (start <= line.size()) {
@@ -163,7 +164,7 @@ bool Reader::FailLast(const std::string& expected) {
 bool Reader::Fail(const std::string& expected) { return FailAt(line_, expected); }
 
 bool Reader::FailAt(std::size_t line, const std::string& expected) {
-  why = "記録の" + std::to_string(line) + "行目: " + expected + "が必要です";
+  why = Fill(kLineNeedsText, {std::to_string(line), expected});
   return false;
 }
 
@@ -199,12 +200,12 @@ void FieldReader::Step(const char*, bool com, Long& phase) {
   if (!ok) return;
   const std::string_view step = in_.Token(i_++);
   if (!com) {
-    if (step != "-") ok = in_.FailLast(what_ + "(自軍の手の段階は -)");
+    if (step != "-") ok = in_.FailLast(Fill(kPlayersStep, {what_}));
     else phase = -1;
   } else if (step.size() == 1 && IsComputerStep(step[0] - '0')) {
     phase = step[0] - '0';
   } else {
-    ok = in_.FailLast(what_ + "(段階は 9 0 1 2 3 4 5 8 と 6 のどれか)");
+    ok = in_.FailLast(Fill(kComputersStep, {what_}));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/CoreText.h"
 #include "game/Rules.h"
 
 namespace velmora::record {
@@ -133,9 +134,10 @@ class FieldReader {
   void Word(const char*, bool& v, const char* yes, const char* no);
   // A step of the computer's (9, 0…5, 8 or the search's 6); `-` for the player.
   void Step(const char*, bool com, Long& phase);
-  // What was read so far fits; otherwise the line is refused, `why` after its form.
+  // What was read so far fits; otherwise the line is refused, its form put
+  // into the pattern `why`.
   void Check(bool fits, const char* why) {
-    if (ok && !fits) ok = in_.FailLast(what_ + why);
+    if (ok && !fits) ok = in_.FailLast(Fill(why, {what_}));
   }
 
  private:

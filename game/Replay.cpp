@@ -41,16 +41,17 @@ GameState ReplayStart(const GameRecord& r, const GameState& base) {
 bool ReplayMove(GameState& s, Platform& p, const RecordedMove& m, MoveReport& report,
                 std::string& why) {
   if (s.PlaceMode || s.GameOver) {
-    why = "ゲームは終わっています";
+    why = VELMORA_TEXT("CoreText", "ゲームは終わっています");
     return false;
   }
   for (const NoteChange& n : m.notes) s.Notes[n.x][n.y] = n.type;
   if (m.com != (s.ComTurn != 0)) {
-    why = m.com ? "自軍の手番です" : "敵軍の手番です";
+    why = m.com ? VELMORA_TEXT("CoreText", "自軍の手番です")
+                : VELMORA_TEXT("CoreText", "敵軍の手番です");
     return false;
   }
   if (s.Ban[m.sx][m.sy] != m.mover || s.Ban[m.dx][m.dy] != m.target) {
-    why = "盤面が記録と違います";
+    why = VELMORA_TEXT("CoreText", "盤面が記録と違います");
     return false;
   }
   s.CurX = m.sx;
@@ -60,12 +61,12 @@ bool ReplayMove(GameState& s, Platform& p, const RecordedMove& m, MoveReport& re
   s.CurY = m.dy;
   if (!s.Selected || s.MoveMap[m.dx][m.dy] <= 0) {
     s.Selected = False;
-    why = "その手は指せません";
+    why = VELMORA_TEXT("CoreText", "その手は指せません");
     return false;
   }
   report = ExecuteMove(s, p);
   if (s.Ban[m.dx][m.dy] != m.result || s.BattleCode != m.battle) {
-    why = "戦闘の結果が記録と違います";
+    why = VELMORA_TEXT("CoreText", "戦闘の結果が記録と違います");
     return false;
   }
   return true;
@@ -95,7 +96,7 @@ std::vector<ReplayFrame> ReplayFrames(const GameRecord& r, const GameState& base
     MoveReport report;
     p.questions = DrawAnswerAt(r, frames.size() - 1);
     if (!ReplayMove(s, p, m, report, why)) {
-      why = std::to_string(frames.size()) + "手目: " + why;
+      why = Fill(kMoveNumberedText, {std::to_string(frames.size()), why});
       return frames;
     }
     frames.push_back({s.Ban, s.Notes, NewLogEntry(before, s.LogText)});

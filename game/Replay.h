@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/CoreText.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/HeadlessPlatform.h"
@@ -35,7 +36,8 @@ struct ReplayFrame {
 };
 
 // Every frame of the game. A record that does not fit gives the frames up
-// to where it breaks, and `why`.
+// to where it breaks, and `why`: the move's number and why it does not fit.
+inline constexpr const char* kMoveNumberedText = VELMORA_TEXT("CoreText", "%1手目: %2");
 std::vector<ReplayFrame> ReplayFrames(const GameRecord& r, const GameState& base,
                                       HeadlessPlatform& p, std::string& why);
 

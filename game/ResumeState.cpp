@@ -11,14 +11,12 @@
 #include "game/EndOfGame.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
+#include "game/RecordTexts.h"
 #include "game/SearchLimits.h"
 #include "game/ThinkSteps.h"
 
 namespace velmora::record {
 namespace {
-
-// What a deduction mask holds: one bit for each type 1..14.
-constexpr const char* kTypeBits = "(種類1～14のビット)";
 
 // When a line joined the state. Records of version 1 were written in three
 // shapes: the first with the game count, then with the stall and summary
@@ -325,20 +323,23 @@ bool SoundState(Reader& in, const FieldLines& at, const GameRecord& r, const Gam
   s.KomaCount = r.count;
   s.Kekka = r.kekka;
   if ((s.PlayerTurn == True) == (s.ComTurn == True))
-    return in.FailAt(at.Of("comturn"),
-                     "\"value playerturn\" と \"value comturn\"(どちらか一方だけが -1)");
+    return in.FailAt(
+        at.Of("comturn"),
+        Fill(kOneSideToMove, {Fill(kBothForms, {"value playerturn", "value comturn"})}));
   if (!CheckBoard(s).empty())
-    return in.FailAt(at.Of("ban"), "正しい盤面(\"grid ban\": 縁は空、各種類は艦隊の数まで)");
+    return in.FailAt(
+        at.Of("ban"),
+        VELMORA_TEXT("CoreText", "正しい盤面(\"grid ban\": 縁は空、各種類は艦隊の数まで)"));
   // The side to move can move: otherwise the game had ended.
   if (TestStartOfGame(s))
-    return in.FailAt(at.Of("ban"), "手番の側に動けるこまのある盤面(\"grid ban\")");
+    return in.FailAt(at.Of("ban"),
+                     VELMORA_TEXT("CoreText", "手番の側に動けるこまのある盤面(\"grid ban\")"));
   if (!IsStepOfLevel(s.Level, s.ThinkStep))
-    return in.FailAt(at.Of("thinkstep"),
-                     "\"value thinkstep\"(標準の強さでは 9 0 1 2 3 4 5 8、強いと公平では 9 か 6)");
+    return in.FailAt(at.Of("thinkstep"), Fill(kStepOfLevel, {"\"value thinkstep\""}));
   if (!SoundSource(s))
-    return in.FailAt(at.Of("srcy"), "\"value srcx\" と \"value srcy\"(選んだのは自軍のこま)");
-  if (!SoundReach(s))
-    return in.FailAt(at.Of("movemap"), "\"grid movemap\"(選んだこまの動けるマス)");
+    return in.FailAt(at.Of("srcy"),
+                     Fill(kOwnPiece, {Fill(kBothForms, {"value srcx", "value srcy"})}));
+  if (!SoundReach(s)) return in.FailAt(at.Of("movemap"), Fill(kPieceReach, {"\"grid movemap\""}));
   return true;
 }
 
@@ -352,8 +353,7 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
       if (f.fallback) Set(s, f, f.fallback(r));
       continue;
     }
-    const std::string what = std::string("\"value ") + f.name + "\" と " + std::to_string(f.lo) +
-                             "～" + std::to_string(f.hi) + " の値";
+    const std::string what = Fill(kValueForm, {f.name, std::to_string(f.lo), std::to_string(f.hi)});
     Long v = 0;
     if (!in.TakeNamed("value", f.name, 2, what) || !in.Number(1, f.lo, f.hi, v, what)) return false;
     Set(s, f, v);
@@ -361,33 +361,32 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
   }
   for (const GridField& g : kGrids) {
     if (!LineStands(in, version, g.age, "grid", g.name)) continue;
-    const std::string what = std::string("\"grid ") + g.name + "\" と169の値(" +
-                             std::to_string(g.lo) + "～" + std::to_string(g.hi) + ")";
+    const std::string what = Fill(kGridForm, {g.name, std::to_string(g.lo), std::to_string(g.hi)});
     if (!in.TakeNamed("grid", g.name, 170, what)) return false;
     std::size_t i = 1;
     for (Long y = 0; y <= 12; ++y)
       for (Long x = 0; x <= 12; ++x) {
         Long v = 0;
         if (!in.Number(i++, g.lo, g.hi, v, what)) return false;
-        if (!FitsMask(g.typeMask, v)) return in.FailLast(what + kTypeBits);
+        if (!FitsMask(g.typeMask, v)) return in.FailLast(Fill(kTypeBits, {what}));
         g.set(s, x, y, v);
       }
     at.Took(g.name, in.LastLine());
   }
   for (const ListField& l : kLists) {
     if (!LineStands(in, version, l.age, "list", l.name)) continue;
-    const std::string what = std::string("\"list ") + l.name + "\" と" + std::to_string(l.size) +
-                             "の値(" + std::to_string(l.lo) + "～" + std::to_string(l.hi) + ")";
+    const std::string what = Fill(
+        kListForm, {l.name, std::to_string(l.size), std::to_string(l.lo), std::to_string(l.hi)});
     if (!in.TakeNamed("list", l.name, static_cast<int>(l.size + 1), what)) return false;
     for (std::size_t i = 0; i < l.size; ++i) {
       Long v = 0;
       if (!in.Number(i + 1, l.lo, l.hi, v, what)) return false;
-      if (!FitsMask(l.typeMask, v)) return in.FailLast(what + kTypeBits);
+      if (!FitsMask(l.typeMask, v)) return in.FailLast(Fill(kTypeBits, {what}));
       l.set(s, i, v);
     }
   }
   for (Long i = 1; i <= kMaxFleet; ++i) {
-    const std::string what = "\"capture " + std::to_string(i) + " 列 行 コード\" と30組の列と行";
+    const std::string what = Fill(kCaptureForm, {std::to_string(i)});
     CaptureRec& c = s.CaptureList[static_cast<std::size_t>(i)];
     Long n = 0;
     if (!in.Take("capture", 4 + 2 * kMaxFleet, what) || !in.Number(0, i, i, n, what) ||
@@ -400,12 +399,12 @@ bool ReadResumeState(Reader& in, int version, const GameRecord& r, GameState& s,
         return false;
   }
   for (const TextField& t : kTexts) {
-    const std::string what = std::string("\"text ") + t.name + " 文\"";
+    const std::string what = Fill(kTextForm, {t.name});
     if (!in.TakeNamed("text", t.name, 2, what) || !in.Text(1, s.*t.member, what)) return false;
   }
-  const std::string what = "\"draws 乱数の状態\"";
+  const std::string what = VELMORA_TEXT("CoreText", "\"draws 乱数の状態\"");
   if (!in.Take("draws", 1, what) || !in.Text(0, draws, what)) return false;
-  if (!SoundDraws(draws)) return in.FailLast(what + "(乱数の生成器の状態)");
+  if (!SoundDraws(draws)) return in.FailLast(Fill(kDrawsState, {what}));
   return SoundState(in, at, r, s);
 }
 

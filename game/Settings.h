@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "game/CoreText.h"
+
 namespace velmora {
 
 inline constexpr const char* kSettingsApp = "Tenholt";
@@ -17,10 +19,10 @@ struct SettingDef {
 
 // In the order of SettingKey(0..3): sprite sheet, field, thinking banner, data.
 inline constexpr std::array<SettingDef, 4> kSettings = {{
-    {"BanBitmap", "dbgkoma.bmp", "こまの画像"},
-    {"FieldBitmap", "field.jpg", "フィールドの画像"},
-    {"ThinkBitmap", "sikou.bmp", "コンピュータ思考中の画像"},
-    {"KomaData", "easydata.dat", "こまの個数・勝敗などのデータファイル"},
+    {"BanBitmap", "dbgkoma.bmp", VELMORA_TEXT("CoreText", "こまの画像")},
+    {"FieldBitmap", "field.jpg", VELMORA_TEXT("CoreText", "フィールドの画像")},
+    {"ThinkBitmap", "sikou.bmp", VELMORA_TEXT("CoreText", "コンピュータ思考中の画像")},
+    {"KomaData", "easydata.dat", VELMORA_TEXT("CoreText", "こまの個数・勝敗などのデータファイル")},
 }};
 // The entry of the piece data file.
 inline constexpr std::size_t kDataFileSetting = 3;

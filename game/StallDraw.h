@@ -3,6 +3,7 @@
 // player as a draw.
 #include <optional>
 
+#include "game/CoreText.h"
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
@@ -13,8 +14,11 @@ namespace velmora {
 // further 100 after the player has declined it.
 inline constexpr Long kStallMoves = 200;
 
+// clang-format off
 inline constexpr const char* kMsgStallOffer =
-    "どちらの側も100手の間、戦闘がありません。\r\n引き分けにしますか？";
+    VELMORA_TEXT("CoreText", "どちらの側も100手の間、戦闘がありません。") "\r\n"
+    VELMORA_TEXT("CoreText", "引き分けにしますか？");
+// clang-format on
 
 // Counts a move of a game that goes on (a battle starts the count afresh)
 // and, when the count comes round, asks the player. Yes returns the draw's

@@ -35,8 +35,7 @@ int Digit(const std::string& utf8, std::size_t position) {
 }
 
 std::string TooFewLines(std::size_t have) {
-  return "データファイルの行が足りません（" + std::to_string(kDataLines) + "行必要ですが、" +
-         std::to_string(have) + "行しかありません）";
+  return Fill(kTooFewLinesText, {std::to_string(kDataLines), std::to_string(have)});
 }
 
 // What stopped one start-up attempt: which file, where, and why.
@@ -51,7 +50,7 @@ struct Failure {
 std::string Describe(const Failure& failure) {
   std::string text = failure.label;
   if (failure.why.find(failure.path) == std::string::npos || failure.path.empty())
-    text += "：" + failure.path;
+    text = Fill(kLabelAndPathText, {failure.label, failure.path});
   if (!failure.why.empty()) text += "\r\n" + failure.why;
   return text;
 }
@@ -124,8 +123,7 @@ bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::stri
   }
   // A larger fleet would put pieces into stock slots that nothing shows.
   if (fleet > kMaxFleet) {
-    why = "こまの数の合計が" + std::to_string(fleet) + "個あります（1つの艦隊は" +
-          std::to_string(kMaxFleet) + "個までです）";
+    why = Fill(kFleetTooLargeText, {std::to_string(fleet), std::to_string(kMaxFleet)});
     return false;
   }
   for (std::size_t t = 1; t <= kLastType; ++t) {
@@ -172,8 +170,7 @@ bool FormLoad(GameState& s, Platform& p) {
   if (StartOnce(s, p, failure)) return true;
 
   // The defaults fail too: starting again would fail the same way for ever.
-  p.MsgBox("起動に必要なファイルを読み込めませんでした。\r\n" + Describe(failure) +
-               "\r\nプログラムを終了します。",
+  p.MsgBox(std::string(kStartupFailedText) + "\r\n" + Describe(failure) + "\r\n" + kProgramEndsText,
            Buttons::OK);
   return false;
 }

@@ -107,21 +107,21 @@ bool LoadPictureFile(const std::string& path, Surface& out, std::string& why) {
   reader.setAllocationLimit(128);  // MiB
   const QSize size = reader.size();
   if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide)) {
-    why = "画像が大きすぎます: " + path;
+    why = Fill(kPictureTooLargeText, {path});
     return false;
   }
   const QByteArray format = reader.format();
   QImage image = reader.read();
   if (image.isNull()) {
-    why = "画像ファイルではありません: " + path;
+    why = Fill(kNotAPictureText, {path});
     return false;
   }
   if (image.width() > kMaxSide || image.height() > kMaxSide) {
-    why = "画像が大きすぎます: " + path;
+    why = Fill(kPictureTooLargeText, {path});
     return false;
   }
   if (!IsWhole(format, bytes)) {
-    why = "画像ファイルが途中までしかありません（壊れています）: " + path;
+    why = Fill(kPictureCutShortText, {path});
     return false;
   }
   image = image.convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 #pragma once
 // The turn clock, the board's mouse and the game menu.
+#include "game/CoreText.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
@@ -7,18 +8,21 @@
 
 namespace velmora {
 
-inline constexpr const char* kMsgResign = "本当に投了しますか？";
+inline constexpr const char* kMsgResign = VELMORA_TEXT("CoreText", "本当に投了しますか？");
 // A start that would not give the computer a whole fleet of at most 30 pieces
-// on free cells of rows 2..5 is refused before anything changes.
+// on free cells of rows 2..5 is refused before anything changes. A box of
+// several lines is translated line by line.
+// clang-format off
 inline constexpr const char* kMsgCannotStart =
-    "敵軍のこまを配置できないため、ゲームを開始できません。"
-    "\r\n(2～5行目の空きが足りないか、敵軍のこまが30を超えます)"
-    "\r\nこま配置モードへ戻ってからやり直してください。";
+    VELMORA_TEXT("CoreText", "敵軍のこまを配置できないため、ゲームを開始できません。") "\r\n"
+    VELMORA_TEXT("CoreText", "(2～5行目の空きが足りないか、敵軍のこまが30を超えます)") "\r\n"
+    VELMORA_TEXT("CoreText", "こま配置モードへ戻ってからやり直してください。");
 
 // A start with none of the player's pieces on the board is refused likewise.
 inline constexpr const char* kMsgPlaceFirst =
-    "自軍のこまが盤上にないため、ゲームを開始できません。"
-    "\r\n先にこまを配置してください。";
+    VELMORA_TEXT("CoreText", "自軍のこまが盤上にないため、ゲームを開始できません。") "\r\n"
+    VELMORA_TEXT("CoreText", "先にこまを配置してください。");
+// clang-format on
 
 // Executes the selected move (ExecuteMove) and what follows from it: the last
 // stock piece placed ends the placement, and a game over, once its box has

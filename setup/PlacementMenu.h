@@ -1,13 +1,14 @@
 #pragma once
 // The placement menu: load, save, random placement, end and reset.
+#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
 
 namespace velmora {
 
-inline constexpr const char* kMsgCannotRead = "ファイルを読み込めません";
-inline constexpr const char* kMsgCannotWrite = "ファイルに書き込めません";
+inline constexpr const char* kMsgCannotRead = VELMORA_TEXT("CoreText", "ファイルを読み込めません");
+inline constexpr const char* kMsgCannotWrite = VELMORA_TEXT("CoreText", "ファイルに書き込めません");
 
 void MenuFile_Click(GameState& s, Platform& p, int index);
 

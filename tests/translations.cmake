@@ -10,3 +10,8 @@ if(TARGET Qt6::lupdate)
       -P ${CMAKE_SOURCE_DIR}/tools/check-translations.cmake)
   set_tests_properties(translations-cover-the-sources PROPERTIES TIMEOUT 120 LABELS unit)
 endif()
+# lupdate sees only the marked texts: a Japanese text of the core left
+# unmarked is found here.
+add_test(NAME core-texts-are-marked
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/check-core-texts.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(core-texts-are-marked PROPERTIES TIMEOUT 60 LABELS unit)

@@ -1,15 +1,16 @@
 #pragma once
 // The core's texts in the player's language. The game, the placement and the
 // computer player write plain Japanese UTF-8 (menu captions, boxes, the
-// battle log); they are translated here, where they reach Qt, under the
-// context "CoreText". A text the core builds with numbers, names or paths in
-// it is matched against a table of patterns whose placeholders stand for
-// them (ui/CoreTexts.cpp). Without a translation every text stays as it is.
+// battle log), each marked where it is written (game/CoreText.h); they are
+// translated here, where they reach Qt, in the context kCoreTextContext. A
+// text the core fills with numbers, names or paths is matched against the
+// marked patterns it was filled from, whose placeholders stand for them
+// (ui/CoreTexts.cpp). Without a translation every text stays as it is.
 #include <string>
 
-namespace velmora {
+#include "game/CoreText.h"
 
-inline constexpr const char* kCoreTextContext = "CoreText";
+namespace velmora {
 
 // A box's text or title, a menu caption: the whole text when it is a text of
 // its own, else line by line (CR LF), each line a text of its own or a

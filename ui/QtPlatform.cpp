@@ -187,8 +187,8 @@ bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string
   if (!LoadPictureFile(path, loaded, why)) return false;
   if (which == Picture::Koma &&
       (loaded.Width() < kSpriteSheetMinWidth || loaded.Height() < kSpriteSheetMinHeight)) {
-    why = "こまの画像が小さすぎます (" + std::to_string(kSpriteSheetMinWidth) + " x " +
-          std::to_string(kSpriteSheetMinHeight) + " 以上が必要です): " + path;
+    why = Fill(kSheetTooSmallText,
+               {std::to_string(kSpriteSheetMinWidth), std::to_string(kSpriteSheetMinHeight), path});
     return false;
   }
   if (!parts_.surfaces) return true;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "ui/BoardRenderer.h"
@@ -37,11 +38,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, Buttons but
 
 // Told when the settings file is no regular file (a FIFO, a folder, a
 // device); the path follows.
-inline const std::string kMsgSettingsMovedAside =
-    "設定ファイルが通常のファイルではないため、別の名前に移して既定の設定を使います。\r\n";
+inline const std::string kMsgSettingsMovedAside = VELMORA_TEXT(
+    "CoreText",
+    "設定ファイルが通常のファイルではないため、別の名前に移して既定の設定を使います。") "\r\n";
 inline const std::string kMsgSettingsNotUsable =
-    "設定ファイルが通常のファイルではなく、別の名前に移すこともできません。"
-    "既定の設定を使い、設定は保存しません。\r\n";
+    VELMORA_TEXT("CoreText",
+                 "設定ファイルが通常のファイルではなく、別の名前に移すこともできません。"
+                 "既定の設定を使い、設定は保存しません。") "\r\n";
 
 // Folders searched, after the current one, for the game's own files given by
 // a bare name: the installed one beside the program, and the build's data

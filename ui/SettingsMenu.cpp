@@ -31,7 +31,8 @@ const bool* OptionOf(const GameState& s, int index) {
 
 std::string VersionText(const GameState& s) {
   return "Velmora Ver. " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-         "." + std::to_string(kVersionRevision) + "\r\nゲーム回数：" + std::to_string(s.GameCount);
+         "." + std::to_string(kVersionRevision) + "\r\n" +
+         Fill(kGameCountText, {std::to_string(s.GameCount)});
 }
 
 void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index) {

@@ -3,6 +3,7 @@
 // and the version box.
 #include <string>
 
+#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 
@@ -30,6 +31,7 @@ bool* OptionOf(GameState& s, int index);
 const bool* OptionOf(const GameState& s, int index);
 
 // "Velmora Ver. 2.2.86" CR LF "ゲーム回数：" GameCount.
+inline constexpr const char* kGameCountText = VELMORA_TEXT("CoreText", "ゲーム回数：%1");
 std::string VersionText(const GameState& s);
 
 void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index);

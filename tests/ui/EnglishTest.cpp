@@ -41,12 +41,14 @@
 #include "tests/support/FakePlatform.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/CoreTexts.h"
+#include "ui/FinalPositionWindow.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordMenu.h"
 #include "ui/ReplayWindow.h"
 #include "ui/StatusBar.h"
+#include "ui/SurfaceView.h"
 #include "ui/ViewMenu.h"
 
 namespace velmora {
@@ -472,6 +474,31 @@ TEST_F(English, TheReplayShowsItsLogAndWhatDoesNotReplayInEnglish) {
     EXPECT_FALSE(HasJapanese(status)) << status.toStdString();
   }
   EXPECT_EQ(reasons.size(), std::size(broken)) << "each a reason of its own";
+  w.close();
+}
+
+// The final position's window shows the ended game's whole log in English,
+// every entry, the line an advance runs into the separator included.
+TEST_F(English, TheFinalPositionShowsItsLogInEnglish) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.State() = EnglishRecordedGame(false);
+  // The transport lands from (6,3) on (6,1); the end box closed, the game is
+  // handed to the window.
+  testing::LeftClick(*w.Board(), 5 * 40 + 10, 2 * 40 + 10);
+  ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
+                                 [](QWidget* modal) { modal->close(); }));
+  ASSERT_TRUE(w.FinalPositionAction()->isEnabled());
+  w.FinalPositionAction()->trigger();
+  ASSERT_NE(w.FinalPosition(), nullptr);
+  const QString log = w.FinalPosition()->Log()->toPlainText();
+  EXPECT_TRUE(
+      log.startsWith(QStringLiteral("We advance to (6,1)\nTransports moved"
+                                    "+--------------------+\n")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("Battle with the enemy at (4,7)"))) << log.toStdString();
+  EXPECT_FALSE(HasJapanese(log)) << log.toStdString();
+  w.FinalPosition()->close();
   w.close();
 }
 

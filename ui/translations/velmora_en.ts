@@ -581,10 +581,6 @@ See man 6 velmora for more.
         <translation>&quot;draws random-state&quot;</translation>
     </message>
     <message>
-        <source>&quot;fin&quot; の前に正しい盤面(&quot;grid ban&quot;)</source>
-        <translation>a sound board (&quot;grid ban&quot;) before &quot;fin&quot;</translation>
-    </message>
-    <message>
         <source>記録の終わり(&quot;fin&quot; の後には何もありません)</source>
         <translation>the end of the record (nothing after &quot;fin&quot;)</translation>
     </message>
