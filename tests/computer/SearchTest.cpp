@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "computer/Playout.h"
@@ -19,6 +20,7 @@
 #include "game/MoveGen.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
+#include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
 namespace {
@@ -135,7 +137,8 @@ TEST(Playout, PathToLandingGoesThroughTheChannelsAtThePriceOfWhatStandsThere) {
       {"a player's piece in the channel steps aside", 4, 8, 4, 7, kDestroyer, 9},
       {"a computer's piece there is dearer than the other channel", 4, 8, 4, 5,
        ComCode(kBattleship), 11},
-      {"a submarine bars nobody", 4, 8, 4, 7, ComCode(kSubmarine), 7},
+      {"the computer's submarine bars nobody", 4, 8, 4, 7, ComCode(kSubmarine), 7},
+      {"nor does the player's own", 4, 8, 4, 7, kSubmarine, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -212,6 +215,44 @@ TEST(Search, TheStrongLevelBarsATransportRunToASureLanding) {
                                std::to_string(c.dx) + "," + std::to_string(c.dy) + ")";
     EXPECT_TRUE(chosen == "(3,5)->(4,5)" || chosen == "(3,5)->(3,4)")
         << candidates << " candidates: " << chosen;
+  }
+}
+
+// The player's transport runs to (4, 5) and lands from there down the left
+// channel, through whatever stands on (4, 4); the battleship bars the run
+// on (4, 3). A submarine on (4, 4), of either side, bars nobody's way, so
+// the run is as sure as over empty sea and the strong level bars it for
+// every seed. (The computer's own submarine there would strike the
+// transport on (4, 5) instead.)
+TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
+  const char* board =
+      " 1 . . . . . . . . . . n\n"
+      " 2 . . . . . . . . . . .\n"
+      " 3 . . d . . . . . . . .\n"
+      " 4 . . . X . . . . . . .\n"
+      " 5 . . . . . . . . . . .\n"
+      " 6 # # # . # # # . # # #\n"
+      " 7 . . . . . . . . . . .\n"
+      " 8 . . . . . . . . . . .\n"
+      " 9 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n"
+      "11 . . . . . . . . . . .\n";
+  for (const char on44 : {'.', 'J'}) {
+    SCOPED_TRACE(std::string("on (4,4): ") + on44);
+    std::string text = board;
+    text[text.find('X')] = on44;
+    GameState s = Loaded();
+    PutTextBoard(s, text);
+    s.PlayerTurn = False;
+    s.ComTurn = True;
+    StartDeduction(s, true);
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SearchSettings settings;
+      settings.playouts = 600;
+      const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, seed, settings);
+      EXPECT_EQ(std::make_tuple(c.sx, c.sy, c.dx, c.dy), std::make_tuple(3, 3, 4, 3))
+          << "seed " << seed;
+    }
   }
 }
 
