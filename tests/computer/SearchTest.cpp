@@ -10,16 +10,19 @@
 #include <tuple>
 #include <vector>
 
+#include "computer/ComputerPlayer.h"
 #include "computer/Playout.h"
 #include "computer/Policy.h"
 #include "computer/Search.h"
 #include "computer/SearchTurn.h"
+#include "computer/Think.h"
 #include "game/Deduction.h"
 #include "game/ExecuteMove.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
+#include "game/ThinkSteps.h"
 #include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
@@ -295,7 +298,7 @@ TEST(SearchWorker, ACancelledSearchLeavesTheGameAndTheNextOnePlaysItsOwnMove) {
   s.SearchBudgetMs = 60000;
   const BoardArray before = s.Ban;
   SearchWorker worker;
-  worker.Tick(s, p);
+  worker.Tick(s, p, s.Level);
   ASSERT_TRUE(worker.Busy());
   worker.Cancel();
   EXPECT_FALSE(worker.Busy());
@@ -304,13 +307,42 @@ TEST(SearchWorker, ACancelledSearchLeavesTheGameAndTheNextOnePlaysItsOwnMove) {
 
   s.SearchPlayouts = 300;
   GameState alone = s;
-  SearchTick(alone, p);
+  SearchTick(alone, p, alone.Level);
   ASSERT_NE(alone.Ban, before);
   for (int tick = 0; tick < 600000 && s.ComTurn == True; ++tick) {
-    worker.Tick(s, p);
+    worker.Tick(s, p, s.Level);
     std::this_thread::yield();
   }
   EXPECT_EQ(s.Ban, alone.Ban);
+}
+
+// One seat through games of changing levels: each turn is played by the
+// player of its game's level, every step it stands at is one of that
+// level's, and its move is the one the level plays without a seat.
+TEST(ComputerSeat, EachTurnIsPlayedByThePlayerOfItsGamesLevel) {
+  const ComputerLevel levels[] = {ComputerLevel::Strong, ComputerLevel::Standard,
+                                  ComputerLevel::Fair, ComputerLevel::Standard,
+                                  ComputerLevel::Strong};
+  ComputerSeat seat(SearchRun::InTick);
+  std::uint32_t board = 1;
+  for (ComputerLevel level : levels) {
+    SCOPED_TRACE(LevelSettingsOf(level).name);
+    GameState s = Midgame(board++);
+    s.Level = s.LevelChosen = level;
+    s.SearchPlayouts = 100;
+    s.ThinkTimerOn = true;
+    GameState alone = s;
+    HeadlessPlatform p, q;
+    bool moved = false;
+    for (int tick = 0; tick < 2000 && !moved; ++tick) {
+      moved = seat.Tick(s, p);
+      EXPECT_TRUE(IsStepOfLevel(level, ComputerPlayer::Phase(s))) << ComputerPlayer::Phase(s);
+    }
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(s.ComTurn, False);
+    for (int tick = 0; tick < 2000 && alone.ComTurn == True; ++tick) tmrThink_Timer(alone, q);
+    EXPECT_EQ(s.Ban, alone.Ban);
+  }
 }
 
 // The strong level plays out its most promising moves; the fair one, which
