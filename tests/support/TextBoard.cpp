@@ -20,6 +20,8 @@ Long CodeOf(char c) {
 }  // namespace
 
 void PutTextBoard(GameState& s, std::string_view text) {
+  for (Long x = 1; x <= kBoardSize; ++x)
+    for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = 0;
   Long y = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -27,15 +29,17 @@ void PutTextBoard(GameState& s, std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     std::size_t at = line.find_first_not_of(' ');
     if (at == std::string_view::npos) continue;
-    // A row's number, when it is written.
+    // A row's number, when it is written; else the row after the last.
+    ++y;
     if (std::isdigit(static_cast<unsigned char>(line[at]))) {
-      at = line.find(' ', at);
-      if (at == std::string_view::npos) at = line.size();
+      y = 0;
+      for (; at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])); ++at)
+        y = 10 * y + (line[at] - '0');
     }
     std::string cells;
     for (char c : line.substr(at))
       if (c != ' ' && c != '*') cells += c;
-    if (++y > kBoardSize || cells.size() != static_cast<std::size_t>(kBoardSize)) {
+    if (y < 1 || y > kBoardSize || cells.size() != static_cast<std::size_t>(kBoardSize)) {
       ADD_FAILURE() << "not a row of the board: \"" << line << "\"";
       return;
     }
@@ -48,7 +52,6 @@ void PutTextBoard(GameState& s, std::string_view text) {
       s.Ban[x][y] = code;
     }
   }
-  if (y != kBoardSize) ADD_FAILURE() << "the board has " << y << " rows, not " << kBoardSize;
 }
 
 }  // namespace velmora::testing
