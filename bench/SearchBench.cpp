@@ -143,7 +143,7 @@ void BM_WorkerMove(benchmark::State& state) {
     SearchWorker worker;
     const auto from = std::chrono::steady_clock::now();
     while (s.ComTurn == True) {
-      worker.Tick(s, p);
+      worker.Tick(s, p, s.Level);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ms.push_back(MsSince(from));
@@ -174,7 +174,7 @@ void BM_WorkerCancel(benchmark::State& state) {
   for (auto _ : state) {
     GameState s = start;
     SearchWorker worker;
-    worker.Tick(s, p);
+    worker.Tick(s, p, s.Level);
     std::this_thread::sleep_for(std::chrono::milliseconds(1 + run++ % 20));
     const auto from = std::chrono::steady_clock::now();
     worker.Cancel();

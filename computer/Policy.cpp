@@ -173,40 +173,51 @@ int CountOf(Bits b) {
          __builtin_popcountll(static_cast<std::uint64_t>(b >> 64));
 }
 
-Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge* k, Style style) {
-  const int me = p.toMove, foe = 1 - me;
+Move MoveOf(int from, int to) {
+  return Move{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
+}
+
+// The mover's pieces that can move, in cell order, and their types.
+struct Movers {
   std::array<Piece, kMaxPieces> own{};
   int n = 0;
-  TypeMask ownTypes = 0;
-  for (Bits b = p.side[me]; b && n < kMaxPieces; b &= b - 1) {
+  TypeMask types = 0;
+  const Piece& operator[](int i) const { return own[static_cast<std::size_t>(i)]; }
+};
+
+Movers MoversOf(const Position& p, const Tables& t) {
+  Movers m;
+  for (Bits b = p.side[p.toMove]; b && m.n < kMaxPieces; b &= b - 1) {
     const int i = Lowest(b);
     const Long type = p.TypeAt(i);
     if (t.range[type] <= 0) continue;
     const Bits moves = MovesOf(p, t, i);
     if (!moves) continue;
-    own[static_cast<std::size_t>(n++)] = {i, type, moves};
-    ownTypes |= TypeBit(type);
+    m.own[static_cast<std::size_t>(m.n++)] = {i, type, moves};
+    m.types |= TypeBit(type);
   }
-  if (n == 0) return {};
-  const auto move = [](int from, int to) {
-    return Move{static_cast<std::int8_t>(from), static_cast<std::int8_t>(to)};
-  };
+  return m;
+}
 
-  // A transport that can land wins the game.
+// A transport that can land wins the game.
+Move Landing(const Movers& own, int me) {
   const Bits landing = reach::RowMask(LandingRow(me));
-  for (int i = 0; i < n; ++i) {
-    const Piece& pc = own[static_cast<std::size_t>(i)];
-    if (pc.type == kTransport && (pc.moves & landing))
-      return move(pc.at, Lowest(pc.moves & landing));
-  }
+  for (int i = 0; i < own.n; ++i)
+    if (own[i].type == kTransport && (own[i].moves & landing))
+      return MoveOf(own[i].at, Lowest(own[i].moves & landing));
+  return {};
+}
 
-  // The best attack by material that cannot lose.
+// The best attack by material that cannot lose; with a spread, now and then
+// a gainful one at random, for a playout that varies.
+Move BestSureAttack(const Position& p, const Tables& t, const Knowledge* k, const Movers& own,
+                    Rng& rng, int spread) {
+  const int foe = 1 - p.toMove;
   int bestGain = 0;
-  Move best;
-  Move other;  // a gainful attack at random, for a playout that varies
+  Move best, other;
   int gainful = 0;
-  for (int i = 0; i < n; ++i) {
-    const Piece& pc = own[static_cast<std::size_t>(i)];
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
     for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
       const int j = Lowest(b);
       int gain = 0;
@@ -214,72 +225,79 @@ Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge*
       const bool urgent =
           (mask & TypeBit(kTransport)) && RowsToGo(foe, RowOf(j)) <= t.range[kTransport];
       if (!AttackGain(t, k, pc.type, mask, gain, urgent) || gain <= 0) continue;
-      if (style.spread > 0 && rng.Below(++gainful) == 0) other = move(pc.at, j);
+      if (spread > 0 && rng.Below(++gainful) == 0) other = MoveOf(pc.at, j);
       if (gain > bestGain) {
         bestGain = gain;
-        best = move(pc.at, j);
+        best = MoveOf(pc.at, j);
       }
     }
   }
-  if (gainful > 1 && rng.Below(100) < style.spread) return other;
-  if (best.Valid()) return best;
+  if (gainful > 1 && rng.Below(100) < spread) return other;
+  return best;
+}
 
-  const std::array<Bits, 16> threat = Threats(p, t, k, ownTypes);
-  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
-
-  // A transport forward, where nothing that beats it can reach.
+// A transport forward, the furthest, where nothing that beats it can reach.
+Move TransportForward(const Movers& own, int me, Bits empty, Bits struck) {
   int bestProgress = 0;
-  for (int i = 0; i < n; ++i) {
-    const Piece& pc = own[static_cast<std::size_t>(i)];
+  Move best;
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
     if (pc.type != kTransport) continue;
     const int here = RowsToGo(me, RowOf(pc.at));
-    for (Bits b = pc.moves & empty & ~threat[kTransport]; b; b &= b - 1) {
+    for (Bits b = pc.moves & empty & ~struck; b; b &= b - 1) {
       const int j = Lowest(b);
       const int progress = here - RowsToGo(me, RowOf(j));
       if (progress > bestProgress) {
         bestProgress = progress;
-        best = move(pc.at, j);
+        best = MoveOf(pc.at, j);
       }
     }
   }
-  if (best.Valid()) return best;
+  return best;
+}
 
-  if (style.bold) {
-    // A piece at random, a step forward or aside at random, onto what
-    // stands there.
-    for (int tries = 0; tries < 4; ++tries) {
-      const Piece& pc = own[static_cast<std::size_t>(rng.Below(n))];
-      const int here = RowsToGo(me, RowOf(pc.at));
-      Bits ahead = 0;
-      for (Bits b = pc.moves; b; b &= b - 1)
-        if (RowsToGo(me, RowOf(Lowest(b))) <= here) ahead |= Bits{1} << Lowest(b);
-      if (!ahead) continue;
-      int pick = rng.Below(CountOf(ahead));
-      Bits b = ahead;
-      while (pick-- > 0) b &= b - 1;
-      return move(pc.at, Lowest(b));
-    }
+// As the step machine plays: a piece at random, a step forward or aside at
+// random, onto what stands there.
+Move BoldStep(const Movers& own, int me, Rng& rng) {
+  for (int tries = 0; tries < 4; ++tries) {
+    const Piece& pc = own[rng.Below(own.n)];
+    const int here = RowsToGo(me, RowOf(pc.at));
+    Bits ahead = 0;
+    for (Bits b = pc.moves; b; b &= b - 1)
+      if (RowsToGo(me, RowOf(Lowest(b))) <= here) ahead |= Bits{1} << Lowest(b);
+    if (!ahead) continue;
+    int pick = rng.Below(CountOf(ahead));
+    Bits b = ahead;
+    while (pick-- > 0) b &= b - 1;
+    return MoveOf(pc.at, Lowest(b));
   }
+  return {};
+}
 
-  // Otherwise a step onto empty sea where nothing that beats the piece can
-  // strike, forward by preference, chosen at random among the best.
+// A step onto empty sea: where nothing that beats the piece can strike,
+// forward by preference, at random among the best, the last few movers in
+// the own half staying there; and the best of the struck ones, drawn alike,
+// for when nothing else is left.
+struct SeaSteps {
+  Move safe, struck;
+};
+SeaSteps StepsOntoSea(const Movers& own, int me, Bits empty, const std::array<Bits, 16>& threat,
+                      Rng& rng) {
   const Bits half = OwnHalf(me);
   int movableAtHome = 0;
-  for (int i = 0; i < n; ++i)
-    movableAtHome += (half >> own[static_cast<std::size_t>(i)].at) & 1 ? 1 : 0;
-  int bestScore = -1000;
-  Move fallback;
-  int fallbackScore = -1;
-  for (int i = 0; i < n; ++i) {
-    const Piece& pc = own[static_cast<std::size_t>(i)];
+  for (int i = 0; i < own.n; ++i) movableAtHome += (half >> own[i].at) & 1 ? 1 : 0;
+  SeaSteps out;
+  int bestScore = -1000, struckScore = -1;
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
     const int here = RowsToGo(me, RowOf(pc.at));
     for (Bits b = pc.moves & empty; b; b &= b - 1) {
       const int j = Lowest(b);
       const int r = rng.Below(8);
       if (threat[static_cast<std::size_t>(pc.type)] & (Bits{1} << j)) {
-        if (r > fallbackScore) {
-          fallbackScore = r;
-          fallback = move(pc.at, j);
+        if (r > struckScore) {
+          struckScore = r;
+          out.struck = MoveOf(pc.at, j);
         }
         continue;
       }
@@ -290,23 +308,43 @@ Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge*
       const int score = 4 * forward + r;
       if (score > bestScore) {
         bestScore = score;
-        best = move(pc.at, j);
+        out.safe = MoveOf(pc.at, j);
       }
     }
   }
-  if (best.Valid()) return best;
-  // Nothing safe: an attack that cannot lose (a trade), else any step, else
-  // whatever attack there is.
-  for (int i = 0; i < n; ++i) {
-    const Piece& pc = own[static_cast<std::size_t>(i)];
-    for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
+  return out;
+}
+
+// An attack that cannot lose by material: a trade at worst.
+Move Trade(const Position& p, const Tables& t, const Knowledge* k, const Movers& own) {
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
+    for (Bits b = pc.moves & p.side[1 - p.toMove]; b; b &= b - 1) {
       int gain = 0;
-      if (AttackGain(t, k, pc.type, MaskAt(p, k, Lowest(b)), gain)) return move(pc.at, Lowest(b));
+      if (AttackGain(t, k, pc.type, MaskAt(p, k, Lowest(b)), gain)) return MoveOf(pc.at, Lowest(b));
     }
   }
-  if (fallback.Valid()) return fallback;
-  const Piece& pc = own[static_cast<std::size_t>(rng.Below(n))];
-  return move(pc.at, Lowest(pc.moves));
+  return {};
+}
+
+Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge* k, Style style) {
+  const int me = p.toMove;
+  const Movers own = MoversOf(p, t);
+  if (own.n == 0) return {};
+  if (const Move m = Landing(own, me); m.Valid()) return m;
+  if (const Move m = BestSureAttack(p, t, k, own, rng, style.spread); m.Valid()) return m;
+  const std::array<Bits, 16> threat = Threats(p, t, k, own.types);
+  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
+  if (const Move m = TransportForward(own, me, empty, threat[kTransport]); m.Valid()) return m;
+  if (style.bold)
+    if (const Move m = BoldStep(own, me, rng); m.Valid()) return m;
+  const SeaSteps steps = StepsOntoSea(own, me, empty, threat, rng);
+  if (steps.safe.Valid()) return steps.safe;
+  // Nothing safe: a trade, else a struck step, else whatever move there is.
+  if (const Move m = Trade(p, t, k, own); m.Valid()) return m;
+  if (steps.struck.Valid()) return steps.struck;
+  const Piece& pc = own[rng.Below(own.n)];
+  return MoveOf(pc.at, Lowest(pc.moves));
 }
 
 }  // namespace

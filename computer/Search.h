@@ -6,13 +6,9 @@
 // and the way the transports still have to go), the weaker half of the
 // candidates dropped after each round, and the best kept.
 //
-// 強い (strong) reads the whole board, and never lets a transport of the
-// player's run to a landing it could not stop when another move would.
-// 公平 (fair) never reads a type of the player's pieces: it knows of them
-// what the computer has seen (PlayerCandidates), takes only moves that are
-// legal whatever they are, and each playout deals them types that agree
-// with what it knows. It scores every move, and a win in its playouts
-// counts for much less the longer it takes.
+// What a level reads of the player's pieces, which candidates it plays
+// out and how it scores them is its row of settings (LevelSettings: 強い in
+// StrongPlayer, 公平 in FairPlayer).
 //
 // With a fixed count of playouts the choice depends on the position and
 // the seed alone, however many threads share the work.
@@ -27,7 +23,7 @@ namespace velmora {
 struct SearchSettings {
   int playouts = 0;     // a fixed count of playouts; 0: as many as the deadline allows
   int depth = 24;       // plies of a playout before it is judged
-  int candidates = 24;  // the most promising moves that get playouts (strong; fair: all)
+  int candidates = 24;  // the most promising moves that get playouts, where the level cuts them
   int threads = 1;
   std::chrono::steady_clock::time_point deadline{};  // with playouts = 0
   const std::atomic<bool>* stop = nullptr;           // set from outside: stop now

@@ -44,12 +44,12 @@ bool PlaySearchChoice(GameState& s, Platform& p, const SearchChoice& c) {
   return true;
 }
 
-void SearchTick(GameState& s, Platform& p) {
+bool SearchTick(GameState& s, Platform& p, ComputerLevel level) {
   s.ThinkStep = kSearchStep;
   const std::uint64_t seed = NextSearchSeed(s);
-  const SearchChoice c = ChooseSearchMove(s, s.Level, seed, SettingsOf(s));
+  const SearchChoice c = ChooseSearchMove(s, level, seed, SettingsOf(s));
   // A side with no move at all waits, as the step machine does.
-  PlaySearchChoice(s, p, c);
+  return PlaySearchChoice(s, p, c);
 }
 
 void SearchWorker::Cancel() {
@@ -73,10 +73,10 @@ int SearchWorker::Progress() const {
   return static_cast<int>(std::clamp<long long>(100 * spent.count() / whole.count(), 0, 100));
 }
 
-void SearchWorker::Tick(GameState& s, Platform& p) {
-  if (s.MoveInProgress != 0) return;
+bool SearchWorker::Tick(GameState& s, Platform& p, ComputerLevel level) {
+  if (s.MoveInProgress != 0) return false;
   Follow(s);
-  if (s.ComTurn != True) return;
+  if (s.ComTurn != True) return false;
   if (!Busy()) {
     s.ThinkStep = kSearchStep;
     board_ = s.Ban;
@@ -85,13 +85,13 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
     deadline_ = base.deadline;
     const std::uint64_t seed = NextSearchSeed(s);
     job_ = std::make_shared<Job>();
-    std::thread([job = job_, copy = s, seed, base] {
+    std::thread([job = job_, copy = s, level, seed, base] {
       SearchSettings settings = base;
       settings.stop = &job->stop;
-      job->result = ChooseSearchMove(copy, copy.Level, seed, settings);
+      job->result = ChooseSearchMove(copy, level, seed, settings);
       job->finished.store(true, std::memory_order_release);
     }).detach();
-    return;
+    return false;
   }
   if (!job_->finished.load(std::memory_order_acquire)) {
     // The banner's mark moves on in steps of a tenth.
@@ -100,11 +100,11 @@ void SearchWorker::Tick(GameState& s, Platform& p) {
       s.ThinkProgress = shown;
       p.WriteBan(s);
     }
-    return;
+    return false;
   }
   const SearchChoice c = job_->result;
   job_.reset();
-  if (s.Ban == board_) PlaySearchChoice(s, p, c);
+  return s.Ban == board_ && PlaySearchChoice(s, p, c);
 }
 
 }  // namespace velmora

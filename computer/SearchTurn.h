@@ -24,8 +24,9 @@ SearchSettings SettingsOf(const GameState& s);
 // Plays the choice; false when there was none or the board refused it.
 bool PlaySearchChoice(GameState& s, Platform& p, const SearchChoice& c);
 
-// The whole turn in this tick: search, then move.
-void SearchTick(GameState& s, Platform& p);
+// The whole turn of the searching level in this tick: search, then move;
+// true when it moved.
+bool SearchTick(GameState& s, Platform& p, ComputerLevel level);
 
 class SearchWorker {
  public:
@@ -34,10 +35,11 @@ class SearchWorker {
   SearchWorker& operator=(const SearchWorker&) = delete;
   ~SearchWorker() { Cancel(); }
 
-  // One tick of the computer's turn: starts a search on a copy of the state,
-  // or plays its move once it has finished. A search whose game has moved on
-  // (another board, the turn over, the step set back) is thrown away.
-  void Tick(GameState& s, Platform& p);
+  // One tick of the computer's turn at the searching level: starts a search
+  // on a copy of the state, or plays its move once it has finished (true).
+  // A search whose game has moved on (another board, the turn over, the
+  // step set back) is thrown away.
+  bool Tick(GameState& s, Platform& p, ComputerLevel level);
   // Stops a running search at once and forgets it.
   void Cancel();
   // Cancels unless the state still waits for this search.

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "computer/SearchTurn.h"
+#include "computer/ComputerPlayer.h"
 #include "computer/ThinkPhases.h"
 #include "setup/GameFlow.h"
 
@@ -29,7 +29,7 @@ void PlayTo(GameState& s, Platform& p, Long x, Long y) {
   PlayMove(s, p);
 }
 
-void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
+bool RunThinkStep(GameState& s, Platform& p, Trials& trials) {
   const Long step = s.ThinkStep;
   for (const Phase& ph : kPhases) {
     if (ph.step != step) continue;
@@ -48,8 +48,9 @@ void RunThinkStep(GameState& s, Platform& p, Trials& trials) {
     } else {
       s.ThinkStep = ph.next;
     }
-    return;
+    return moved;
   }
+  return false;
 }
 
 void tmrThink_Timer(GameState& s, Platform& p) {
@@ -57,12 +58,7 @@ void tmrThink_Timer(GameState& s, Platform& p) {
   // not start a second one.
   if (s.MoveInProgress != 0) return;
   if (s.ComTurn != True) return;
-  if (s.Level != ComputerLevel::Standard) {
-    SearchTick(s, p);
-    return;
-  }
-  FastTrials trials;
-  RunThinkStep(s, p, trials);
+  InTickPlayer(s.Level).Advance(s, p);
 }
 
 }  // namespace velmora

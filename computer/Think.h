@@ -1,5 +1,7 @@
 #pragma once
-// The computer player: one phase of its step machine per tick of tmrThink.
+// The computer player without a window: one tick of tmrThink, run by the
+// player of the game's level (computer/ComputerPlayer.h): a phase of the
+// step machine, or a whole search.
 #include "game/GameState.h"
 #include "game/Platform.h"
 

@@ -20,8 +20,9 @@ struct Phase {
 const Phase* PhaseTable(int& count);
 
 // Runs the phase named by ThinkStep with the given trials; a value without a
-// phase does nothing. The driver behind tmrThink_Timer.
-void RunThinkStep(GameState& s, Platform& p, Trials& trials);
+// phase does nothing. True when the computer has moved. The standard
+// level's tick.
+bool RunThinkStep(GameState& s, Platform& p, Trials& trials);
 
 bool ClearCaptureTable(GameState& s, Platform& p, Trials& t);        // 9
 bool AircraftStrikes(GameState& s, Platform& p, Trials& t);          // 0

@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
-#include "computer/Think.h"
 #include "game/DataPaths.h"
 #include "game/GameSummary.h"
 #include "game/MenuTable.h"
@@ -471,7 +470,7 @@ void MainWindow::ShowState() {
   if (closing_) return;
   // A search whose game has moved on (a reset, a resignation, a file
   // loaded) stops here and its move is thrown away.
-  search_.Follow(state_);
+  computer_.Follow(state_);
   for (const MenuItemDef& item : MenuOf(MenuId::Help).items)
     if (const bool* option = OptionOf(state_, item.index))
       ShowMark(Action(MenuId::Help, item.index), *option);
@@ -511,9 +510,7 @@ void MainWindow::OnMainTimer() {
 void MainWindow::OnThinkTimer() {
   RunHandler([&] {
     // The searching levels think on a worker; the tick only starts and polls it.
-    if (state_.Level != ComputerLevel::Standard && state_.ComTurn == True)
-      search_.Tick(state_, platform_);
-    else tmrThink_Timer(state_, platform_);
+    computer_.Tick(state_, platform_);
   });
 }
 
@@ -524,7 +521,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   closing_ = true;
   tmrMain_.stop();
   tmrThink_.stop();
-  search_.Cancel();
+  computer_.Cancel();
   if (QWidget* table = resultTable_->Window()) table->hide();
   if (statsWindow_) statsWindow_->hide();
   event->accept();

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "computer/SearchTurn.h"
+#include "computer/ComputerPlayer.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "ui/BoardRenderer.h"
@@ -72,8 +72,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QAction* LevelAction(std::size_t item) const;
   QAction* BudgetAction(std::size_t item) const;
   const LevelOptions& Level() const { return level_; }
-  // The searching levels' worker, polled by the computer's clock.
-  SearchWorker& Search() { return search_; }
+  // The computer's player, its search on a worker polled by the clock.
+  ComputerSeat& Computer() { return computer_; }
   // 表示 → 直前のゲームの最終局面: enabled once a game has ended; the window
   // (null until first opened) shows the last ended game.
   QAction* FinalPositionAction() const { return finalAction_; }
@@ -190,7 +190,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   ViewOptions view_;
   LevelOptions level_;
   std::vector<QAction*> levelActions_, budgetActions_;
-  SearchWorker search_;
+  ComputerSeat computer_{SearchRun::OnWorker};
   QAction* finalAction_ = nullptr;
   FinalPositionWindow* finalWindow_ = nullptr;
   std::unique_ptr<GameState> finalState_;  // the last ended game, as it ended

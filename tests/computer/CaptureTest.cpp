@@ -1,4 +1,5 @@
 #include "tests/computer/ComputerFixture.h"
+#include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
 namespace {
@@ -129,62 +130,71 @@ TEST_F(Capture, PhaseTwoAvoidsEveryAnswerPhaseThreeAcceptsAnExchange) {
   }
 }
 
-TEST_F(Capture, LaterCandidatePlayedWhenTheFirstCanBeAnswered) {
-  Put(2, 7, ComCode(6));
-  Put(2, 8, 9);
-  Put(2, 10, 7);  // answers (2, 8)
-  Put(8, 7, ComCode(6));
-  Put(8, 8, 9);
-  Result(7, 6, 1);
-  BuildTable();
-  ASSERT_TRUE(RunPhase(2));
-  EXPECT_EQ(Played(), Move(8, 7, 8, 8));
-}
-
-TEST_F(Capture, UpperTargetOfOnePieceTriedFirst) {
-  Put(5, 7, ComCode(6));
-  Put(6, 7, 9);
-  Put(5, 8, 9);
-  BuildTable();
-  ASSERT_TRUE(RunPhase(2));
-  EXPECT_EQ(Played(), Move(5, 7, 6, 7));
-}
-
-// The answer is counted with the capturer standing on the target, so the
-// captured piece itself no longer answers.
-TEST_F(Capture, CapturedPieceDoesNotAnswer) {
-  Put(5, 7, ComCode(6));
-  Put(5, 8, 9);
-  s.KomaMove[9] = 2;  // the repair ship itself would beat a cruiser...
-  Result(9, 6, 1);    // ...but it is the piece taken
-  BuildTable();
-  EXPECT_TRUE(RunPhase(2));
-  EXPECT_EQ(Played(), Move(5, 7, 5, 8));
-}
-
-TEST_F(Capture, PhaseFourTakesATransportWhateverFollows) {
-  Put(5, 7, ComCode(6));
-  Put(5, 8, 14);
-  Put(4, 7, 9);
-  Put(5, 10, 7);  // wins (5, 8) back
-  Put(3, 7, 7);   // wins (4, 7) back
-  Result(7, 6, 1);
-  BuildTable();
-  EXPECT_FALSE(RunPhase(2));
-  EXPECT_FALSE(RunPhase(3));
-  ASSERT_TRUE(RunPhase(4));
-  EXPECT_EQ(Played(), Move(5, 7, 5, 8));
-}
-
-TEST_F(Capture, NothingToCaptureGoesOnToPhaseFive) {
-  Put(5, 7, ComCode(6));
-  Put(5, 9, 9);  // out of reach
-  Put(6, 7, 7);  // holds
-  BuildTable();
-  EXPECT_FALSE(RunPhase(2));
-  EXPECT_FALSE(RunPhase(3));
-  EXPECT_FALSE(RunPhase(4));
-  EXPECT_EQ(s.ThinkStep, 5);
+// Phases 2 to 4 on a position, with the fixture's cruisers that beat
+// repair ships and transports: the phase that plays the capture and the
+// capture, or none (the turn goes on to phase 5, the board as it was).
+TEST_F(Capture, ThePhaseThatCapturesAndWhat) {
+  struct Case {
+    const char* what;
+    void (*rules)(GameState&);  // results and ranges besides the fixture's
+    const char* board;
+    Long movesIn;  // -1: none of 2..4
+    const char* played;
+  };
+  const auto lightCruiserWins = [](GameState& g) { g.Kekka[kLightCruiser][kCruiser] = 1; };
+  const auto none = [](GameState&) {};
+  const Case cases[] = {
+      {"a later candidate when the first can be answered", lightCruiserWins,
+       " 7 . f . . . . . f . . .\n"
+       " 8 . I . . . . . I . . .\n"
+       " 9 . . . . . . . . . . .\n"
+       "10 . G . . . . . . . . .\n",
+       2, "(8,7)->(8,8)"},
+      {"the upper target of one piece first", none,
+       " 7 . . . . f I . . . . .\n"
+       " 8 . . . . I . . . . . .\n",
+       2, "(5,7)->(6,7)"},
+      // The answer is counted with the capturer standing on the target, so
+      // the captured piece itself no longer answers.
+      {"the captured piece does not answer",
+       [](GameState& g) {
+         g.KomaMove[kRepairShip] = 2;
+         g.Kekka[kRepairShip][kCruiser] = 1;
+       },
+       " 7 . . . . f . . . . . .\n"
+       " 8 . . . . I . . . . . .\n",
+       2, "(5,7)->(5,8)"},
+      {"phase 4 takes a transport whatever follows", lightCruiserWins,
+       " 7 . . G I f . . . . . .\n"
+       " 8 . . . . N . . . . . .\n"
+       " 9 . . . . . . . . . . .\n"
+       "10 . . . . G . . . . . .\n",
+       4, "(5,7)->(5,8)"},
+      {"nothing to capture: out of reach, or it holds", none,
+       " 7 . . . . f G . . . . .\n"
+       " 8 . . . . . . . . . . .\n"
+       " 9 . . . . I . . . . . .\n",
+       -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    Basics();
+    c.rules(s);
+    PutTextBoard(s, c.board);
+    const BoardArray before = s.Ban;
+    BuildTable();
+    Long moved = -1;
+    for (Long step = 2; step <= 4 && moved < 0; ++step)
+      if (RunPhase(step)) moved = step;
+    EXPECT_EQ(moved, c.movesIn);
+    if (moved > 0) {
+      EXPECT_EQ(Played(), c.played);
+    } else {
+      EXPECT_EQ(s.ThinkStep, 5);
+      EXPECT_EQ(s.Ban, before);
+    }
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "tests/computer/ComputerFixture.h"
+#include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
 namespace {
@@ -6,41 +7,51 @@ namespace {
 using MineHunt = ComputerTest;
 using TransportRunTest = ComputerTest;
 
-TEST_F(MineHunt, DestroyerTakesTheMineInTheLeftmostColumn) {
-  s.KomaMove[8] = 6;  // through the channel at (4, 6)
-  Put(5, 3, ComCode(8));
-  Put(7, 4, 11);
-  Put(5, 7, 11);
-  ASSERT_TRUE(RunPhase(5));
-  EXPECT_EQ(Played(), Move(5, 3, 5, 7));
-}
-
-TEST_F(MineHunt, RepairShipTakesTheMineNearestRowTenWithinAColumn) {
-  Put(2, 8, ComCode(9));
-  Put(3, 8, 11);
-  Put(3, 9, 11);
-  ASSERT_TRUE(RunPhase(5));
-  EXPECT_EQ(Played(), Move(2, 8, 3, 9));
-}
-
-TEST_F(MineHunt, OnlyDestroyersRepairShipsAndTransportsAreMoved) {
-  Put(3, 7, ComCode(11));
-  Put(5, 7, ComCode(6));
-  Put(6, 7, ComCode(12));
-  Put(3, 8, 11);
-  Put(5, 8, 11);
-  Put(6, 8, 11);
-  EXPECT_FALSE(RunPhase(5));
-  EXPECT_EQ(s.ThinkStep, 8);
-  EXPECT_EQ(s.Selected, False);
-}
-
-TEST_F(MineHunt, HunterWithoutAMineInReachLetsTheNextPieceTry) {
-  Put(2, 3, ComCode(8));  // no mine in reach
-  Put(3, 8, 11);
-  Put(4, 8, ComCode(8));
-  ASSERT_TRUE(RunPhase(5));
-  EXPECT_EQ(Played(), Move(4, 8, 3, 8));
+// Phase 5's mine hunt on a position: the hunter that moves and the mine it
+// takes, or none (the turn goes on to phase 8 with nothing selected). The
+// fixture gives every piece a range of 2 and a destroyer here 6 where said.
+TEST_F(MineHunt, TheHunterAndTheMineItTakes) {
+  struct Case {
+    const char* what;
+    Long destroyerRange;  // 0: the fixture's
+    const char* board;
+    const char* played;  // "" when no hunter moves
+  };
+  const Case cases[] = {
+      {"a destroyer takes the mine in the leftmost column", 6,
+       " 3 . . . . h . . . . . .\n"
+       " 4 . . . . . . K . . . .\n"
+       " 5 . . . . . . . . . . .\n"
+       " 6 # # # . # # # . # # #\n"
+       " 7 . . . . K . . . . . .\n",
+       "(5,3)->(5,7)"},
+      {"a repair ship takes the mine nearest row ten within a column", 0,
+       " 8 . i K . . . . . . . .\n"
+       " 9 . . K . . . . . . . .\n",
+       "(2,8)->(3,9)"},
+      {"only destroyers, repair ships and transports hunt", 0,
+       " 7 . . k . f l . . . . .\n"
+       " 8 . . K . K K . . . . .\n",
+       ""},
+      {"a hunter without a mine in reach lets the next piece try", 0,
+       " 3 . h . . . . . . . . .\n"
+       " 8 . . K h . . . . . . .\n",
+       "(4,8)->(3,8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh();
+    if (c.destroyerRange) s.KomaMove[kDestroyer] = c.destroyerRange;
+    PutTextBoard(s, c.board);
+    const bool moved = RunPhase(5);
+    EXPECT_EQ(moved, *c.played != '\0');
+    if (moved) {
+      EXPECT_EQ(Played(), c.played);
+    } else {
+      EXPECT_EQ(s.ThinkStep, 8);
+      EXPECT_EQ(s.Selected, False);
+    }
+  }
 }
 
 TEST_F(TransportRunTest, TransportIsConsideredFromRowFiveOn) {

@@ -7,18 +7,23 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "computer/ComputerPlayer.h"
 #include "computer/Playout.h"
 #include "computer/Policy.h"
 #include "computer/Search.h"
 #include "computer/SearchTurn.h"
+#include "computer/Think.h"
 #include "game/Deduction.h"
 #include "game/ExecuteMove.h"
 #include "game/HeadlessPlatform.h"
 #include "game/MoveGen.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
+#include "game/ThinkSteps.h"
+#include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
 namespace {
@@ -135,7 +140,8 @@ TEST(Playout, PathToLandingGoesThroughTheChannelsAtThePriceOfWhatStandsThere) {
       {"a player's piece in the channel steps aside", 4, 8, 4, 7, kDestroyer, 9},
       {"a computer's piece there is dearer than the other channel", 4, 8, 4, 5,
        ComCode(kBattleship), 11},
-      {"a submarine bars nobody", 4, 8, 4, 7, ComCode(kSubmarine), 7},
+      {"the computer's submarine bars nobody", 4, 8, 4, 7, ComCode(kSubmarine), 7},
+      {"nor does the player's own", 4, 8, 4, 7, kSubmarine, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,6 +221,44 @@ TEST(Search, TheStrongLevelBarsATransportRunToASureLanding) {
   }
 }
 
+// The player's transport runs to (4, 5) and lands from there down the left
+// channel, through whatever stands on (4, 4); the battleship bars the run
+// on (4, 3). A submarine on (4, 4), of either side, bars nobody's way, so
+// the run is as sure as over empty sea and the strong level bars it for
+// every seed. (The computer's own submarine there would strike the
+// transport on (4, 5) instead.)
+TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
+  const char* board =
+      " 1 . . . . . . . . . . n\n"
+      " 2 . . . . . . . . . . .\n"
+      " 3 . . d . . . . . . . .\n"
+      " 4 . . . X . . . . . . .\n"
+      " 5 . . . . . . . . . . .\n"
+      " 6 # # # . # # # . # # #\n"
+      " 7 . . . . . . . . . . .\n"
+      " 8 . . . . . . . . . . .\n"
+      " 9 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n"
+      "11 . . . . . . . . . . .\n";
+  for (const char on44 : {'.', 'J'}) {
+    SCOPED_TRACE(std::string("on (4,4): ") + on44);
+    std::string text = board;
+    text[text.find('X')] = on44;
+    GameState s = Loaded();
+    PutTextBoard(s, text);
+    s.PlayerTurn = False;
+    s.ComTurn = True;
+    StartDeduction(s, true);
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SearchSettings settings;
+      settings.playouts = 600;
+      const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, seed, settings);
+      EXPECT_EQ(std::make_tuple(c.sx, c.sy, c.dx, c.dy), std::make_tuple(3, 3, 4, 3))
+          << "seed " << seed;
+    }
+  }
+}
+
 // A fixed count of playouts chooses by the position and the seed alone,
 // however many threads share them.
 TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
@@ -254,7 +298,7 @@ TEST(SearchWorker, ACancelledSearchLeavesTheGameAndTheNextOnePlaysItsOwnMove) {
   s.SearchBudgetMs = 60000;
   const BoardArray before = s.Ban;
   SearchWorker worker;
-  worker.Tick(s, p);
+  worker.Tick(s, p, s.Level);
   ASSERT_TRUE(worker.Busy());
   worker.Cancel();
   EXPECT_FALSE(worker.Busy());
@@ -263,13 +307,42 @@ TEST(SearchWorker, ACancelledSearchLeavesTheGameAndTheNextOnePlaysItsOwnMove) {
 
   s.SearchPlayouts = 300;
   GameState alone = s;
-  SearchTick(alone, p);
+  SearchTick(alone, p, alone.Level);
   ASSERT_NE(alone.Ban, before);
   for (int tick = 0; tick < 600000 && s.ComTurn == True; ++tick) {
-    worker.Tick(s, p);
+    worker.Tick(s, p, s.Level);
     std::this_thread::yield();
   }
   EXPECT_EQ(s.Ban, alone.Ban);
+}
+
+// One seat through games of changing levels: each turn is played by the
+// player of its game's level, every step it stands at is one of that
+// level's, and its move is the one the level plays without a seat.
+TEST(ComputerSeat, EachTurnIsPlayedByThePlayerOfItsGamesLevel) {
+  const ComputerLevel levels[] = {ComputerLevel::Strong, ComputerLevel::Standard,
+                                  ComputerLevel::Fair, ComputerLevel::Standard,
+                                  ComputerLevel::Strong};
+  ComputerSeat seat(SearchRun::InTick);
+  std::uint32_t board = 1;
+  for (ComputerLevel level : levels) {
+    SCOPED_TRACE(LevelSettingsOf(level).name);
+    GameState s = Midgame(board++);
+    s.Level = s.LevelChosen = level;
+    s.SearchPlayouts = 100;
+    s.ThinkTimerOn = true;
+    GameState alone = s;
+    HeadlessPlatform p, q;
+    bool moved = false;
+    for (int tick = 0; tick < 2000 && !moved; ++tick) {
+      moved = seat.Tick(s, p);
+      EXPECT_TRUE(IsStepOfLevel(level, ComputerPlayer::Phase(s))) << ComputerPlayer::Phase(s);
+    }
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(s.ComTurn, False);
+    for (int tick = 0; tick < 2000 && alone.ComTurn == True; ++tick) tmrThink_Timer(alone, q);
+    EXPECT_EQ(s.Ban, alone.Ban);
+  }
 }
 
 // The strong level plays out its most promising moves; the fair one, which

@@ -90,6 +90,33 @@ const Pinned kPinned[] = {
     {H, 3234, Capped, 500, 500, 0x90388c6b, "move cap"},
 };
 
+// The searching levels, at a fixed count of playouts: their whole search,
+// the level's settings, its candidates and its playouts' policy, in a few
+// games each.
+struct PinnedSearch {
+  ComputerLevel level;
+  Pinned game;
+};
+constexpr ComputerLevel Strong = ComputerLevel::Strong;
+constexpr ComputerLevel Fair = ComputerLevel::Fair;
+constexpr int kSearchPlayouts = 100;
+constexpr int kSearchMoveCap = 150;
+
+const PinnedSearch kPinnedSearch[] = {
+    {Strong, {H, 1, Win, 49, 48, 0xb847b37a, "computer landed"}},
+    {Strong, {H, 2, Win, 76, 76, 0x91d0f14e, "computer landed"}},
+    {Strong, {H, 3, Win, 120, 119, 0xdfeef652, "computer landed"}},
+    {Strong, {C, 1, Win, 46, 45, 0xbdc8902d, "computer landed"}},
+    {Strong, {C, 2, Win, 122, 122, 0x0094e84e, "computer landed"}},
+    {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
+    {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x6042a7e5, "move cap"}},
+    {Fair, {H, 3, Capped, 150, 150, 0xf1c1ce4e, "move cap"}},
+    {Fair, {C, 1, Capped, 150, 150, 0xb2bc891c, "move cap"}},
+    {Fair, {C, 2, Capped, 150, 150, 0x8536aa44, "move cap"}},
+    {Fair, {C, 3, Capped, 150, 150, 0x68eca6aa, "move cap"}},
+};
+
 // The game as the match runner prints it, for a failure message.
 std::string Line(const GameResult& r) {
   char digest[9];
@@ -99,20 +126,36 @@ std::string Line(const GameResult& r) {
          std::to_string(r.playerMoves) + " digest=" + digest + " end=\"" + r.end + "\"";
 }
 
+void ExpectPinned(const Match& match, const Pinned& pin, const Rules& rules) {
+  const GameResult r = match.Play(pin.seed, pin.opponent, rules);
+  SCOPED_TRACE(Line(r));
+  EXPECT_EQ(r.fault, "");
+  EXPECT_EQ(r.outcome, pin.outcome);
+  EXPECT_EQ(r.computerMoves, pin.computerMoves);
+  EXPECT_EQ(r.playerMoves, pin.playerMoves);
+  EXPECT_EQ(r.moveDigest, pin.digest);
+  EXPECT_EQ(r.end, pin.end);
+}
+
 TEST(PinnedGames, SeededGamesPlayAsPinned) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
   Rules rules;
   rules.check = true;  // the board after every tick and move, and the digest's count
-  for (const Pinned& pin : kPinned) {
-    const GameResult r = match.Play(pin.seed, pin.opponent, rules);
-    SCOPED_TRACE(Line(r));
-    EXPECT_EQ(r.fault, "");
-    EXPECT_EQ(r.outcome, pin.outcome);
-    EXPECT_EQ(r.computerMoves, pin.computerMoves);
-    EXPECT_EQ(r.playerMoves, pin.playerMoves);
-    EXPECT_EQ(r.moveDigest, pin.digest);
-    EXPECT_EQ(r.end, pin.end);
+  for (const Pinned& pin : kPinned) ExpectPinned(match, pin, rules);
+}
+
+TEST(PinnedGames, SeededGamesOfTheSearchingLevelsPlayAsPinned) {
+  const Match match(VELMORA_MATCH_DATA);
+  ASSERT_TRUE(match.Ready());
+  for (const PinnedSearch& pin : kPinnedSearch) {
+    SCOPED_TRACE(Name(pin.level));
+    Rules rules;
+    rules.level = pin.level;
+    rules.playouts = kSearchPlayouts;
+    rules.moveCap = kSearchMoveCap;
+    rules.check = true;
+    ExpectPinned(match, pin.game, rules);
   }
 }
 

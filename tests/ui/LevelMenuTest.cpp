@@ -62,7 +62,7 @@ TEST(LevelMenu, TheChoiceIsKeptAndPlaysFromTheNextGame) {
     NewGameSecond(w);
     EXPECT_EQ(w.State().Level, ComputerLevel::Strong);
     ASSERT_TRUE(RunUntil([&] { return w.State().PlayerTurn == True; }, 10000));
-    EXPECT_FALSE(w.Search().Busy());
+    EXPECT_FALSE(w.Computer().Busy());
     // The move went through the game's own: its report stands in the log.
     EXPECT_NE(w.State().LogText.find("海域("), std::string::npos) << w.State().LogText;
     w.close();
@@ -93,9 +93,9 @@ TEST(LevelMenu, AResetStopsTheSearchAndItsMoveIsThrownAway) {
   w.BudgetAction(5)->trigger();  // 2000 ms
   NewGameSecond(w);
   ASSERT_TRUE(RunUntil([&] { return w.State().ThinkProgress > 0; }, 5000));
-  EXPECT_TRUE(w.Search().Busy());
+  EXPECT_TRUE(w.Computer().Busy());
   w.TriggerMenu(MenuId::File, kMenuFileReset);
-  EXPECT_FALSE(w.Search().Busy());
+  EXPECT_FALSE(w.Computer().Busy());
   EXPECT_EQ(w.State().ThinkProgress, 0);
   RunUntil([] { return false; }, 300);
   EXPECT_EQ(w.State().PlaceMode, True);

@@ -29,7 +29,7 @@ TEST(ResumeSearch, AGameClosedWhileTheComputerSearchesResumesAndTheComputerMoves
     w.TriggerMenu(MenuId::File, kMenuFileReset);
     w.TriggerMenu(MenuId::File, kMenuFileRandom);
     w.TriggerMenu(MenuId::Conn, kMenuConnSecond);
-    ASSERT_TRUE(testing::PumpUntil([&] { return w.Search().Busy(); }, 5000));
+    ASSERT_TRUE(testing::PumpUntil([&] { return w.Computer().Busy(); }, 5000));
     EXPECT_EQ(w.State().ThinkStep, kSearchStep);
     w.LevelAction(0)->trigger();  // the settings as they were; the game keeps its level
     w.BudgetAction(2)->trigger();

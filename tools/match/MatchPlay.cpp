@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "computer/LevelSettings.h"
 #include "computer/Policy.h"
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
@@ -161,13 +162,6 @@ constexpr OpponentName kOpponents[] = {{Opponent::Random, "random"},
                                        {Opponent::Standard, "standard"},
                                        {Opponent::Oneply, "oneply"},
                                        {Opponent::Human, "human"}};
-struct LevelName {
-  ComputerLevel level;
-  const char* name;
-};
-constexpr LevelName kLevels[] = {{ComputerLevel::Standard, "standard"},
-                                 {ComputerLevel::Strong, "strong"},
-                                 {ComputerLevel::Fair, "fair"}};
 }  // namespace
 
 const char* Name(Opponent o) {
@@ -184,14 +178,14 @@ bool OpponentNamed(const std::string& name, Opponent& o) {
   return false;
 }
 const char* Name(ComputerLevel l) {
-  for (const LevelName& n : kLevels)
-    if (n.level == l) return n.name;
+  for (const LevelSettings* row : AllLevels())
+    if (row->level == l) return row->name;
   return "?";
 }
 bool LevelNamed(const std::string& name, ComputerLevel& l) {
-  for (const LevelName& n : kLevels)
-    if (name == n.name) {
-      l = n.level;
+  for (const LevelSettings* row : AllLevels())
+    if (name == row->name) {
+      l = row->level;
       return true;
     }
   return false;

@@ -1,0 +1,29 @@
+#include "computer/SearchPlayer.h"
+
+namespace velmora {
+
+// 公平 never reads a type of the player's pieces: it knows of them what the
+// computer has seen (PlayerCandidates), takes only moves that are legal
+// whatever they are, and deals them types that agree with what it knows in
+// every playout.
+const LevelSettings kFairLevel = {
+    .level = ComputerLevel::Fair,
+    .name = "fair",
+    .make = [](SearchRun run) -> std::unique_ptr<ComputerPlayer> {
+      return std::make_unique<SearchPlayer>(kFairLevel, run);
+    },
+    .readsHiddenTypes = false,
+    .barsSureLandings = false,
+    // Where the player's unknown pieces might strike it cannot tell, and a
+    // cut by a guess leaves out the very runs that win.
+    .playsOutEveryMove = true,
+    // Its playouts know the types they dealt: a win they see far off is
+    // mostly their own invention, and one counted near a near one keeps a
+    // position "won" that is never played out.
+    .winPlyDiscount = 10,
+    // It must press its transports on to get anywhere against pieces it
+    // cannot tell apart.
+    .advanceWeight = 15,
+};
+
+}  // namespace velmora

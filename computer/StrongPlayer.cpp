@@ -1,0 +1,22 @@
+#include "computer/SearchPlayer.h"
+
+namespace velmora {
+
+// 強い reads the whole board: it never lets a transport of the player's run
+// to a landing it could not stop when another move would, and plays out
+// only its most promising moves, which it can tell by every threat it sees.
+const LevelSettings kStrongLevel = {
+    .level = ComputerLevel::Strong,
+    .name = "strong",
+    .make = [](SearchRun run) -> std::unique_ptr<ComputerPlayer> {
+      return std::make_unique<SearchPlayer>(kStrongLevel, run);
+    },
+    .readsHiddenTypes = true,
+    .barsSureLandings = true,
+    .playsOutEveryMove = false,
+    .winPlyDiscount = 1,
+    // It runs its transports into what it sees: a row gained weighs little.
+    .advanceWeight = 5,
+};
+
+}  // namespace velmora
