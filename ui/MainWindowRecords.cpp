@@ -34,29 +34,6 @@ std::string Text(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-void MainWindow::BuildRecordMenu() {
-  recordsFolder_ = RecordStore::DefaultFolder();
-  recordDialog_.InitFileDialog(this);
-  recordMenu_ = menuBar()->addMenu(QCoreApplication::translate("RecordMenu", "記録(&L)"));
-  for (const RecordItemDef& item : RecordItems()) {
-    if (std::string_view(item.caption) == "-") {
-      recordActions_.push_back(recordMenu_->addSeparator());
-      continue;
-    }
-    QAction* action =
-        recordMenu_->addAction(QCoreApplication::translate(kRecordContext, item.caption));
-    if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-    connect(action, &QAction::triggered, this, [this, &item] { (this->*item.command)(); });
-    recordActions_.push_back(action);
-  }
-  RecordAction(RecordItem::TakeBack)->setEnabled(false);
-}
-
-QAction* MainWindow::RecordAction(RecordItem item) const {
-  const auto i = static_cast<std::size_t>(item);
-  return i < recordActions_.size() ? recordActions_[i] : nullptr;
-}
-
 void MainWindow::FollowRecord() {
   KeepTurn(state_);
   RecordAction(RecordItem::TakeBack)->setEnabled(!inHandler_ && MayTakeBack(state_));
