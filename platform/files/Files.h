@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Platform.h"
+#include "platform/files/FileError.h"
 
 namespace velmora::files {
 
