@@ -18,12 +18,12 @@
 #include "game/CheckBoard.h"
 #include "game/HeadlessPlatform.h"
 #include "game/RecordFile.h"
-#include "game/Replay.h"
 #include "game/SearchLimits.h"
 #include "game/Startup.h"
 #include "platform/files/Files.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "setup/Replay.h"
 
 namespace {
 

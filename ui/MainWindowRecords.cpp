@@ -14,7 +14,7 @@
 #include "game/Record.h"
 #include "game/RecordFile.h"
 #include "game/TakeBack.h"
-#include "setup/GameFlow.h"
+#include "setup/BeginGame.h"
 #include "setup/Placement.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordStore.h"
@@ -195,18 +195,14 @@ void MainWindow::Resume(const SavedGame& saved) {
       platform_.MsgBox(Text(Texts::tr("いまのゲームをやめて、中断したゲームを再開しますか？")),
                        Buttons::YesNo) != Answer::Yes)
     return;
-  // The resumed game is a record of its own, to be kept when it ends.
-  const Long serial = state_.Record.serial;
-  ResumeGame(saved, state_);
-  state_.Record.serial = serial + 1;
   platform_.SetRandomState(saved.draws);
+  platform_.ClearStock();
+  BeginGame(state_, platform_, {.from = BeginFrom::Resume, .saved = &saved});
   // The menus, the stock and the log follow the state in ShowState; the
   // options' width and table are set here.
-  platform_.ClearStock();
   SetOuterWidthTwips(state_.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
   SetResultTableVisible(state_.ResultTableOn);
   platform_.WriteBan(state_);
-  EndIfSideToMoveCannotMove(state_, platform_);
 }
 
 void MainWindow::TakeBackMove() {
