@@ -1,7 +1,7 @@
 // The four ways a game is set going, each from what it begins with: the
-// fleet the deductions count on, the record it keeps, whether the computer's
-// turn and the player's hand start afresh, and whether a game nobody to
-// move can move ends there.
+// fleet the deductions count on, the record and options it keeps, whether
+// the computer's turn and the player's hand start afresh, and whether a game
+// nobody to move can move ends there.
 #include <gtest/gtest.h>
 
 #include "game/RecordFile.h"
@@ -45,6 +45,7 @@ class BeginGameTest : public testing::SetupTest {
     s.ThinkStep = 6;
     s.Record.serial = 4;
     s.StartOffered = true;
+    s.IslandIgnored = true;  // the window's option
   }
 
   // A game begun from the menu, its computer at step 6 of the strong level
@@ -59,7 +60,8 @@ class BeginGameTest : public testing::SetupTest {
     g.ThinkStep = 6;
     g.Deduce.fleetWhole = false;
     g.Record.fleetWhole = false;
-    g.Record.takeBacks = 2;  // marks the saved record
+    g.Record.takeBacks = 2;                            // marks the saved record
+    g.IslandIgnored = g.Record.islandIgnored = false;  // played with the island's rule
     SavedGame saved;
     saved.record = g.Record;
     saved.state = g;
@@ -70,7 +72,7 @@ class BeginGameTest : public testing::SetupTest {
 
 class BeginGameWay : public BeginGameTest, public ::testing::WithParamInterface<Way> {};
 
-TEST_P(BeginGameWay, TakesItsFleetRecordAndTurnFromWhatItBeginsWith) {
+TEST_P(BeginGameWay, TakesItsFleetRecordOptionsAndTurnFromWhatItBeginsWith) {
   const Way& way = GetParam();
   const SavedGame saved = SavedMidTurn();
   if (way.from == BeginFrom::Position) s.Ban[5][3] = ComCode(3);
@@ -82,6 +84,9 @@ TEST_P(BeginGameWay, TakesItsFleetRecordAndTurnFromWhatItBeginsWith) {
   EXPECT_EQ(s.ComTurn, static_cast<Integer>(~s.PlayerTurn));
   EXPECT_FALSE(s.StartOffered);
   EXPECT_EQ(s.Deduce.fleetWhole, way.fleetWhole);
+  // A new game is played with the window's options, one that goes on or is
+  // played again with its own.
+  EXPECT_EQ(s.IslandIgnored, way.record == Kept::Anew);
   switch (way.record) {
     case Kept::Anew:
       EXPECT_TRUE(s.Record.begun);
