@@ -6,7 +6,6 @@
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
 #include "game/GameState.h"
-#include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "game/Record.h"
 #include "setup/BeginGame.h"

@@ -7,7 +7,6 @@
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
-#include "game/GameSummary.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
 #include "setup/BeginGame.h"
