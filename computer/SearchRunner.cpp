@@ -173,7 +173,8 @@ Outcome RunPlayouts(const Root& root, const std::vector<Move>& moves, std::uint6
       for (int q = 0; q < per; ++q) items.push_back({c, count[static_cast<std::size_t>(c)] + q});
     if (fixed && used + static_cast<int>(items.size()) > settings.playouts)
       items.resize(static_cast<std::size_t>(std::max(0, settings.playouts - used)));
-    if (items.empty()) break;
+    // A search stopped or out of time hands its helpers no more playouts.
+    if (items.empty() || mine.Over()) break;
     next->result.assign(items.size(), 0);
     next->ran = std::make_unique<std::atomic<bool>[]>(items.size());
     next->working = helpers;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Files.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> lines;

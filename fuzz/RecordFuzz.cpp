@@ -16,14 +16,14 @@
 #include "computer/Think.h"
 #include "fuzz/ShippedData.h"
 #include "game/CheckBoard.h"
-#include "game/Files.h"
 #include "game/HeadlessPlatform.h"
 #include "game/RecordFile.h"
-#include "game/Replay.h"
 #include "game/SearchLimits.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "setup/Replay.h"
 
 namespace {
 

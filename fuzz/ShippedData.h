@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/Files.h"
 #include "game/GameState.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 
 namespace velmora::fuzz {
 

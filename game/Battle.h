@@ -2,9 +2,9 @@
 // Battles: the result table decides what stays on the destination.
 #include <cstddef>
 
-#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

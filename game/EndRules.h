@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "game/CoreText.h"
 #include "game/EndRule.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -5,12 +5,12 @@
 
 #include "game/Battle.h"
 #include "game/CheckBoard.h"
-#include "game/CoreText.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
 #include "game/GameState.h"
 #include "game/StallDraw.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "game/Draws.h"
-#include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
+#include "platform/files/Files.h"
 
 namespace velmora {
 

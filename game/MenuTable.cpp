@@ -1,6 +1,6 @@
 #include "game/MenuTable.h"
 
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

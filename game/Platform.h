@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/FileError.h"
+
 namespace velmora {
 
 struct GameState;
@@ -24,17 +26,6 @@ enum class MenuId { File, Conn, Help };
 
 // The hidden picture holders filled at start-up.
 enum class Picture { Koma, Field, Think };  // KomaBmp, BanBmp, tnkBMP
-
-// A failed file operation: the number and text of the platform's error.
-// Number 75 is the path/file access error (raised for an empty path, which a
-// cancelled dialog gives); 53 a missing file, 76 a missing folder, 70 no access.
-struct FileError {
-  int number = 0;
-  std::string description;
-};
-
-constexpr int kPathFileAccessError = 75;
-constexpr int kFileNotFoundError = 53;  // the folder exists, the file does not
 
 inline constexpr const char* kAppTitle = "Velmora";
 inline constexpr int kVersionMajor = 2;

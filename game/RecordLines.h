@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/CoreText.h"
 #include "game/Rules.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora::record {
 

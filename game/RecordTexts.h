@@ -3,7 +3,7 @@
 // and what was expected there, put together of these pieces (a line's form,
 // what was wrong with it in brackets after it, a choice of forms). The
 // window translates a refusal piece by piece, by these same patterns.
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora::record {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

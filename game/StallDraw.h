@@ -3,10 +3,10 @@
 // player as a draw.
 #include <optional>
 
-#include "game/CoreText.h"
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

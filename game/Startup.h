@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

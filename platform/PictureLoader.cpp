@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Files.h"
+#include "platform/files/Files.h"
 
 namespace velmora {
 namespace {

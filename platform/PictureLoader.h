@@ -2,8 +2,8 @@
 // Loading a picture file (bitmap, JPEG, PNG, ...) into a Surface.
 #include <string>
 
-#include "game/CoreText.h"
 #include "platform/Surface.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -1,24 +1,18 @@
 #include "setup/GameFlow.h"
 
-#include <cmath>
 #include <optional>
 
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
 #include "game/GameState.h"
-#include "game/GameSummary.h"
 #include "game/MoveGen.h"
 #include "game/Record.h"
+#include "setup/BeginGame.h"
 #include "setup/Placement.h"
 
 namespace velmora {
 namespace {
-
-// Int(r * n) + 1 for a fresh random value r in [0, 1).
-Integer Draw(Platform& p, int n) {
-  return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);
-}
 
 // The computer's fleet is the whole fleet, up to its first empty entry.
 int FleetSize(const GameState& s) {
@@ -38,21 +32,6 @@ bool ComFleetFits(const GameState& s) {
   return fleet <= free && onBoard + fleet <= kMaxFleet;
 }
 
-// Draws a free cell of rows 2..5 for each piece of the refilled stock and
-// empties the stock. ComFleetFits has made sure that every piece finds one.
-void PlaceComFleet(GameState& s, Platform& p) {
-  for (int i = 0; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
-    if (s.OkiKomaList[i] == 0) break;
-    do {
-      s.RandX = Draw(p, kBoardSize);
-      s.RandY = Draw(p, kSetUpRows);
-    } while (!IsComSetUpCell(s.RandX, s.RandY + kComSetUpFirstRow - 1) ||
-             s.Ban[s.RandX][s.RandY + kComSetUpFirstRow - 1] != 0);
-    s.Ban[s.RandX][s.RandY + kComSetUpFirstRow - 1] = ComCode(s.OkiKomaList[i]);
-    s.OkiKomaList[i] = 0;
-  }
-}
-
 bool PlayerPieceOnBoard(const GameState& s) {
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y)
@@ -70,20 +49,7 @@ void StartGame(GameState& s, Platform& p, int index) {
     p.MsgBox(kMsgCannotStart);
     return;
   }
-  RestartComputerTurn(s);
-  OfferStart(s, p, false);
-  s.PlayerTurn = Flag(index == kMenuConnFirst);
-  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
-  s.PlaceMode = False;
-  s.Selected = False;
-  RefillStock(s);
-  PlaceComFleet(s, p);
-  // The enemy fleet is the whole stock, as the data file counts it.
-  StartDeduction(s, true);
-  BeginEndRecord(s);
-  BeginGameSummary(s, index == kMenuConnFirst);
-  BeginRecord(s, p);
-  EndIfSideToMoveCannotMove(s, p);
+  BeginGame(s, p, {.from = BeginFrom::Menu, .playerFirst = index == kMenuConnFirst});
 }
 
 void Resign(GameState& s, Platform& p) {

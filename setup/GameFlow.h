@@ -1,10 +1,10 @@
 #pragma once
 // The turn clock, the board's mouse and the game menu.
-#include "game/CoreText.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
-#include "game/GameSummary.h"
 #include "game/Record.h"
 #include "game/RecordFile.h"
+#include "setup/BeginGame.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
@@ -40,25 +40,17 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
     p.MsgBox(kMsgCannotRead);
     return true;
   }
-  const Integer comFound = ApplyPlacement(s, values);
+  // A new game from the file's position, with the side to move as it was;
+  // one without computer pieces is placed on.
+  if (ApplyPlacement(s, values)) {
+    BeginGame(s, p, {.from = BeginFrom::Position});
+    return true;
+  }
   RestartComputerTurn(s);  // also when the computer is in the middle of its turn
   EndPlacement(s, p);
-  // A file's enemy pieces are at most the fleet's counts, maybe fewer.
-  if (comFound) StartDeduction(s, false);
-  else ClearDeduction(s);
-  if (comFound) {
-    // A new game, from the file's position, with the side to move as it was.
-    BeginEndRecord(s);
-    BeginGameSummary(s, s.PlayerTurn != 0);
-    s.PlaceMode = False;
-    BeginRecord(s, p);
-  } else {
-    s.PlaceMode = True;
-  }
-  OfferStart(s, p, !comFound);
+  ClearDeduction(s);
+  s.PlaceMode = True;
   s.Selected = False;
-  // The game goes on from the file's position only if its side to move can.
-  if (comFound) EndIfSideToMoveCannotMove(s, p);
   return true;
 }
 

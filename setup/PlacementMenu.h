@@ -1,9 +1,9 @@
 #pragma once
 // The placement menu: load, save, random placement, end and reset.
-#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/MenuTable.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles one-line files the way a file of the core is compiled, with the
-# core's include path: a core header must be found, and no header of ui/,
-# platform/, the tests or Qt may be.
+# core's include path: a core header and the game's files must be found, and
+# no other header of ui/, platform/, the tests or Qt may be.
 # Usage: tools/check-core-include.sh COMPILER INCLUDE-DIR...
 set -u
 compiler=${1:?compiler}
@@ -18,7 +18,7 @@ probe() {  # HEADER: compiles a file that includes it; prints the errors
 }
 
 for header in '"game/GameState.h"' '"game/HeadlessPlatform.h"' '"setup/GameFlow.h"' \
-    '"computer/Think.h"'; do
+    '"computer/Think.h"' '"platform/files/Files.h"'; do
   if out=$(probe "$header"); then
     echo "ok   $header is found"
   else

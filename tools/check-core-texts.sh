@@ -11,6 +11,7 @@ root=${1:?repository}
 cd "$root" || exit 2
 files=()
 for f in game/*.cpp game/*.h setup/*.cpp setup/*.h computer/*.cpp computer/*.h platform/*.cpp \
+    platform/files/*.cpp platform/files/*.h \
     platform/*.h; do
   [[ $f == game/Battle.cpp ]] || files+=("$f")
 done

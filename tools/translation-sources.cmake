@@ -1,7 +1,7 @@
 # What lupdate reads, for the translations and their check alike: the core's
-# folders, whose marked texts (VELMORA_TEXT, game/CoreText.h) it takes as
+# folders, whose marked texts (VELMORA_TEXT, platform/files/CoreText.h) it takes as
 # QT_TRANSLATE_NOOP, and the Qt side's. Set VELMORA_ROOT before including.
-set(VELMORA_TEXT_FOLDERS game setup computer platform ui)
+set(VELMORA_TEXT_FOLDERS game setup computer platform platform/files ui)
 set(VELMORA_TEXT_SOURCES "")
 # A script (the check) globs afresh each run; a build globs again when a file
 # comes or goes.

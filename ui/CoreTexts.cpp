@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game/Battle.h"
-#include "game/Files.h"
 #include "game/MenuTable.h"
 #include "game/RecordTexts.h"
-#include "game/Replay.h"
 #include "game/Startup.h"
 #include "platform/PictureLoader.h"
+#include "platform/files/Files.h"
+#include "setup/Replay.h"
 #include "ui/SettingsMenu.h"
 
 namespace velmora {

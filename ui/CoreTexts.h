@@ -8,7 +8,7 @@
 // (ui/CoreTexts.cpp). Without a translation every text stays as it is.
 #include <string>
 
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -10,7 +9,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
 
@@ -21,13 +19,11 @@
 #include "platform/PictureLoader.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
-#include "setup/PlacementMenu.h"
 #include "ui/BattleOddsView.h"
 #include "ui/ConfigDialog.h"
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
-#include "ui/HelpMenu.h"
 #include "ui/KeyboardPlay.h"
 #include "ui/NoteMenu.h"
 #include "ui/PieceTips.h"
@@ -143,10 +139,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   status_ = new GameStatusBar(this);
   setStatusBar(status_);
 
-  BuildMenus();
-  BuildViewMenu();
-  BuildRecordMenu();
-  BuildHelpMenu(menuBar(), this, state_, surfaces_);
+  BuildMenuBar();
   // The window takes the size of the client area plus the menu bar and the
   // status bar.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -183,135 +176,6 @@ MainWindow::~MainWindow() {
   tmrThink_.stop();
 }
 
-void MainWindow::BuildMenus() {
-  for (const MenuDef& def : MenuTree()) {
-    QMenu* menu = menuBar()->addMenu(QString::fromStdString(TranslateCoreText(def.caption)));
-    menus_[def.id] = menu;
-    for (const MenuItemDef& item : def.items) {
-      const std::string caption = item.caption;
-      QAction* action = caption == "-"
-                            ? menu->addSeparator()
-                            : menu->addAction(QString::fromStdString(TranslateCoreText(caption)));
-      action->setEnabled(item.enabled);
-      if (item.checked) {
-        action->setCheckable(true);
-        action->setChecked(true);
-      }
-      action->setData(item.index);
-      actions_[{def.id, item.index}] = action;
-      const MenuId id = def.id;
-      const int index = item.index;
-      connect(action, &QAction::triggered, this, [this, action, id, index] {
-        // Qt has just flipped a checked item's mark; the marks show the
-        // state, which only the handler changes, so put it back first.
-        if (action->isCheckable()) action->setChecked(!action->isChecked());
-        Dispatch(id, index);
-      });
-    }
-  }
-}
-
-void MainWindow::BuildViewMenu() {
-  viewMenu_ = menuBar()->addMenu(QCoreApplication::translate(kViewContext, kViewMenuCaption));
-  for (const ViewItemDef& item : ViewItems()) {
-    QAction* action = viewMenu_->addAction(QCoreApplication::translate(kViewContext, item.caption));
-    action->setCheckable(true);
-    action->setChecked(view_.*item.option);
-    viewActions_.push_back(action);
-    // These options are the window's own: the mark Qt sets is the option.
-    connect(action, &QAction::triggered, this, [this, &item](bool checked) {
-      view_.*item.option = checked;
-      SaveViewOption(platform_, view_, item);
-      ApplyView();
-    });
-  }
-  viewMenu_->addSeparator();
-  finalAction_ =
-      viewMenu_->addAction(QCoreApplication::translate("ViewMenu", "直前のゲームの最終局面"));
-  finalAction_->setEnabled(false);
-  connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
-  BuildLanguageMenu();
-  BuildLevelMenus();
-}
-
-void MainWindow::BuildLanguageMenu() {
-  viewMenu_->addSeparator();
-  languageMenu_ =
-      viewMenu_->addMenu(QCoreApplication::translate(kViewContext, kLanguageMenuCaption));
-  auto* group = new QActionGroup(languageMenu_);
-  for (const LanguageItemDef& item : LanguageItems()) {
-    QAction* action =
-        languageMenu_->addAction(QCoreApplication::translate(kViewContext, item.caption));
-    action->setCheckable(true);
-    group->addAction(action);
-    languageActions_.push_back(action);
-    const LanguageChoice choice = item.choice;
-    connect(action, &QAction::triggered, this, [this, choice] { ChooseLanguage(choice); });
-  }
-}
-
-void MainWindow::ChooseLanguage(LanguageChoice choice) {
-  SaveLanguageChoice(platform_, choice);
-  RunHandler([&] {
-    platform_.MsgBox(QCoreApplication::translate(kViewContext, kLanguageLaterText).toStdString());
-  });
-}
-
-QAction* MainWindow::LanguageAction(std::size_t item) const {
-  return item < languageActions_.size() ? languageActions_[item] : nullptr;
-}
-
-void MainWindow::BuildLevelMenus() {
-  viewMenu_->addSeparator();
-  QMenu* levels =
-      viewMenu_->addMenu(QCoreApplication::translate("LevelMenu", "コンピュータの強さ"));
-  for (const LevelItemDef& item : LevelItems()) {
-    QAction* action = levels->addAction(QCoreApplication::translate(kLevelContext, item.caption));
-    action->setCheckable(true);
-    levelActions_.push_back(action);
-    connect(action, &QAction::triggered, this, [this, &item] {
-      level_.level = item.level;
-      SaveLevelOptions(platform_, level_);
-      ApplyLevel();
-    });
-  }
-  QMenu* budgets =
-      viewMenu_->addMenu(QCoreApplication::translate("LevelMenu", "コンピュータの持ち時間"));
-  for (const int ms : BudgetChoices()) {
-    QAction* action =
-        budgets->addAction(QCoreApplication::translate("LevelMenu", "%1 ミリ秒").arg(ms));
-    action->setCheckable(true);
-    budgetActions_.push_back(action);
-    connect(action, &QAction::triggered, this, [this, ms] {
-      level_.budgetMs = ms;
-      SaveLevelOptions(platform_, level_);
-      ApplyLevel();
-    });
-  }
-  ApplyLevel();
-}
-
-// The level goes to the state as the one chosen: the game takes it when the
-// board is next set anew. The budget holds from the next move on.
-void MainWindow::ApplyLevel() {
-  const std::span<const LevelItemDef> items = LevelItems();
-  for (std::size_t i = 0; i < items.size(); ++i)
-    levelActions_[i]->setChecked(items[i].level == level_.level);
-  const std::span<const int> budgets = BudgetChoices();
-  for (std::size_t i = 0; i < budgets.size(); ++i)
-    budgetActions_[i]->setChecked(budgets[i] == level_.budgetMs);
-  state_.LevelChosen = level_.level;
-  state_.SearchBudgetMs = level_.budgetMs;
-}
-
-QAction* MainWindow::LevelAction(std::size_t item) const {
-  return item < levelActions_.size() ? levelActions_[item] : nullptr;
-}
-
-QAction* MainWindow::BudgetAction(std::size_t item) const {
-  return item < budgetActions_.size() ? budgetActions_[item] : nullptr;
-}
-
 void MainWindow::KeepFinalPosition(const GameState& ended) {
   finalState_ = std::make_unique<GameState>(ended);
   finalAction_->setEnabled(true);
@@ -332,10 +196,6 @@ void MainWindow::ShowStatistics() {
   statsWindow_->ShowGames(stats_->Games());
   statsWindow_->show();
   statsWindow_->raise();
-}
-
-QAction* MainWindow::ViewAction(std::size_t item) const {
-  return item < viewActions_.size() ? viewActions_[item] : nullptr;
 }
 
 void MainWindow::ApplyView() {
@@ -389,31 +249,6 @@ void MainWindow::ApplyReveal() {
   Surface sheet;
   if (LoadPictureFile(ResolveDataPath(kRevealSheet, platform_.DataFolders()), sheet, why))
     surfaces_.RevealBmp = std::move(sheet);
-}
-
-QAction* MainWindow::Action(MenuId menu, int index) const {
-  auto it = actions_.find({menu, index});
-  return it == actions_.end() ? nullptr : it->second;
-}
-
-QMenu* MainWindow::Menu(MenuId menu) const {
-  auto it = menus_.find(menu);
-  return it == menus_.end() ? nullptr : it->second;
-}
-
-void MainWindow::TriggerMenu(MenuId menu, int index) {
-  QAction* action = Action(menu, index);
-  if (action && action->isEnabled() && !action->isSeparator()) action->trigger();
-}
-
-void MainWindow::Dispatch(MenuId menu, int index) {
-  RunHandler([&] {
-    switch (menu) {
-      case MenuId::File: MenuFile_Click(state_, platform_, index); break;
-      case MenuId::Conn: MenuConn_Click(state_, platform_, index); break;
-      case MenuId::Help: MenuHelp_Click(state_, platform_, *this, index); break;
-    }
-  });
 }
 
 bool MainWindow::Start() {

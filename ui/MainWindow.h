@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QTimer& MainTimer() { return tmrMain_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
-  // The record menu after the view menu (ui/MainWindowRecords.cpp), its
+  // The record menu after the view menu, its
   // items in the order of RecordItems(); the replay window, null until
   // first opened; the folder of the records kept without asking (the user's
   // data folder's records/ unless set); the record files' own dialog record.
@@ -128,11 +128,20 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The menu bar (ui/MainWindowMenus.cpp): every menu in the order it shows.
+  void BuildMenuBar();
   void BuildMenus();
-  // ShowState's part for the start commands, the stock and the log's height.
-  void ShowStage();
   void BuildViewMenu();
   void BuildRecordMenu();
+  void BuildLanguageMenu();
+  void BuildLevelMenus();
+  void ChooseLanguage(LanguageChoice choice);
+  // The level's marks, and the level and budget into the state.
+  void ApplyLevel();
+  // A click on an item of the game's three menus, to its handler in the core.
+  void Dispatch(MenuId menu, int index);
+  // ShowState's part for the start commands, the stock and the log's height.
+  void ShowStage();
   // After every handler: the turns kept for take-backs, 待った enabled
   // while one can be taken back.
   void FollowRecord();
@@ -149,8 +158,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void ApplyView();
   // The client area this wide, and the status bar fitted to it.
   void SetClientWidth(int width);
-  void BuildLevelMenus();
-  void ApplyLevel();
   void ApplyReveal();
   QMenu* OpenNoteMenu(Long x, Long y);
   // A press on the board, by the mouse or a key: the game's click, and with
@@ -160,9 +167,6 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // A game has just ended: its final position is kept for the window.
   void KeepFinalPosition(const GameState& ended);
   void OpenFinalPosition();
-  void BuildLanguageMenu();
-  void ChooseLanguage(LanguageChoice choice);
-  void Dispatch(MenuId menu, int index);
   void CentreOnScreen();
   bool HandlerMayRun() const;
   // Runs a handler of the game, one at a time, and shows the state it left.

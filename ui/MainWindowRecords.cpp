@@ -14,7 +14,7 @@
 #include "game/Record.h"
 #include "game/RecordFile.h"
 #include "game/TakeBack.h"
-#include "setup/GameFlow.h"
+#include "setup/BeginGame.h"
 #include "setup/Placement.h"
 #include "ui/MainWindow.h"
 #include "ui/RecordStore.h"
@@ -33,29 +33,6 @@ struct Texts {
 std::string Text(const QString& text) { return text.toStdString(); }
 
 }  // namespace
-
-void MainWindow::BuildRecordMenu() {
-  recordsFolder_ = RecordStore::DefaultFolder();
-  recordDialog_.InitFileDialog(this);
-  recordMenu_ = menuBar()->addMenu(QCoreApplication::translate("RecordMenu", "記録(&L)"));
-  for (const RecordItemDef& item : RecordItems()) {
-    if (std::string_view(item.caption) == "-") {
-      recordActions_.push_back(recordMenu_->addSeparator());
-      continue;
-    }
-    QAction* action =
-        recordMenu_->addAction(QCoreApplication::translate(kRecordContext, item.caption));
-    if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-    connect(action, &QAction::triggered, this, [this, &item] { (this->*item.command)(); });
-    recordActions_.push_back(action);
-  }
-  RecordAction(RecordItem::TakeBack)->setEnabled(false);
-}
-
-QAction* MainWindow::RecordAction(RecordItem item) const {
-  const auto i = static_cast<std::size_t>(item);
-  return i < recordActions_.size() ? recordActions_[i] : nullptr;
-}
 
 void MainWindow::FollowRecord() {
   KeepTurn(state_);
@@ -218,18 +195,14 @@ void MainWindow::Resume(const SavedGame& saved) {
       platform_.MsgBox(Text(Texts::tr("いまのゲームをやめて、中断したゲームを再開しますか？")),
                        Buttons::YesNo) != Answer::Yes)
     return;
-  // The resumed game is a record of its own, to be kept when it ends.
-  const Long serial = state_.Record.serial;
-  ResumeGame(saved, state_);
-  state_.Record.serial = serial + 1;
   platform_.SetRandomState(saved.draws);
+  platform_.ClearStock();
+  BeginGame(state_, platform_, {.from = BeginFrom::Resume, .saved = &saved});
   // The menus, the stock and the log follow the state in ShowState; the
   // options' width and table are set here.
-  platform_.ClearStock();
   SetOuterWidthTwips(state_.LogColumn ? kWideWidthTwips : kNarrowWidthTwips);
   SetResultTableVisible(state_.ResultTableOn);
   platform_.WriteBan(state_);
-  EndIfSideToMoveCannotMove(state_, platform_);
 }
 
 void MainWindow::TakeBackMove() {

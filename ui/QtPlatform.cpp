@@ -17,8 +17,8 @@
 #include <cstdio>
 
 #include "game/Draws.h"
-#include "game/Files.h"
 #include "platform/PictureLoader.h"
+#include "platform/files/Files.h"
 #include "ui/CoreTexts.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"

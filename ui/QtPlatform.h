@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ConfigStore.h"
 #include "ui/FileDialogs.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "game/Replay.h"
+#include "setup/Replay.h"
 #include "ui/BoardRenderer.h"
 
 class QCheckBox;

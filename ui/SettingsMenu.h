@@ -3,9 +3,9 @@
 // and the version box.
 #include <string>
 
-#include "game/CoreText.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 namespace {

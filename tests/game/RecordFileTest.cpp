@@ -145,6 +145,33 @@ TEST(RecordFile, AGameInPlayCarriesItsStateAndDraws) {
   EXPECT_TRUE(saved.resumable);
 }
 
+// A resumed game goes on with the options it was played with, whichever
+// the window had when it was resumed: a game played without the island's
+// rule does not take it up, nor one played with it drop it.
+TEST(RecordFile, AResumedGameTakesItsOwnOptions) {
+  struct Option {
+    const char* name;
+    bool GameState::*flag;
+  };
+  const Option options[] = {{"battle box", &GameState::BattleBox},
+                            {"log column", &GameState::LogColumn},
+                            {"result table", &GameState::ResultTableOn},
+                            {"island ignored", &GameState::IslandIgnored}};
+  for (const Option& o : options)
+    for (const bool played : {false, true}) {
+      SCOPED_TRACE(std::string(o.name) + (played ? " on" : " off"));
+      GameState s = InPlayGame();
+      s.*o.flag = played;
+      SavedGame saved;
+      std::string why;
+      ASSERT_TRUE(ReadSavedGame(WriteSavedGame(s, ""), saved, why)) << why;
+      GameState resumed;
+      resumed.*o.flag = !played;
+      ResumeGame(saved, resumed);
+      EXPECT_EQ(resumed.*o.flag, played);
+    }
+}
+
 struct Damage {
   const char* what;
   std::function<void(std::vector<std::string>&)> apply;

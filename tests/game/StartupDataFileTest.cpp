@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/Files.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 
 namespace velmora {
 namespace {

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "game/DataPaths.h"
-#include "game/Files.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 #include "tests/support/FakePlatform.h"
 
 namespace velmora {

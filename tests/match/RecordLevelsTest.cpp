@@ -17,8 +17,8 @@
 #include "game/Draws.h"
 #include "game/HeadlessPlatform.h"
 #include "game/RecordFile.h"
-#include "game/Replay.h"
 #include "game/ThinkSteps.h"
+#include "setup/Replay.h"
 #include "tools/match/MatchPlay.h"
 
 namespace velmora::match {

@@ -11,7 +11,7 @@
 #include "game/Draws.h"
 #include "game/HeadlessPlatform.h"
 #include "game/RecordFile.h"
-#include "game/Replay.h"
+#include "setup/Replay.h"
 #include "tests/match/SeedRange.h"
 #include "tools/match/MatchPlay.h"
 

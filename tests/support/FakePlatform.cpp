@@ -1,6 +1,6 @@
 #include "tests/support/FakePlatform.h"
 
-#include "game/Files.h"
+#include "platform/files/Files.h"
 
 namespace velmora::testing {
 

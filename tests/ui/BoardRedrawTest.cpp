@@ -118,6 +118,8 @@ TEST_F(BoardRedraw, OnlyAChangeOfWhatIsShownDrawsAgain) {
       {"a stock slot", [](GameState& s) { s.OkiKomaList[20] = 0; }, true},
       {"the stock's last slot", [](GameState& s) { s.OkiKomaLast = 21; }, true,
        [](GameState& s) { s.OkiKomaList[21] = 4; }},
+      {"the search's progress", [](GameState& s) { s.ThinkProgress += 10; }, true,
+       [](GameState& s) { s.ComTurn = True, s.ThinkProgress = 40; }},
       // Not shown, so nothing to draw.
       {"nothing", [](GameState&) {}, false},
       {"the log", [](GameState& s) { s.LogText = "ログ"; }, false},
@@ -132,6 +134,7 @@ TEST_F(BoardRedraw, OnlyAChangeOfWhatIsShownDrawsAgain) {
        [](GameState& s) { s.ComTurn = True; }},
       {"the stock's cursor after placement", [](GameState& s) { ++s.OkiX; }, false,
        [](GameState& s) { s.PlaceMode = False; }},
+      {"progress on the player's turn", [](GameState& s) { s.ThinkProgress = 50; }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,9 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,6 +68,18 @@ TEST(QtPlatformBoxes, ShownBoxWaitsAndAnswersWhatWasClicked) {
   ASSERT_TRUE(WithModal([&] { answer = p.MsgBox("移動できません"); },
                         [](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->accept(); }));
   EXPECT_EQ(answer, Answer::OK);
+}
+
+// A box nobody answers fails its test and is closed, so that the test ends
+// there instead of waiting for its time limit.
+TEST(QtPlatformBoxes, ABoxLeftOpenFailsTheTestAndCloses) {
+  QtPlatform p;
+  Answer answer = Answer::Yes;
+  EXPECT_NONFATAL_FAILURE(
+      answer = p.MsgBox("本当に投了しますか？", Buttons::YesNo),
+      "a modal box was left open: QMessageBox \"Velmora\": 本当に投了しますか？");
+  EXPECT_EQ(answer, Answer::No);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(QtPlatformSettings, RoundTripInTheTestFolderUnderTenholtVelmora) {

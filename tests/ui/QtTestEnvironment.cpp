@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +23,46 @@
 namespace velmora::testing {
 namespace {
 
+// What a box says, for the failure that names it.
+std::string Describe(QWidget* modal) {
+  QString what = modal->metaObject()->className() + QStringLiteral(" \"") + modal->windowTitle() +
+                 QStringLiteral("\"");
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) what += QStringLiteral(": ") + box->text();
+  return what.toStdString();
+}
+
+// A modal box nobody closes keeps its own event loop, and the test in it,
+// waiting until the test's time runs out. The watch fails the test at once
+// instead: a box left open this long is closed and reported. Every test that
+// meets a box on purpose answers it within a few milliseconds.
+class ModalWatch {
+ public:
+  ModalWatch() {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Look(); });
+    poll_.start();
+  }
+
+ private:
+  void Look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != seen_) {
+      seen_ = modal;
+      since_.start();
+      return;
+    }
+    if (!modal || since_.elapsed() < kModalLeftOpenMs) return;
+    ADD_FAILURE() << "a modal box was left open: " << Describe(modal);
+    seen_ = nullptr;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  }
+
+  QTimer poll_;
+  QPointer<QWidget> seen_;
+  QElapsedTimer since_;
+};
+
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -33,9 +76,11 @@ class QtEnvironment : public ::testing::Environment {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_->path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_->path());
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    watch_ = std::make_unique<ModalWatch>();
     folder_ = dir_->path();
   }
   void TearDown() override {
+    watch_.reset();
     app_.reset();
     dir_.reset();
   }
@@ -47,6 +92,7 @@ class QtEnvironment : public ::testing::Environment {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<ModalWatch> watch_;
 };
 
 QString QtEnvironment::folder_;
@@ -69,17 +115,10 @@ bool WithModal(const std::function<void()>& action, const std::function<void(QWi
     poll.stop();
     onModal(modal);
   });
-  // Give up after a while rather than hang on a box nobody closes.
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
+  // A box `onModal` leaves open, or a second one, fails the test (ModalWatch).
   poll.start();
-  guard.start(5000);
   action();
   poll.stop();
-  guard.stop();
   return seen;
 }
 

@@ -16,6 +16,9 @@ namespace velmora::testing {
 // The folder that holds the per-user settings during the tests.
 QString SettingsFolder();
 
+// A modal box left open this long fails the test that left it and is closed.
+inline constexpr int kModalLeftOpenMs = 1500;
+
 // Runs `action`; the first modal window that opens meanwhile is handed to
 // `onModal`, which reads it and closes it. Returns false when none opened.
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& onModal);

@@ -180,8 +180,9 @@ TEST(RecordWindow, AGameClosedInTheMiddleIsKeptAndResumedInANewWindow) {
 }
 
 // A resumed game is a game in play, whatever the window showed before: no
-// start commands, the island option fixed, no stock, the tall log; and the
-// window reads all of it from the state, not from what it set last.
+// start commands, the island option fixed as the game was played, no stock,
+// the tall log; and the window reads all of it from the state, not from what
+// it set last.
 TEST(RecordWindow, AResumedGameShowsItsStageFromTheStateAlone) {
   QTemporaryDir records;
   {
@@ -201,6 +202,9 @@ TEST(RecordWindow, AResumedGameShowsItsStageFromTheStateAlone) {
   ASSERT_TRUE(first->isEnabled() && second->isEnabled() && island->isEnabled());
   ASSERT_TRUE(w.Stock()->isVisibleTo(&w));
   ASSERT_EQ(w.Log()->height(), 159);
+  // The island's rule set aside for the next game; the kept one was played with it.
+  w.TriggerMenu(MenuId::Help, kMenuHelpIsland);
+  ASSERT_TRUE(island->isChecked());
 
   w.RecordAction(RecordItem::Resume)->trigger();
   ASSERT_EQ(w.State().PlaceMode, False);
@@ -208,6 +212,8 @@ TEST(RecordWindow, AResumedGameShowsItsStageFromTheStateAlone) {
     EXPECT_FALSE(first->isEnabled());
     EXPECT_FALSE(second->isEnabled());
     EXPECT_FALSE(island->isEnabled());
+    EXPECT_FALSE(w.State().IslandIgnored);
+    EXPECT_FALSE(island->isChecked());
     EXPECT_FALSE(w.Stock()->isVisibleTo(&w));
     EXPECT_EQ(w.Log()->height(), 439);
   };

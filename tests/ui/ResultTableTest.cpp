@@ -4,8 +4,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include "game/Files.h"
 #include "game/Startup.h"
+#include "platform/files/Files.h"
 #include "ui/CoreTexts.h"
 #include "ui/Language.h"
 #include "ui/QtPlatform.h"

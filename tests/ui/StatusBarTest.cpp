@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/GameSummary.h"
 #include "game/MenuTable.h"
@@ -134,35 +136,57 @@ TEST(StatusBar, SaysHowEachEndEnded) {
   EXPECT_EQ(TurnText(s).toStdString(), "ゲーム終了：あなたの負けです（敵の輸送船が上陸）");
 }
 
-// The player's pieces by type on hover; of the computer's, the count alone.
+// The player's pieces by type on hover, the transport too; of the
+// computer's, the count alone.
 TEST(StatusBar, ListsThePlayersPiecesByTypeAndNeverAComputerType) {
+  struct Case {
+    const char* what;
+    std::vector<Long> player, computer;  // laid along rows 8 and 2
+    const char* count;
+    std::vector<std::pair<Long, int>> listed;
+    std::vector<Long> unnamed;
+  };
+  const Case cases[] = {
+      {"the computer's transport is not named",
+       {kFleetCarrier, kSubmarine, kSubmarine},
+       {kDestroyer, kMine, kMine, kTransport},
+       "残り 自軍 3・敵軍 4",
+       {{kFleetCarrier, 1}, {kSubmarine, 2}},
+       {kDestroyer, kMine, kTransport}},
+      {"the player's transport is, counted alone",
+       {kFleetCarrier, kTransport},
+       {kTransport, kMine},
+       "残り 自軍 2・敵軍 2",
+       {{kFleetCarrier, 1}, {kTransport, 1}},
+       {kMine}},
+  };
   MainWindow w;
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
-  for (auto& column : s.Ban) column.fill(0);
-  s.Ban[1][8] = kFleetCarrier;
-  s.Ban[2][8] = kSubmarine;
-  s.Ban[3][8] = kSubmarine;
-  s.Ban[1][2] = ComCode(kDestroyer);
-  s.Ban[2][2] = ComCode(kMine);
-  s.Ban[3][2] = ComCode(kMine);
-  s.Ban[4][2] = ComCode(kTransport);
-  s.PlaceMode = False;
-  w.ShowState();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (auto& column : s.Ban) column.fill(0);
+    for (std::size_t i = 0; i < c.player.size(); ++i) s.Ban[i + 1][8] = c.player[i];
+    for (std::size_t i = 0; i < c.computer.size(); ++i) s.Ban[i + 1][2] = ComCode(c.computer[i]);
+    s.PlaceMode = False;
+    w.ShowState();
 
-  EXPECT_EQ(w.Status()->Pieces()->text().toStdString(), "残り 自軍 3・敵軍 4");
-  const std::string tip = w.Status()->Pieces()->toolTip().toStdString();
-  EXPECT_NE(tip.find(s.KomaName[kFleetCarrier] + " 1"), std::string::npos) << tip;
-  EXPECT_NE(tip.find(s.KomaName[kSubmarine] + " 2"), std::string::npos) << tip;
-  for (Long type : {kDestroyer, kMine, kTransport}) {
-    const std::string& name = s.KomaName[static_cast<std::size_t>(type)];
-    ASSERT_FALSE(name.empty());
-    EXPECT_EQ(tip.find(name), std::string::npos) << name << " in " << tip;
+    EXPECT_EQ(w.Status()->Pieces()->text().toStdString(), c.count);
+    const std::string tip = w.Status()->Pieces()->toolTip().toStdString();
+    for (const auto& [type, n] : c.listed)
+      EXPECT_NE(tip.find(s.KomaName[static_cast<std::size_t>(type)] + " " + std::to_string(n)),
+                std::string::npos)
+          << tip;
+    for (Long type : c.unnamed) {
+      const std::string& name = s.KomaName[static_cast<std::size_t>(type)];
+      ASSERT_FALSE(name.empty());
+      EXPECT_EQ(tip.find(name), std::string::npos) << name << " in " << tip;
+    }
+    // Nothing of the bar names a type: its texts are counts only.
+    const std::string all = w.Status()->Text().toStdString();
+    for (Long type = 1; type <= kLastType; ++type)
+      EXPECT_EQ(all.find(s.KomaName[static_cast<std::size_t>(type)]), std::string::npos) << all;
   }
-  // Nothing of the bar names a type: its texts are counts only.
-  const std::string all = w.Status()->Text().toStdString();
-  for (Long type = 1; type <= kLastType; ++type)
-    EXPECT_EQ(all.find(s.KomaName[static_cast<std::size_t>(type)]), std::string::npos) << all;
 }
 
 TEST(StatusBar, AccessibilityReadsWhatTheBarSays) {

@@ -1,4 +1,4 @@
-#include "game/Files.h"
+#include "platform/files/Files.h"
 
 #include <fcntl.h>
 #include <iconv.h>

@@ -1,4 +1,4 @@
-#include "game/CoreText.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

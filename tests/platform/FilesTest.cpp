@@ -19,7 +19,7 @@
 #include <map>
 #include <sstream>
 
-#include "game/Files.h"
+#include "platform/files/Files.h"
 #include "tests/support/FifoGuard.h"
 
 namespace velmora {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "game/CoreText.h"
 #include "game/ExecuteMove.h"
 #include "game/GameState.h"
 #include "game/HeadlessPlatform.h"
 #include "game/Platform.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "game/CoreText.h"
-#include "game/Platform.h"
+#include "platform/files/CoreText.h"
+#include "platform/files/FileError.h"
 
 namespace velmora::files {
 

@@ -1,40 +1,14 @@
-#include "game/Replay.h"
+#include "setup/Replay.h"
 
-#include "game/Deduction.h"
 #include "game/MoveGen.h"
+#include "setup/BeginGame.h"
 
 namespace velmora {
 
 GameState ReplayStart(const GameRecord& r, const GameState& base) {
   GameState s = base;
-  s.Record = GameRecord{};
-  s.Kekka = r.kekka;
-  s.KomaMove = r.range;
-  s.KomaName = r.names;
-  s.KomaCount = r.count;
-  s.Ban = {};
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = r.start[x][y];
-  s.MoveMap = {};
-  s.PlaceMode = False;
-  s.PlayerTurn = Flag(r.playerFirst);
-  s.ComTurn = static_cast<Integer>(~s.PlayerTurn);
-  s.Selected = False;
-  s.GameOver = false;
-  s.EndedBy = EndRule::None;
-  s.MoveInProgress = 0;
-  s.MarkOn = {};
-  s.SrcX = s.SrcY = s.LastX = s.LastY = 0;
-  s.BattleBox = r.battleBox;
-  s.LogColumn = r.logColumn;
-  s.ResultTableOn = r.resultTable;
-  s.IslandIgnored = r.islandIgnored;
-  s.LogText = r.startLog;
-  s.Notes = {};
-  s.OkiKomaList = {};
-  s.OkiKomaLast = 0;
-  StartDeduction(s, r.fleetWhole);
-  RestartComputerTurn(s);
+  HeadlessPlatform quiet;
+  BeginGame(s, quiet, {.from = BeginFrom::Replay, .record = &r});
   return s;
 }
 
