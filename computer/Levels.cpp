@@ -8,6 +8,7 @@ namespace {
 
 // In the order of ComputerLevel.
 const std::array<const LevelSettings*, 3> kLevels = {&kStandardLevel, &kStrongLevel, &kFairLevel};
+static_assert(kLevels.size() == kLastLevel + 1, "a row for every level the state can hold");
 
 }  // namespace
 

@@ -28,6 +28,7 @@ constexpr Integer Flag(bool b) { return b ? True : False; }
 // The computer's levels: the step machine, a search that knows every type,
 // and the same search that knows of the player's pieces only what it saw.
 enum class ComputerLevel : std::uint8_t { Standard, Strong, Fair };
+inline constexpr Long kLastLevel = static_cast<Long>(ComputerLevel::Fair);
 
 // The computer player's first phase, which clears its capture table.
 constexpr Long kFirstThinkStep = 9;

@@ -197,7 +197,8 @@ const ListField kLists[] = {
      [](GameState& s, std::size_t, Long v) { s.ComDeduce.fleetWhole = v != 0; }, Age::Added},
     // The level of the game in play and its search: the same level, count,
     // budget and draws go on after a resume.
-    {"level", 1, 0, 2, [](const GameState& s, std::size_t) { return static_cast<Long>(s.Level); },
+    {"level", 1, 0, kLastLevel,
+     [](const GameState& s, std::size_t) { return static_cast<Long>(s.Level); },
      [](GameState& s, std::size_t, Long v) { s.Level = static_cast<ComputerLevel>(v); },
      Age::Added},
     {"searchplayouts", 1, 0, kMaxFixedPlayouts,
