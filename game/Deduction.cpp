@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "game/BattleResult.h"
 #include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/ReachBits.h"
@@ -44,10 +45,6 @@ TypeMask FleetTypes(const GameState& s) {
     if (s.KomaCount[t] > 0) m |= TypeBit(t);
   return m;
 }
-
-// The result codes fall into the four reports the player can tell apart:
-// the defender holds, the attacker wins, the attacker advances, both lost.
-int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code : 2; }
 
 // The cells an enemy ship might pass as far as the knower can tell: empty
 // sea, its own submarines and every enemy piece that may be one. A piece
@@ -116,7 +113,8 @@ TypeMask SameReport(const GameState& s, const SeenMove& m, TypeMask mask, Intege
   for (Long t = 1; t <= kLastType; ++t) {
     if (!(mask & TypeBit(t))) continue;
     const Integer c = m.enemyMoved ? s.Kekka[t][p] : s.Kekka[p][t];
-    if (ReportOf(c) == ReportOf(code)) out |= TypeBit(t);
+    // The four results are the four reports the player can tell apart.
+    if (ResultOfCode(c) == ResultOfCode(code)) out |= TypeBit(t);
   }
   return out;
 }
@@ -273,9 +271,9 @@ void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCo
   const Long ex = m.enemyMoved ? m.sx : m.dx, ey = m.enemyMoved ? m.sy : m.dy;
   TypeMask mask = d.onCell[ex][ey] ? d.onCell[ex][ey] : FleetTypes(s);
   d.onCell[ex][ey] = 0;
-  const int report = ReportOf(battleCode);
+  const BattleResult report = ResultOfCode(battleCode);
   // Every report names the enemy's kind but that of the player's advance.
-  if (m.enemyMoved || report != 3)
+  if (m.enemyMoved || report != BattleResult::Advance)
     mask &= m.enemyAircraft ? kAircraft : static_cast<TypeMask>(~kAircraft);
   mask = SameReport(s, m, mask, battleCode);
   if (m.enemyMoved) mask = CouldMove(s, m, PassableForEnemy(s, d, m), island, mask);
@@ -283,7 +281,7 @@ void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCo
   // it keeps what it had rather than claim the impossible.
   if (mask == 0) mask = FleetTypes(s);
   // Where the enemy piece stands afterwards, if it is still there.
-  const bool stays = m.enemyMoved ? report == 1 || report == 3 : report == 0;
+  const bool stays = m.enemyMoved ? AttackerStays(report) : DefenderStays(report);
   if (!stays) Lose(d, mask);
   else if (m.enemyMoved) d.onCell[m.dx][m.dy] = mask;
   else d.onCell[ex][ey] = mask;
