@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "game/BattleResult.h"
+#include "game/BoardMirror.h"
 #include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/ReachBits.h"
@@ -29,14 +30,6 @@ struct View {
 };
 
 bool Theirs(const BoardArray& ban, Long x, Long y) { return SideOf(ban[x][y]) != 0; }
-
-BoardArray Mirrored(const BoardArray& ban) {
-  BoardArray m{};
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y) m[x][kBoardSize + 1 - y] = ExchangedCode(ban[x][y]);
-  return m;
-}
-Long MirrorRow(Long y) { return kBoardSize + 1 - y; }
 
 // The types the fleet holds at all.
 TypeMask FleetTypes(const GameState& s) {
@@ -229,9 +222,7 @@ void Start(const GameState& s, const BoardArray& ban, Deduction& d, bool fleetWh
 struct Seat {
   const BoardArray& ban;
   bool mirrored;
-  Long At(Long x, Long y) const {
-    return mirrored ? ExchangedCode(ban[x][MirrorRow(y)]) : ban[x][y];
-  }
+  Long At(Long x, Long y) const { return mirrored ? MirroredAt(ban, x, y) : ban[x][y]; }
 };
 
 SeenMove See(const Seat& v, Long sx, Long sy, Long dx, Long dy) {
@@ -308,7 +299,7 @@ void StartDeduction(GameState& s, bool fleetWhole) {
   Start(s, s.Ban, s.Deduce, fleetWhole);
   // The computer sees how many pieces the player has set up: the player's
   // fleet is whole when they are as many as the data file's fleet.
-  const BoardArray mirrored = Mirrored(s.Ban);
+  const BoardArray mirrored = MirroredBoard(s.Ban);
   Start(s, mirrored, s.ComDeduce, PlayerPieces(s) == CountOf(s, FleetTypes(s)));
 }
 
