@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Version.h"
+
 namespace velmora {
 
 struct GameState;
@@ -37,9 +39,6 @@ constexpr int kPathFileAccessError = 75;
 constexpr int kFileNotFoundError = 53;  // the folder exists, the file does not
 
 inline constexpr const char* kAppTitle = "Velmora";
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 86;
 
 class Platform {
  public:

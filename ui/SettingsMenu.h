@@ -29,7 +29,7 @@ constexpr int kFramePixels = 6;  // both sides of the window's frame
 bool* OptionOf(GameState& s, int index);
 const bool* OptionOf(const GameState& s, int index);
 
-// "Velmora Ver. 2.2.86" CR LF "ゲーム回数：" GameCount.
+// "Velmora Ver. " and the version, CR LF "ゲーム回数：" GameCount.
 std::string VersionText(const GameState& s);
 
 void MenuHelp_Click(GameState& s, Platform& p, SettingsMenuWindow& w, int index);
