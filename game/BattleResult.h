@@ -3,11 +3,13 @@
 // type against each defender type; the game keeps the digit (the records and
 // the result table's marks show it) and reads its meaning here, and only
 // here.
+#include <cstdint>
+
 #include "game/Rules.h"
 
 namespace velmora {
 
-enum class BattleResult {
+enum class BattleResult : std::uint8_t {
   DefenderHolds,  // 0: the attacker is lost
   AttackerWins,   // 1: the defender is lost, the attacker moves in
   BothLost,       // 2, and every digit but 0, 1 and 3: both cells end empty
