@@ -35,9 +35,8 @@ int ValueOf(const GameState& s, Long t) {
   int v = 2;
   for (Long d = 1; d <= kLastType; ++d) {
     if (s.KomaCount[d] <= 0) continue;
-    const Integer attack = s.Kekka[t][d];
-    if (attack == 1 || attack == 3) v += 2;
-    if (s.Kekka[d][t] == 0) v += 1;
+    if (AttackerStays(ResultOfCode(s.Kekka[t][d]))) v += 2;
+    if (DefenderStays(ResultOfCode(s.Kekka[d][t]))) v += 1;
   }
   return v;
 }
@@ -47,12 +46,12 @@ int ValueOf(const GameState& s, Long t) {
 Tables TablesOf(const GameState& s) {
   Tables t;
   for (Long a = 0; a < 16; ++a) {
-    for (Long d = 0; d < 16; ++d) t.kekka[a][d] = static_cast<std::int8_t>(s.Kekka[a][d]);
+    for (Long d = 0; d < 16; ++d) t.kekka[a][d] = ResultOfCode(s.Kekka[a][d]);
     t.range[a] = s.KomaMove[a];
     t.count[a] = s.KomaCount[a];
     t.value[a] = a >= 1 && a <= kLastType ? ValueOf(s, a) : 0;
     for (Long d = 1; d <= kLastType; ++d)
-      if (s.Kekka[a][d] == 1 || s.Kekka[a][d] == 3) t.beats[a] |= TypeBit(d);
+      if (AttackerStays(t.kekka[a][d])) t.beats[a] |= TypeBit(d);
   }
   t.island = s.IslandIgnored;
   return t;
@@ -154,13 +153,7 @@ End TestEnd(const Position& p, const Tables& t, int to) {
 End Play(Position& p, const Tables& t, Move m) {
   const Long attacker = p.cell[static_cast<std::size_t>(m.from)];
   const Long defender = p.cell[static_cast<std::size_t>(m.to)];
-  Long after = 0;
-  switch (t.kekka[KomaType(attacker)][KomaType(defender)]) {
-    case 0: after = defender; break;
-    case 1:
-    case 3: after = attacker; break;
-    default: after = 0; break;
-  }
+  const Long after = CodeAfter(t.kekka[KomaType(attacker)][KomaType(defender)], attacker, defender);
   p.Put(m.from, 0);
   p.Put(m.to, after);
   p.toMove = 1 - p.toMove;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/BattleResult.h"
 #include "game/Deduction.h"
 #include "game/GameState.h"
 #include "game/ReachBits.h"
@@ -29,7 +30,7 @@ inline int Lowest(Bits b) {
 
 // What a playout reads of the data file and the options.
 struct Tables {
-  std::array<std::array<std::int8_t, 16>, 16> kekka{};  // [attacker type][defender type]
+  std::array<std::array<BattleResult, 16>, 16> kekka{};  // [attacker type][defender type]
   std::array<Long, 16> range{};
   std::array<int, 16> value{};  // material, for the policy and the evaluation
   std::array<Long, 16> count{};

@@ -9,8 +9,6 @@ constexpr int kMaxPieces = 2 * kMaxFleet;
 // would win there.
 constexpr long kThreatShare = 8;
 
-bool Wins(Integer code) { return code == 1 || code == 3; }
-
 struct Piece {
   int at;
   Long type;
@@ -35,11 +33,13 @@ bool AttackGain(const Tables& t, const Knowledge* k, Long type, TypeMask mask, i
   long sum = 0, weight = 0;
   for (Long u = 1; u <= kLastType; ++u) {
     if (!(mask & TypeBit(u))) continue;
-    const Integer code = t.kekka[type][u];
-    if (code == 0 && !urgent) return false;
+    const BattleResult r = t.kekka[type][u];
+    if (DefenderStays(r) && !urgent) return false;
     const long w = k ? (k->count[u] > 0 ? k->count[u] : 1) : 1;
     const int value = urgent && u == kTransport ? kLandingThreat : t.value[u];
-    sum += w * (code == 0 ? -t.value[type] : Wins(code) ? value : value - t.value[type]);
+    sum += w * (DefenderStays(r)   ? -t.value[type]
+                : AttackerStays(r) ? value
+                                   : value - t.value[type]);
     weight += w;
   }
   if (weight == 0) return false;
@@ -109,7 +109,7 @@ std::array<Bits, 16> Threats(const Position& p, const Tables& t, const Knowledge
         walk.enters = EntersOf(p, t, j, u, pass);
       }
       for (Long a = 1; a <= kLastType; ++a)
-        if ((ownTypes & TypeBit(a)) && Wins(t.kekka[u][a]))
+        if ((ownTypes & TypeBit(a)) && AttackerStays(t.kekka[u][a]))
           walk.beats[static_cast<std::size_t>(a)] += w;
     }
     for (Long a = 1; a <= kLastType; ++a) {

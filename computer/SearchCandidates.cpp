@@ -21,7 +21,7 @@ bool SurelyLoses(const Root& r, const GameState& s, Move m) {
   TypeMask mask = TypeBit(p.TypeAt(m.to));
   if (p.TypeAt(m.to) == kUnknown) mask = PlayerCandidates(s, ColumnOf(m.to), RowOf(m.to));
   for (Long u = 1; u <= kLastType; ++u)
-    if ((mask & TypeBit(u)) && r.tables.kekka[attacker][u] != 0) return false;
+    if ((mask & TypeBit(u)) && !DefenderStays(r.tables.kekka[attacker][u])) return false;
   return true;
 }
 
@@ -50,7 +50,7 @@ bool SureLanding(const Position& after, const Tables& t) {
         const Long type = q.TypeAt(k);
         if (t.range[type] <= 0) continue;
         const Bits reach = MovesOf(q, t, k);
-        answered = t.kekka[type][kTransport] != 0 && ((reach >> j) & 1);
+        answered = !DefenderStays(t.kekka[type][kTransport]) && ((reach >> j) & 1);
         // A piece that stands in the way bars it, but a submarine.
         if (type == kSubmarine) continue;
         for (Bits w = reach & run & ~landing; w && !answered; w &= w - 1) {

@@ -71,7 +71,7 @@ void CheckStarted(const GameState& s) {
   for (int t = 0; t < 16; ++t) {
     if (s.KomaMove[t] < 0 || s.KomaMove[t] > 9) Fault("a range is no digit");
     for (int d = 0; d < 16; ++d)
-      if (s.Kekka[t][d] < 0 || s.Kekka[t][d] > 9) Fault("a result code is no digit");
+      if (s.Kekka[t][d] < 0 || s.Kekka[t][d] > kLastResultCode) Fault("a result code is no digit");
   }
 }
 

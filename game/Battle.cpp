@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/BattleResult.h"
 #include "game/SafeType.h"
 
 namespace velmora {
@@ -9,16 +10,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-
-// What stands on the destination after a battle with this result code.
-Long Outcome(Integer code, Long attacker, Long defender) {
-  switch (code) {
-    case 0: return defender;  // the defender holds
-    case 1:                   // the attacker wins
-    case 3: return attacker;  // the attacker advances
-    default: return 0;        // both lost (code 2 and any other)
-  }
-}
 
 Integer LookUp(GameState& s, Long attacker, Long defender) {
   s.BattleCode = s.Kekka[SafeType(attacker)][SafeType(defender)];
@@ -28,13 +19,14 @@ Integer LookUp(GameState& s, Long attacker, Long defender) {
 // The reports are written from the player's side.
 enum class Report { PlayerLost, PlayerWon, BothLost, PlayerAdvances, EnemyAdvances };
 
-Report ReportFor(Integer code, bool playersMove) {
-  switch (code) {
-    case 0: return playersMove ? Report::PlayerLost : Report::PlayerWon;
-    case 1: return playersMove ? Report::PlayerWon : Report::PlayerLost;
-    case 3: return playersMove ? Report::PlayerAdvances : Report::EnemyAdvances;
-    default: return Report::BothLost;  // both pieces are gone, whatever the code
+Report ReportFor(BattleResult r, bool playersMove) {
+  switch (r) {
+    case BattleResult::DefenderHolds: return playersMove ? Report::PlayerLost : Report::PlayerWon;
+    case BattleResult::AttackerWins: return playersMove ? Report::PlayerWon : Report::PlayerLost;
+    case BattleResult::Advance: return playersMove ? Report::PlayerAdvances : Report::EnemyAdvances;
+    case BattleResult::BothLost: break;  // both pieces are gone, whatever the code
   }
+  return Report::BothLost;
 }
 
 // Bytes of the longest start of a UTF-8 text that holds at most `limit`
@@ -82,7 +74,7 @@ void Step(F&& f) {
 Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy) {
   const Long attacker = s.Ban[sx][sy];
   const Long defender = s.Ban[dx][dy];
-  const Long result = Outcome(LookUp(s, attacker, defender), attacker, defender);
+  const Long result = CodeAfter(ResultOfCode(LookUp(s, attacker, defender)), attacker, defender);
   s.Ban[sx][sy] = 0;
   return result;
 }
@@ -90,8 +82,8 @@ Long TestBattle(GameState& s, Long dx, Long dy, Long sx, Long sy) {
 Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy) {
   const Long defender = s.Ban[dx][dy];
   const Long attacker = s.Ban[sx][sy];
-  const Integer code = LookUp(s, attacker, defender);
-  const Long result = Outcome(code, attacker, defender);
+  const BattleResult battle = ResultOfCode(LookUp(s, attacker, defender));
+  const Long result = CodeAfter(battle, attacker, defender);
 
   // The player learns the names of the own pieces only; of the enemy's piece
   // just whether it was an aircraft or a ship.
@@ -111,7 +103,7 @@ Long ResolveBattle(GameState& s, Platform& p, Long dx, Long dy, Long sx, Long sy
   };
 
   Step([&] {
-    switch (ReportFor(code, playersMove)) {
+    switch (ReportFor(battle, playersMove)) {
       case Report::PlayerLost:
         s.MsgHead = VELMORA_TEXT("CoreText", "敵軍勝利");
         s.MsgTail = "で敵軍と戦闘";

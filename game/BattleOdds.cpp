@@ -5,12 +5,8 @@
 namespace velmora {
 
 AttackEnd AttackEndOf(const GameState& s, Long attackerType, Long defenderType) {
-  switch (s.Kekka[static_cast<std::size_t>(attackerType)][static_cast<std::size_t>(defenderType)]) {
-    case 0: return AttackEnd::Lose;
-    case 1:
-    case 3: return AttackEnd::Win;
-    default: return AttackEnd::Both;
-  }
+  return AttackEndOf(ResultOfCode(
+      s.Kekka[static_cast<std::size_t>(attackerType)][static_cast<std::size_t>(defenderType)]));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 // the attacker. The enemy piece's code is never read for its type.
 #include <array>
 
+#include "game/BattleResult.h"
 #include "game/GameState.h"
 
 namespace velmora {
@@ -13,7 +14,6 @@ namespace velmora {
 // How an attack onto an enemy piece ends for the attacker. An advance onto
 // it leaves the attacker there as a win does; a code past the table's four
 // empties both cells as "both lost" does.
-enum class AttackEnd { Win, Lose, Both };
 AttackEnd AttackEndOf(const GameState& s, Long attackerType, Long defenderType);
 
 struct BattleOdds {

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "game/BattleResult.h"
+#include "game/BoardMirror.h"
 #include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/ReachBits.h"
@@ -29,14 +31,6 @@ struct View {
 
 bool Theirs(const BoardArray& ban, Long x, Long y) { return SideOf(ban[x][y]) != 0; }
 
-BoardArray Mirrored(const BoardArray& ban) {
-  BoardArray m{};
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y) m[x][kBoardSize + 1 - y] = ExchangedCode(ban[x][y]);
-  return m;
-}
-Long MirrorRow(Long y) { return kBoardSize + 1 - y; }
-
 // The types the fleet holds at all.
 TypeMask FleetTypes(const GameState& s) {
   TypeMask m = 0;
@@ -44,10 +38,6 @@ TypeMask FleetTypes(const GameState& s) {
     if (s.KomaCount[t] > 0) m |= TypeBit(t);
   return m;
 }
-
-// The result codes fall into the four reports the player can tell apart:
-// the defender holds, the attacker wins, the attacker advances, both lost.
-int ReportOf(Integer code) { return code == 0 || code == 1 || code == 3 ? code : 2; }
 
 // The cells an enemy ship might pass as far as the knower can tell: empty
 // sea, its own submarines and every enemy piece that may be one. A piece
@@ -116,7 +106,8 @@ TypeMask SameReport(const GameState& s, const SeenMove& m, TypeMask mask, Intege
   for (Long t = 1; t <= kLastType; ++t) {
     if (!(mask & TypeBit(t))) continue;
     const Integer c = m.enemyMoved ? s.Kekka[t][p] : s.Kekka[p][t];
-    if (ReportOf(c) == ReportOf(code)) out |= TypeBit(t);
+    // The four results are the four reports the player can tell apart.
+    if (ResultOfCode(c) == ResultOfCode(code)) out |= TypeBit(t);
   }
   return out;
 }
@@ -231,9 +222,7 @@ void Start(const GameState& s, const BoardArray& ban, Deduction& d, bool fleetWh
 struct Seat {
   const BoardArray& ban;
   bool mirrored;
-  Long At(Long x, Long y) const {
-    return mirrored ? ExchangedCode(ban[x][MirrorRow(y)]) : ban[x][y];
-  }
+  Long At(Long x, Long y) const { return mirrored ? MirroredAt(ban, x, y) : ban[x][y]; }
 };
 
 SeenMove See(const Seat& v, Long sx, Long sy, Long dx, Long dy) {
@@ -273,9 +262,9 @@ void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCo
   const Long ex = m.enemyMoved ? m.sx : m.dx, ey = m.enemyMoved ? m.sy : m.dy;
   TypeMask mask = d.onCell[ex][ey] ? d.onCell[ex][ey] : FleetTypes(s);
   d.onCell[ex][ey] = 0;
-  const int report = ReportOf(battleCode);
+  const BattleResult report = ResultOfCode(battleCode);
   // Every report names the enemy's kind but that of the player's advance.
-  if (m.enemyMoved || report != 3)
+  if (m.enemyMoved || report != BattleResult::Advance)
     mask &= m.enemyAircraft ? kAircraft : static_cast<TypeMask>(~kAircraft);
   mask = SameReport(s, m, mask, battleCode);
   if (m.enemyMoved) mask = CouldMove(s, m, PassableForEnemy(s, d, m), island, mask);
@@ -283,7 +272,7 @@ void Learn(const GameState& s, Deduction& d, const SeenMove& m, Integer battleCo
   // it keeps what it had rather than claim the impossible.
   if (mask == 0) mask = FleetTypes(s);
   // Where the enemy piece stands afterwards, if it is still there.
-  const bool stays = m.enemyMoved ? report == 1 || report == 3 : report == 0;
+  const bool stays = m.enemyMoved ? AttackerStays(report) : DefenderStays(report);
   if (!stays) Lose(d, mask);
   else if (m.enemyMoved) d.onCell[m.dx][m.dy] = mask;
   else d.onCell[ex][ey] = mask;
@@ -310,7 +299,7 @@ void StartDeduction(GameState& s, bool fleetWhole) {
   Start(s, s.Ban, s.Deduce, fleetWhole);
   // The computer sees how many pieces the player has set up: the player's
   // fleet is whole when they are as many as the data file's fleet.
-  const BoardArray mirrored = Mirrored(s.Ban);
+  const BoardArray mirrored = MirroredBoard(s.Ban);
   Start(s, mirrored, s.ComDeduce, PlayerPieces(s) == CountOf(s, FleetTypes(s)));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/BattleResult.h"
 #include "game/Deduction.h"
 #include "game/EndOfGame.h"
 #include "game/Record.h"
@@ -56,7 +57,8 @@ struct GameState {
   std::array<std::string, 16> KomaName{};           // display names (UTF-8)
   std::array<Long, 16> KomaCount{};                 // pieces per type and side
   std::string WLTitle;                              // header of the result table
-  std::array<std::string, 5> KekkaMark{};           // symbol per result code
+  // The symbol of each result code the data file names.
+  std::array<std::string, kMarkedResultCodes> KekkaMark{};
 
   // --- the stock of pieces still to place ---
   std::array<Integer, kStockListSize> OkiKomaInit{};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Version.h"
 #include "platform/files/FileError.h"
 
 namespace velmora {
@@ -28,9 +29,6 @@ enum class MenuId { File, Conn, Help };
 enum class Picture { Koma, Field, Think };  // KomaBmp, BanBmp, tnkBMP
 
 inline constexpr const char* kAppTitle = "Velmora";
-inline constexpr int kVersionMajor = 2;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 86;
 
 class Platform {
  public:

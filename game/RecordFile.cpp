@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/BattleResult.h"
 #include "game/GameSummary.h"
 #include "game/RecordLines.h"
 #include "game/RecordTexts.h"
@@ -82,7 +83,7 @@ const Line<GameRecord> kKekka = MakeLine<GameRecord>(
     "kekka", record::kKekkaForm,
     [](auto& v, auto& r, Long a) {
       v.Index("A", a);
-      v.Run("R", r.kekka[a], 0, 9);
+      v.Run("R", r.kekka[a], 0, kLastResultCode);
     },
     0, 15);
 // A choice of forms, put together as the refusal's other choices are.
@@ -135,7 +136,7 @@ const Line<RecordedMove> kMove = MakeLine<RecordedMove>(
       v.Number("DY", m.dy, 1, kBoardSize);
       v.Number("MOVER", m.mover, 1, 31);
       v.Number("TARGET", m.target, 0, 31);
-      v.Number("BATTLE", m.battle, 0, 9);
+      v.Number("BATTLE", m.battle, 0, kLastResultCode);
       v.Number("RESULT", m.result, 0, 31);
       v.Check(IsPieceCode(m.mover) && (m.target == 0 || IsPieceCode(m.target)) &&
                   (m.result == 0 || IsPieceCode(m.result)),

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/BattleResult.h"
 #include "game/CheckBoard.h"
 #include "game/Draws.h"
 #include "game/EndOfGame.h"
@@ -71,7 +72,7 @@ const ScalarField kScalars[] = {
     {"movedkoma", nullptr, &GameState::MovedKoma, nullptr, 0, 31},
     {"movesumplayer", nullptr, &GameState::MoveSumPlayer, nullptr, 0, 32767},
     {"movesumcom", nullptr, &GameState::MoveSumCom, nullptr, 0, 32767},
-    {"battlecode", nullptr, &GameState::BattleCode, nullptr, 0, 9},
+    {"battlecode", nullptr, &GameState::BattleCode, nullptr, 0, kLastResultCode},
     {"okikomalast", nullptr, &GameState::OkiKomaLast, nullptr, 0, kStockLastSlot},
     {"gamecount", nullptr, nullptr, nullptr, 0, 2147483647, Age::Gone},
     {"randx", nullptr, &GameState::RandX, nullptr, -kCountHi, kCountHi},

@@ -72,6 +72,18 @@ constexpr Long kMaxFleet = 30;
 // The stock has slots 0..30 (a fleet of 30 leaves slot 30 empty); the box
 // shows 35 cells, and those beyond the last slot never hold a piece.
 constexpr int kStockLastSlot = 30;
+// The stock box is a grid of cells like the board's, filled column by column,
+// seven to a column, in five columns.
+constexpr Long kStockColumns = 5;
+constexpr Long kStockRows = 7;
+constexpr Long StockSlot(Long column, Long row) { return column * kStockRows + row; }
+constexpr Long StockColumnOf(Long slot) { return slot / kStockRows; }
+constexpr Long StockRowOf(Long slot) { return slot % kStockRows; }
+// A cell of the grid that holds a slot; the cells after the last slot never do.
+constexpr bool IsStockSlotCell(Long column, Long row) {
+  return column >= 0 && column < kStockColumns && row >= 0 && row < kStockRows &&
+         StockSlot(column, row) <= kStockLastSlot;
+}
 // The stock lists have room for 41 entries; what stands beyond the last
 // slot is never a piece of the stock.
 constexpr int kStockListSize = 41;

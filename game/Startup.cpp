@@ -155,7 +155,7 @@ bool ReadDataFile(GameState& s, const std::vector<std::string>& lines, std::stri
     return false;
   }
   s.WLTitle = lines[17];
-  for (std::size_t i = 0; i < 5; ++i) s.KekkaMark[i] = lines[18 + i];
+  for (std::size_t i = 0; i < s.KekkaMark.size(); ++i) s.KekkaMark[i] = lines[18 + i];
   return true;
 }
 

@@ -7,15 +7,10 @@
 namespace velmora {
 namespace {
 
-constexpr Long kStockColumns = 5;  // the stock box shows slots 0..34
-constexpr Long kStockRows = 7;
-
 // The stock slot under the stock cursor, or -1 outside the grid of the box
 // and on its cells beyond the last slot, which are never read.
 Long CursorSlot(const GameState& s) {
-  if (s.OkiX < 0 || s.OkiX >= kStockColumns || s.OkiY < 0 || s.OkiY >= kStockRows) return -1;
-  const Long slot = s.OkiX * kStockRows + s.OkiY;
-  return slot <= kStockLastSlot ? slot : -1;
+  return IsStockSlotCell(s.OkiX, s.OkiY) ? StockSlot(s.OkiX, s.OkiY) : -1;
 }
 
 Integer SlotContent(const GameState& s, Long slot) {

@@ -21,5 +21,5 @@ foreach(option help version)
   add_test(NAME command-line-${option} COMMAND $<TARGET_FILE:velmora> --${option})
   set_tests_properties(command-line-${option} PROPERTIES TIMEOUT 30 LABELS install
     ENVIRONMENT "DISPLAY=;QT_QPA_PLATFORM=xcb;WAYLAND_DISPLAY="
-    PASS_REGULAR_EXPRESSION "^Velmora 2\\.[0-9]+\\.[0-9]+\n")
+    PASS_REGULAR_EXPRESSION "^Velmora ${PROJECT_VERSION_MAJOR}\\.${PROJECT_VERSION_MINOR}\\.${PROJECT_VERSION_PATCH}\n")
 endforeach()

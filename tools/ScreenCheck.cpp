@@ -61,6 +61,10 @@ namespace {
 using velmora::kBoardSize;
 using velmora::kCell;
 using velmora::kLastType;
+using velmora::kStockColumns;
+using velmora::kStockRows;
+using velmora::StockColumnOf;
+using velmora::StockRowOf;
 
 constexpr int kClientHeight = 442;
 constexpr int kStockX = 448;  // the right column, in client pixels
@@ -229,7 +233,7 @@ QImage MovesPart(const QImage& strip) {
 
 // Stock slot i of the stock box, clipped to its 188 x 280 inside.
 QRect StockSlot(const Window& win, int i) {
-  const QPoint o = win.StockInner() + QPoint((i / 7) * kCell, (i % 7) * kCell);
+  const QPoint o = win.StockInner() + QPoint(StockColumnOf(i) * kCell, StockRowOf(i) * kCell);
   return QRect(o, QSize(kCell, kCell))
       .intersected(QRect(win.StockInner(), QSize(kStockWidth, kStockHeight)));
 }
@@ -244,7 +248,7 @@ bool Framed(const QImage& img, QRect slot) {
 
 std::vector<int> FramedSlots(const QImage& img, const Window& win) {
   std::vector<int> framed;
-  for (int i = 0; i < 35; ++i) {
+  for (int i = 0; i < kStockColumns * kStockRows; ++i) {
     const QRect slot = StockSlot(win, i);
     if (!slot.isEmpty() && Framed(img, slot)) framed.push_back(i);
   }

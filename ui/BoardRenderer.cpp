@@ -46,8 +46,8 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
   for (int i = 0; i <= last; ++i) {
     const int code = s.OkiKomaList[i];
     if (code == 0) continue;
-    const int a = (i / 7) * kCell;
-    const int b = (i % 7) * kCell;
+    const int a = StockColumnOf(i) * kCell;
+    const int b = StockRowOf(i) * kCell;
     DrawTile(bk, a, b, g.KomaBmp, code);
     Frame(bk, a, b, 2);
   }

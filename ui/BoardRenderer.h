@@ -13,7 +13,7 @@ namespace velmora {
 // The stock's inner area: seven rows of slots, and of its five columns only
 // the left 28 pixels of the fifth (slots 28 to 30) show.
 constexpr int kStockPixelsWide = 188;
-constexpr int kStockPixelsHigh = 7 * kCell;
+constexpr int kStockPixelsHigh = kStockRows * kCell;
 
 struct BoardSurfaces {
   Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer

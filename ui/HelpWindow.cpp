@@ -30,17 +30,17 @@ const QSize kWindowFrame(24, 48);
 
 // A verdict as the table writes it, and the colour of its cell.
 struct VerdictLook {
-  Verdict verdict;
+  AttackEnd verdict;
   const char* word;  // HelpWindow's source text
   QRgb colour;
 };
 constexpr std::array kLooks{
-    VerdictLook{Verdict::Wins, QT_TRANSLATE_NOOP("HelpWindow", "勝"), 0xFFC8ECC8u},
-    VerdictLook{Verdict::Loses, QT_TRANSLATE_NOOP("HelpWindow", "負"), 0xFFF4C4C4u},
-    VerdictLook{Verdict::Both, QT_TRANSLATE_NOOP("HelpWindow", "相討ち"), 0xFFF2E0A8u},
+    VerdictLook{AttackEnd::Win, QT_TRANSLATE_NOOP("HelpWindow", "勝"), 0xFFC8ECC8u},
+    VerdictLook{AttackEnd::Lose, QT_TRANSLATE_NOOP("HelpWindow", "負"), 0xFFF4C4C4u},
+    VerdictLook{AttackEnd::Both, QT_TRANSLATE_NOOP("HelpWindow", "相討ち"), 0xFFF2E0A8u},
 };
 
-const VerdictLook& LookOf(Verdict v) {
+const VerdictLook& LookOf(AttackEnd v) {
   for (const VerdictLook& look : kLooks)
     if (look.verdict == v) return look;
   return kLooks.back();
@@ -124,7 +124,7 @@ void HelpWindow::ShowGame(const GameState& s, const Surface& sheet) {
         table_->setItem(row, column, Cell(QStringLiteral("—")));
         continue;
       }
-      const VerdictLook& look = LookOf(AttackVerdict(s, a, d));
+      const VerdictLook& look = LookOf(AttackEndOf(s, a, d));
       QTableWidgetItem* cell = Cell(QCoreApplication::translate("HelpWindow", look.word));
       cell->setBackground(QColor::fromRgb(look.colour));
       cell->setForeground(Qt::black);

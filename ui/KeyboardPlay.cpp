@@ -18,8 +18,6 @@ namespace {
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(KeyboardPlay)
 };
-constexpr Long kStockColumns = 5;
-constexpr Long kStockRows = 7;
 
 struct KeyDef {
   int key;
@@ -50,11 +48,6 @@ QString NameOf(const GameState& s, Long type) {
   return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]);
 }
 
-bool StockSlotValid(Long x, Long y) {
-  return x >= 0 && x < kStockColumns && y >= 0 && y < kStockRows &&
-         x * kStockRows + y <= kStockLastSlot;
-}
-
 }  // namespace
 
 KeyAction KeyActionOf(int qtKey) {
@@ -83,8 +76,8 @@ QString BoardCellText(const GameState& s, bool deductions, bool odds) {
 }
 
 QString StockSlotText(const GameState& s) {
-  if (!StockSlotValid(s.OkiX, s.OkiY)) return Texts::tr("空き");
-  const Integer code = s.OkiKomaList[static_cast<std::size_t>(s.OkiX * kStockRows + s.OkiY)];
+  if (!IsStockSlotCell(s.OkiX, s.OkiY)) return Texts::tr("空き");
+  const Integer code = s.OkiKomaList[static_cast<std::size_t>(StockSlot(s.OkiX, s.OkiY))];
   return code > 0 ? NameOf(s, KomaType(code)) : Texts::tr("空き");
 }
 
@@ -136,7 +129,7 @@ bool KeyboardPlay::StockKey(int qtKey) {
   if (a == KeyAction::Switch) return SwitchTo(board_);
   if (!s_.PlaceMode) return true;
   // The mouse may have left the cursor elsewhere: the keys go on from there.
-  if (StockSlotValid(s_.OkiX, s_.OkiY)) {
+  if (IsStockSlotCell(s_.OkiX, s_.OkiY)) {
     stockX_ = s_.OkiX;
     stockY_ = s_.OkiY;
   }
@@ -154,7 +147,7 @@ bool KeyboardPlay::StockKey(int qtKey) {
 
 void KeyboardPlay::MoveStockCursor(int dx, int dy) {
   const Long x = stockX_ + dx, y = stockY_ + dy;
-  if (!StockSlotValid(x, y)) return;
+  if (!IsStockSlotCell(x, y)) return;
   stockX_ = x;
   stockY_ = y;
   run_([&] {

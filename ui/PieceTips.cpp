@@ -22,40 +22,26 @@ QString NamesWhere(const GameState& s, Keep keep) {
 }
 
 // The verdict of a battle for the piece that is attacked.
-Verdict DefenceVerdict(const GameState& s, Long defender, Long attacker) {
-  switch (AttackVerdict(s, attacker, defender)) {
-    case Verdict::Wins: return Verdict::Loses;
-    case Verdict::Loses: return Verdict::Wins;
-    case Verdict::Both: break;
-  }
-  return Verdict::Both;
+AttackEnd DefenceEndOf(const GameState& s, Long defender, Long attacker) {
+  return DefenceEndOf(ResultOfCode(s.Kekka[KomaType(attacker)][KomaType(defender)]));
 }
 
 struct LineDef {
   const char* text;  // Texts::tr's source, %1 the names
-  Verdict verdict;
+  AttackEnd verdict;
 };
 constexpr std::array kAttacking{
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて勝つ：%1"), Verdict::Wins},
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて負ける：%1"), Verdict::Loses},
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて相討ち：%1"), Verdict::Both},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて勝つ：%1"), AttackEnd::Win},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて負ける：%1"), AttackEnd::Lose},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻めて相討ち：%1"), AttackEnd::Both},
 };
 constexpr std::array kAttacked{
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて勝つ：%1"), Verdict::Wins},
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて負ける：%1"), Verdict::Loses},
-    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて相討ち：%1"), Verdict::Both},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて勝つ：%1"), AttackEnd::Win},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて負ける：%1"), AttackEnd::Lose},
+    LineDef{QT_TRANSLATE_NOOP("PieceTips", "攻められて相討ち：%1"), AttackEnd::Both},
 };
 
 }  // namespace
-
-Verdict AttackVerdict(const GameState& s, Long attacker, Long defender) {
-  switch (s.Kekka[KomaType(attacker)][KomaType(defender)]) {
-    case 0: return Verdict::Loses;
-    case 1:
-    case 3: return Verdict::Wins;
-    default: return Verdict::Both;
-  }
-}
 
 QString PieceName(const GameState& s, Long type) {
   return QString::fromStdString(s.KomaName[KomaType(type)]).trimmed();
@@ -72,13 +58,13 @@ QStringList PowerLines(const GameState& s, Long type) {
   if (range > 0) {
     for (const LineDef& line : kAttacking) {
       const QString names =
-          NamesWhere(s, [&](Long t) { return AttackVerdict(s, type, t) == line.verdict; });
+          NamesWhere(s, [&](Long t) { return AttackEndOf(s, type, t) == line.verdict; });
       if (!names.isEmpty()) lines << QCoreApplication::translate("PieceTips", line.text).arg(names);
     }
   }
   for (const LineDef& line : kAttacked) {
     const QString names = NamesWhere(
-        s, [&](Long t) { return s.KomaMove[t] > 0 && DefenceVerdict(s, type, t) == line.verdict; });
+        s, [&](Long t) { return s.KomaMove[t] > 0 && DefenceEndOf(s, type, t) == line.verdict; });
     if (!names.isEmpty()) lines << QCoreApplication::translate("PieceTips", line.text).arg(names);
   }
   return lines;

@@ -7,17 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "game/BattleOdds.h"
 #include "game/GameState.h"
 
 namespace velmora {
-
-// How a battle ends for the piece that moves.
-enum class Verdict { Wins, Loses, Both };
-
-// The one read of the result table: `attacker` moving onto `defender`. An
-// advance onto a piece takes its cell as a win does; every code past the
-// four the table speaks of leaves both cells empty.
-Verdict AttackVerdict(const GameState& s, Long attacker, Long defender);
 
 // A type's name from the data file, without the blanks that pad it there.
 QString PieceName(const GameState& s, Long type);

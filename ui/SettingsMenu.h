@@ -30,7 +30,7 @@ constexpr int kFramePixels = 6;  // both sides of the window's frame
 bool* OptionOf(GameState& s, int index);
 const bool* OptionOf(const GameState& s, int index);
 
-// "Velmora Ver. 2.2.86" CR LF "ゲーム回数：" GameCount.
+// "Velmora Ver. " and the version, CR LF "ゲーム回数：" GameCount.
 inline constexpr const char* kGameCountText = VELMORA_TEXT("CoreText", "ゲーム回数：%1");
 std::string VersionText(const GameState& s);
 

@@ -13,8 +13,8 @@ namespace {
 using PlacementTest = SetupTest;
 
 // Pixel position inside stock slot i.
-int SlotX(int i) { return (i / 7) * 40 + 20; }
-int SlotY(int i) { return (i % 7) * 40 + 20; }
+int SlotX(int i) { return StockColumnOf(i) * kCell + kCell / 2; }
+int SlotY(int i) { return StockRowOf(i) * kCell + kCell / 2; }
 
 void ExpectPlacementTargets(const GameState& s) {
   for (int x = 0; x <= 12; ++x)
@@ -91,8 +91,8 @@ TEST_F(PlacementTest, ClickOnAnEmptySlotKeepsTheSelection) {
     EXPECT_TRUE(s.Selected);
     EXPECT_EQ(s.SrcX, 3);
     EXPECT_EQ(s.SrcY, 9);
-    EXPECT_EQ(s.OkiX, slot / 7);
-    EXPECT_EQ(s.OkiY, slot % 7);
+    EXPECT_EQ(s.OkiX, StockColumnOf(slot));
+    EXPECT_EQ(s.OkiY, StockRowOf(slot));
     EXPECT_EQ(p.writeWLCalls.back(), 0);
   }
 }
@@ -100,7 +100,7 @@ TEST_F(PlacementTest, ClickOnAnEmptySlotKeepsTheSelection) {
 // Should stock slots 31..34 hold pieces (a data file with a fleet above 30),
 // they are never shown under the cursor, picked or placed.
 TEST_F(PlacementTest, StockSlotsBeyondThirtyAreNeverPickedOrPlaced) {
-  for (int i = 0; i < 35; ++i) s.OkiKomaInit[i] = s.OkiKomaList[i] = 11;
+  for (int i = 0; i < kStockColumns * kStockRows; ++i) s.OkiKomaInit[i] = s.OkiKomaList[i] = 11;
   for (int slot = 31; slot <= 34; ++slot) {
     OkiKoma_MouseMove(s, p, 0, 0, SlotX(slot), SlotY(slot));
     EXPECT_EQ(s.OkiX, -1) << slot;

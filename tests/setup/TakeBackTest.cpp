@@ -4,6 +4,7 @@
 // there is nothing to take back.
 #include <gtest/gtest.h>
 
+#include "game/BoardMirror.h"
 #include "game/MoveGen.h"
 #include "game/Record.h"
 #include "game/TakeBack.h"
@@ -149,7 +150,7 @@ TEST_F(TakeBackTest, TheLatestTurnsAreKeptAndNothingBeforeThem) {
   for (std::size_t i = 0; i < turns; ++i) {
     const Long from = i % 2 == 0 ? 9 : 8, to = i % 2 == 0 ? 8 : 9;
     Play(2, from, 2, to);
-    Play(2, 12 - from, 2, 12 - to);
+    Play(2, MirrorRow(from), 2, MirrorRow(to));
     ASSERT_TRUE(s.PlayerTurn) << "turn " << i;
   }
   ASSERT_EQ(s.TakenTurns.size(), kTakeBackDepth);

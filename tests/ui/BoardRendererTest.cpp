@@ -415,7 +415,7 @@ TEST(WriteBan, NoStockSlotBeyondThirtyIsDrawn) {
   WriteBan(s, g);
   EXPECT_EQ(g.OkiKoma.Pixel(4 * 40 + 20, 2 * 40 + 20), PieceColour(14));  // slot 30
   for (int slot = 31; slot <= 34; ++slot) {
-    const int b = (slot % 7) * 40;
+    const int b = StockRowOf(slot) * kCell;
     EXPECT_EQ(g.OkiKoma.Pixel(4 * 40 + 20, b + 20), QBColor(8)) << slot;
     EXPECT_EQ(g.OkiKoma.Pixel(4 * 40, b), QBColor(8)) << slot;  // no frame either
   }

@@ -192,8 +192,8 @@ TEST(KeyboardPlay, AccessibilityReadsWhatIsUnderTheCursors) {
   ASSERT_EQ(s.OkiKomaList[static_cast<std::size_t>(last)], 0);
   Key(w.Board(), Qt::Key_Tab);
   Keys(w.Stock(), Qt::Key_Up, 1);
-  Keys(w.Stock(), Qt::Key_Right, static_cast<int>(last / 7));
-  Keys(w.Stock(), Qt::Key_Down, static_cast<int>(last % 7));
+  Keys(w.Stock(), Qt::Key_Right, static_cast<int>(StockColumnOf(last)));
+  Keys(w.Stock(), Qt::Key_Down, static_cast<int>(StockRowOf(last)));
   EXPECT_EQ(NameOf(w.Stock()).toStdString(), "空き");
 }
 

@@ -72,10 +72,13 @@ TEST_F(SettingsMenu, VersionBoxShowsVersionAndGamesTitledWithTheThinkStep) {
   s.GameCount = 0;
   MenuHelp_Click(s, p, w, kMenuHelpVersion);
   ASSERT_EQ(p.boxes.size(), 2u);
-  EXPECT_EQ(p.boxes[0].text, "Velmora Ver. 2.2.86\r\nゲーム回数：12");
+  // The version is the project's, as the build was given it.
+  EXPECT_EQ(p.boxes[0].text,
+            std::string("Velmora Ver. ") + VELMORA_PROJECT_VERSION + "\r\nゲーム回数：12");
   EXPECT_EQ(p.boxes[0].title, "0");
   EXPECT_EQ(p.boxes[0].buttons, Buttons::OK);
-  EXPECT_EQ(p.boxes[1].text, "Velmora Ver. 2.2.86\r\nゲーム回数：0");
+  EXPECT_EQ(p.boxes[1].text,
+            std::string("Velmora Ver. ") + VELMORA_PROJECT_VERSION + "\r\nゲーム回数：0");
   EXPECT_EQ(p.boxes[1].title, "9");
   EXPECT_TRUE(w.widths.empty());
 }
@@ -188,7 +191,7 @@ TEST(SettingsMenuWindow, VersionBoxIsShownWithItsTitle) {
                                    title = box->windowTitle().toStdString();
                                    box->accept();
                                  }));
-  EXPECT_EQ(text, "Velmora Ver. 2.2.86\nゲーム回数：3");
+  EXPECT_EQ(text, std::string("Velmora Ver. ") + VELMORA_PROJECT_VERSION + "\nゲーム回数：3");
   EXPECT_EQ(title, "0");
 }
 

@@ -12,6 +12,7 @@
 #include "computer/Think.h"
 #include "computer/ThinkPhases.h"
 #include "game/Battle.h"
+#include "game/BattleResult.h"
 #include "game/CheckBoard.h"
 #include "game/EndRules.h"
 #include "game/HeadlessPlatform.h"
@@ -105,9 +106,8 @@ std::vector<Step> PlayerMoves(GameState& s, Platform&) {
 bool WinningCapture(const GameState& s, const Step& m) {
   const Long defender = s.Ban[m.dx][m.dy];
   if (!IsComKoma(s, m.dx, m.dy)) return false;
-  const Integer code = s.Kekka[static_cast<std::size_t>(KomaType(s.Ban[m.sx][m.sy]))]
-                              [static_cast<std::size_t>(KomaType(defender))];
-  return code == 1 || code == 3;
+  return AttackerStays(ResultOfCode(s.Kekka[static_cast<std::size_t>(KomaType(s.Ban[m.sx][m.sy]))]
+                                           [static_cast<std::size_t>(KomaType(defender))]));
 }
 
 // An end as the computer sees it: the player's win is its loss.

@@ -1,6 +1,7 @@
 #include "tools/match/Mirror.h"
 
 #include "computer/Think.h"
+#include "game/BoardMirror.h"
 #include "game/HeadlessPlatform.h"
 #include "game/StallDraw.h"
 
@@ -25,16 +26,9 @@ class MirrorPlatform : public HeadlessPlatform {
 
 }  // namespace
 
-Long MirroredCode(Long code) {
-  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
-  if (SideOf(code) != 0) return code - kComCodeOffset;
-  return code;
-}
-
 GameState Mirrored(const GameState& s) {
   GameState m = s;
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y) m.Ban[x][MirroredRow(y)] = MirroredCode(s.Ban[x][y]);
+  m.Ban = MirroredBoard(s.Ban);
   m.PlaceMode = False;
   m.PlayerTurn = False;
   m.ComTurn = True;
@@ -60,7 +54,7 @@ std::optional<Step> MirrorMove(const GameState& s, std::mt19937& draws, int maxT
   draws = p.Draws();
   if (!p.move) return std::nullopt;
   const Step& b = *p.move;
-  return Step{b.sx, MirroredRow(b.sy), b.dx, MirroredRow(b.dy)};
+  return Step{b.sx, MirrorRow(b.sy), b.dx, MirrorRow(b.dy)};
 }
 
 }  // namespace velmora::match

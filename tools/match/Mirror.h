@@ -13,10 +13,6 @@ struct Step {
   Long sx, sy, dx, dy;
 };
 
-// The cell's code seen from the other side, and the row seen from there.
-Long MirroredCode(Long code);
-constexpr Long MirroredRow(Long y) { return kBoardSize + 1 - y; }
-
 // The position as the other side sees it, with that side to move: the
 // player's pieces stand where the computer's would and the other way round.
 GameState Mirrored(const GameState& s);
