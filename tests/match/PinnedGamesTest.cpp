@@ -145,19 +145,29 @@ TEST(PinnedGames, SeededGamesPlayAsPinned) {
   for (const Pinned& pin : kPinned) ExpectPinned(match, pin, rules);
 }
 
-TEST(PinnedGames, SeededGamesOfTheSearchingLevelsPlayAsPinned) {
+// One case a game, so that the searching levels' games, each some seconds
+// long, run side by side.
+class PinnedSearchGames : public testing::TestWithParam<PinnedSearch> {};
+
+TEST_P(PinnedSearchGames, PlayAsPinned) {
   const Match match(VELMORA_MATCH_DATA);
   ASSERT_TRUE(match.Ready());
-  for (const PinnedSearch& pin : kPinnedSearch) {
-    SCOPED_TRACE(Name(pin.level));
-    Rules rules;
-    rules.level = pin.level;
-    rules.playouts = kSearchPlayouts;
-    rules.moveCap = kSearchMoveCap;
-    rules.check = true;
-    ExpectPinned(match, pin.game, rules);
-  }
+  const PinnedSearch& pin = GetParam();
+  SCOPED_TRACE(Name(pin.level));
+  Rules rules;
+  rules.level = pin.level;
+  rules.playouts = kSearchPlayouts;
+  rules.moveCap = kSearchMoveCap;
+  rules.check = true;
+  ExpectPinned(match, pin.game, rules);
 }
+
+INSTANTIATE_TEST_SUITE_P(SearchingLevels, PinnedSearchGames, testing::ValuesIn(kPinnedSearch),
+                         [](const testing::TestParamInfo<PinnedSearch>& game) {
+                           return std::string(Name(game.param.level)) + "_" +
+                                  Name(game.param.game.opponent) + "_" +
+                                  std::to_string(game.param.game.seed);
+                         });
 
 }  // namespace
 }  // namespace velmora::match
