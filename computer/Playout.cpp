@@ -1,32 +1,11 @@
 #include "computer/Playout.h"
 
+#include "game/Flood.h"
 #include "game/MoveGen.h"
 
 namespace velmora::playout {
 
 namespace {
-
-constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
-                              {OpenCells(true, false), OpenCells(true, true)}};
-
-// The flood of the game's reach walk (game/MoveGen): breadth first over the
-// sea, each cell met once at its shortest distance.
-Bits Flood(int from, Long range, Bits open, Bits pass) {
-  if (range <= 0) return 0;
-  const Bits start = Bits{1} << from;
-  Bits entered = reach::Around(start) & open;
-  Bits reached = entered;
-  Bits seen = start | entered;
-  Bits frontier = entered & pass;
-  for (Long step = 2; step <= range && frontier; ++step) {
-    entered = reach::Around(frontier) & open;
-    reached |= entered;
-    const Bits fresh = entered & ~seen;
-    seen |= fresh;
-    frontier = fresh & pass;
-  }
-  return reached;
-}
 
 // Material: a piece is worth what it beats and what it holds against, a
 // transport the most, since transports win games.
@@ -82,8 +61,8 @@ Position PositionOf(const GameState& s) {
 
 Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
   const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
-  if (IsAircraft(type)) return Flood(i, t.range[type], reach::kSea, reach::kSea);
-  return Flood(i, t.range[type], kOpen[type == kTransport][t.island], empty | pass);
+  const reach::Way way = reach::WayOf(IsAircraft(type), type == kTransport, t.island, empty | pass);
+  return reach::Reached(reach::OriginAt(i), t.range[type], way);
 }
 
 Bits MovesOf(const Position& p, const Tables& t, int i) {
@@ -94,7 +73,7 @@ int PathToLanding(const Position& p, const Tables& t, int side) {
   // Step costs: empty sea or a submarine 1, one of the side's own pieces 3
   // (it must step aside first), an enemy piece 6 (it must be beaten).
   constexpr int kOwnCost = 3, kFoeCost = 6;
-  const Bits open = kOpen[1][t.island];
+  const Bits open = reach::OpenCells(true, t.island);
   const Bits landing = reach::RowMask(LandingRow(side));
   std::array<std::uint8_t, 121> dist;
   dist.fill(kNoPath);

@@ -1,6 +1,7 @@
 #pragma once
 // Reachable cells: the one reach walk of the game, the selection of a piece
 // and its MoveMap.
+#include "game/Flood.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "game/ReachBits.h"
@@ -18,17 +19,8 @@ enum class ReachKeeps {
   Enters,  // every cell a path arrives on, whatever stands there
 };
 
-// The cells whose terrain the mover may enter: home rows only for
-// transports, the island row only at the channels (columns 4 and 8) unless
-// the option opens it, aircraft everywhere on the sea.
-constexpr reach::Bits OpenCells(bool transport, bool island) {
-  reach::Bits open = reach::kSea;
-  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
-  if (!island)
-    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
-              ~reach::Cell(kChannelRight, kIslandRow));
-  return open;
-}
+// The cells whose terrain the mover may enter (game/Flood.h).
+using reach::OpenCells;
 
 // The reach of the mover standing on (x, y) in at most its range of steps
 // (KomaMove of its type), as bits of the sea (game/ReachBits.h): a path goes
