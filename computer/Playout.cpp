@@ -59,16 +59,6 @@ Position PositionOf(const GameState& s) {
   return p;
 }
 
-Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
-  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
-  const reach::Way way = reach::WayOf(IsAircraft(type), type == kTransport, t.island, empty | pass);
-  return reach::Reached(reach::OriginAt(i), t.range[type], way);
-}
-
-Bits MovesOf(const Position& p, const Tables& t, int i) {
-  return EntersOf(p, t, i, p.TypeAt(i), p.submarines) & ~p.side[p.SideAt(i)];
-}
-
 int PathToLanding(const Position& p, const Tables& t, int side) {
   // Step costs: empty sea or a submarine 1, one of the side's own pieces 3
   // (it must step aside first), an enemy piece 6 (it must be beaten).
@@ -109,20 +99,37 @@ int PathToLanding(const Position& p, const Tables& t, int side) {
   return kNoPath;
 }
 
+namespace {
+
+// Each side's own half, where the draw rule looks for a piece that can move.
+constexpr Bits HalfOf(int side) {
+  Bits half = 0;
+  for (Long y = 1; y <= kBoardSize; ++y)
+    if (side == kPlayer ? y > kIslandRow : y < kIslandRow) half |= reach::RowMask(y);
+  return half;
+}
+constexpr Bits kHalf[2] = {HalfOf(kPlayer), HalfOf(kComputer)};
+
+// Whether a piece on the cells of `among` can move at all; the first found
+// answers, which on a board in play is nearly always the first looked at.
+bool AnyMover(const Position& p, const Tables& t, Bits among) {
+  for (Bits b = among; b; b &= b - 1)
+    if (t.range[p.TypeAt(Lowest(b))] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
 End TestEnd(const Position& p, const Tables& t, int to) {
-  int sum[2] = {0, 0};
-  bool draw = true;
-  for (int s = 0; s < 2; ++s)
-    for (Bits b = p.side[s]; b; b &= b - 1) {
-      const int i = Lowest(b);
-      const Long range = t.range[p.TypeAt(i)];
-      sum[s] += range;
-      const Long y = RowOf(i);
-      if (range != 0 && (s == kPlayer ? y > kIslandRow : y < kIslandRow)) draw = false;
-    }
-  if (draw) return End::Draw;
-  if (sum[kPlayer] == 0) return End::ComputerWins;
-  if (sum[kComputer] == 0) return End::PlayerWins;
+  // A side whose ranges add up to nothing has nothing that can move (a
+  // range is a digit, never below 0); neither side with a mover in its own
+  // half is the draw.
+  bool atHome[2], moves[2];
+  for (int s = 0; s < 2; ++s) atHome[s] = AnyMover(p, t, p.side[s] & kHalf[s]);
+  if (!atHome[kPlayer] && !atHome[kComputer]) return End::Draw;
+  for (int s = 0; s < 2; ++s) moves[s] = atHome[s] || AnyMover(p, t, p.side[s] & ~kHalf[s]);
+  if (!moves[kPlayer]) return End::ComputerWins;
+  if (!moves[kComputer]) return End::PlayerWins;
   const Long x = ColumnOf(to);
   if (p.cell[static_cast<std::size_t>(Index(x, kComHomeRow))] == kTransport) return End::PlayerWins;
   if (p.cell[static_cast<std::size_t>(Index(x, kPlayerHomeRow))] == ComCode(kTransport))

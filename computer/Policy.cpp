@@ -175,7 +175,7 @@ int CountOf(Bits b) {
 
 Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge* k, Style style) {
   const int me = p.toMove, foe = 1 - me;
-  std::array<Piece, kMaxPieces> own{};
+  std::array<Piece, kMaxPieces> own;  // filled up to n, never read beyond
   int n = 0;
   TypeMask ownTypes = 0;
   for (Bits b = p.side[me]; b && n < kMaxPieces; b &= b - 1) {

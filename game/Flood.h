@@ -14,6 +14,8 @@
 // let the walker pass, which is what following every path of at most k
 // steps finds; each cell is met once, at its shortest distance, so the cost
 // grows with the range, not with 4 to its power.
+#include <array>
+
 #include "game/GameState.h"
 #include "game/ReachBits.h"
 
@@ -29,8 +31,8 @@ constexpr Bits OpenCells(bool transport, bool island) {
   return open;
 }
 
-// What holds a walk back: the cells it may enter and, of those, the cells
-// it may go on from.
+// What holds a walk back: the cells of the sea it may enter and, of those,
+// the cells it may go on from.
 struct Way {
   Bits open = kSea;
   Bits pass = kSea;
@@ -39,9 +41,11 @@ struct Way {
 // An aircraft flies over everything; a ship keeps to its terrain and goes
 // on only through `pass`, which the caller reads off the board (its own and
 // the enemy's pieces block, submarines do not, or those that may be one).
+inline constexpr Bits kTerrain[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
+                                        {OpenCells(true, false), OpenCells(true, true)}};
 constexpr Way WayOf(bool flyer, bool transport, bool island, Bits pass) {
   if (flyer) return {};
-  return {OpenCells(transport, island), pass};
+  return {kTerrain[transport][island], pass};
 }
 
 // Where a walk starts: its cell and the cells one step from it. A piece may
@@ -52,10 +56,17 @@ struct Origin {
   Bits next = 0;
 };
 
-constexpr Origin OriginAt(int index) {
-  const Bits cell = Bits{1} << index;
-  return {cell, Around(cell)};
-}
+// Every sea cell's, looked up: the playouts start a walk from each piece on
+// every ply.
+inline constexpr auto kOrigins = [] {
+  std::array<Origin, kBoardSize * kBoardSize> o{};
+  for (int i = 0; i < kBoardSize * kBoardSize; ++i) {
+    const Bits cell = Bits{1} << i;
+    o[static_cast<std::size_t>(i)] = {cell, Around(cell)};
+  }
+  return o;
+}();
+constexpr Origin OriginAt(int index) { return kOrigins[static_cast<std::size_t>(index)]; }
 
 inline Origin OriginAt(Long x, Long y) {
   if (InBan(x, y)) return OriginAt(Shift(x) + static_cast<int>(y - 1));
@@ -78,7 +89,10 @@ class Flood {
     seen_ |= fresh;
     const Bits frontier = fresh & way_.pass;
     if (!frontier) return false;
-    entered_ = Around(frontier) & way_.open;
+    // Around() but for its bound of the sea, which the terrain keeps.
+    entered_ = (((frontier << 1) & kNotRow1) | ((frontier >> 1) & kNotRow11) | (frontier << 11) |
+                (frontier >> 11)) &
+               way_.open;
     return true;
   }
 
