@@ -34,6 +34,11 @@ Tables TablesOf(const GameState& s) {
       if (s.Kekka[a][d] == 1 || s.Kekka[a][d] == 3) t.beats[a] |= TypeBit(d);
   }
   t.island = s.IslandIgnored;
+  for (Long a = 0; a < 16; ++a) {
+    const reach::Way way = reach::WayOf(IsAircraft(a), a == kTransport, t.island, 0);
+    t.terrain[static_cast<std::size_t>(a)] = way.open;
+    t.passAlways[static_cast<std::size_t>(a)] = way.pass;
+  }
   return t;
 }
 

@@ -43,6 +43,10 @@ struct Tables {
   std::array<Long, 16> count{};
   std::array<TypeMask, 16> beats{};  // the types each type wins against when it attacks
   bool island = false;
+  // Each type's walk: the terrain it may enter, and the cells it may pass
+  // whatever stands there (the whole sea for aircraft, else none).
+  std::array<Bits, 16> terrain{};
+  std::array<Bits, 16> passAlways{};
 };
 Tables TablesOf(const GameState& s);
 
@@ -84,9 +88,10 @@ inline Bits MovesOf(const Position& p, const Tables& t, int i);
 // there, as a piece of `type` would walk that may pass empty sea and the
 // cells of `pass`: where it could attack.
 inline Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
+  const auto u = static_cast<std::size_t>(type);
   const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
-  const reach::Way way = reach::WayOf(IsAircraft(type), type == kTransport, t.island, empty | pass);
-  return reach::Reached(reach::OriginAt(i), t.range[type], way);
+  return reach::Reached(reach::OriginAt(i), t.range[u],
+                        reach::Way{t.terrain[u], empty | pass | t.passAlways[u]});
 }
 
 inline Bits MovesOf(const Position& p, const Tables& t, int i) {

@@ -23,17 +23,15 @@ void ClearMoveMap(GameState& s) {
     for (Long y = 1; y <= kBoardSize; ++y) s.MoveMap[x][y] = 0;
 }
 
-Long ExchangedCode(Long code) {
-  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
-  if (SideOf(code) != 0) return code - kComCodeOffset;
-  return code;
+Occupancy ReadOccupancy(const GameState& s, bool forCom) {
+  return ReadOccupancy(s, forCom, 1, kBoardSize);
 }
 
-Occupancy ReadOccupancy(const GameState& s, bool forCom) {
+Occupancy ReadOccupancy(const GameState& s, bool forCom, Long firstColumn, Long lastColumn) {
   const Long ownLow = forCom ? ComCode(1) : 1;
   Occupancy board;
 #pragma GCC unroll 11
-  for (Long cx = 1; cx <= kBoardSize; ++cx) {
+  for (Long cx = firstColumn; cx <= lastColumn; ++cx) {
     const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
     board.own |= Bits{c.own} << reach::Shift(cx);
     board.pass |= Bits{c.pass} << reach::Shift(cx);
@@ -58,7 +56,13 @@ Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool isla
 
 Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps) {
   if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
-  return Reach(s, ReadOccupancy(s, forCom), x, y, island, forCom, keeps);
+  // A walk of r steps stays within r columns of its start: only those are read.
+  const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
+  const Long range = s.KomaMove[SafeType(c)];
+  if (range <= 0) return 0;
+  const Long first = x - range < 1 ? 1 : x - range;
+  const Long last = x + range > kBoardSize ? kBoardSize : x + range;
+  return Reach(s, ReadOccupancy(s, forCom, first, last), x, y, island, forCom, keeps);
 }
 
 void MarkSetUpCells(GameState& s) {

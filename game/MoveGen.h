@@ -11,7 +11,12 @@ namespace velmora {
 void ClearMoveMap(GameState& s);
 // The code that a sea cell holding `code` shows while the sides are exchanged
 // (player codes + 16, computer codes - 16).
-Long ExchangedCode(Long code);
+// Inline: the computer's deductions read every cell so.
+inline Long ExchangedCode(Long code) {
+  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
+  if (SideOf(code) != 0) return code - kComCodeOffset;
+  return code;
+}
 
 // What a reach walk keeps of the cells its paths arrive on.
 enum class ReachKeeps {
@@ -39,6 +44,8 @@ struct Occupancy {
   reach::Bits pass = 0;
 };
 Occupancy ReadOccupancy(const GameState& s, bool forCom);
+// Only the columns firstColumn..lastColumn, enough for one piece's walk.
+Occupancy ReadOccupancy(const GameState& s, bool forCom, Long firstColumn, Long lastColumn);
 reach::Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool island,
                   bool forCom, ReachKeeps keeps);
 
