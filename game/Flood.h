@@ -15,9 +15,14 @@
 // steps finds; each cell is met once, at its shortest distance, so the cost
 // grows with the range, not with 4 to its power.
 #include <array>
+#include <cstdint>
 
 #include "game/GameState.h"
 #include "game/ReachBits.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velmora::reach {
 
@@ -38,11 +43,12 @@ struct Way {
   Bits pass = kSea;
 };
 
+inline constexpr Bits kTerrain[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
+                                        {OpenCells(true, false), OpenCells(true, true)}};
+
 // An aircraft flies over everything; a ship keeps to its terrain and goes
 // on only through `pass`, which the caller reads off the board (its own and
 // the enemy's pieces block, submarines do not, or those that may be one).
-inline constexpr Bits kTerrain[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
-                                        {OpenCells(true, false), OpenCells(true, true)}};
 constexpr Way WayOf(bool flyer, bool transport, bool island, Bits pass) {
   if (flyer) return {};
   return {kTerrain[transport][island], pass};
@@ -103,12 +109,61 @@ class Flood {
 };
 
 // Every cell a path of at most `range` steps arrives on.
-constexpr Bits Reached(Origin from, Long range, Way way) {
+constexpr Bits ReachedPlain(Origin from, Long range, Way way) {
   if (range <= 0) return 0;
   Flood f(from, way);
   Bits reached = f.Entered();
   for (Long step = 2; step <= range && f.Next(); ++step) reached |= f.Entered();
   return reached;
+}
+
+#if defined(__SSE2__)
+// The same flood in the SSE2 registers, where the playouts spend most of
+// their time: a whole-word shift is two lane shifts and a byte move there,
+// and much dearer in two general registers on some processors.
+namespace word {
+inline __m128i Load(Bits b) {
+  return _mm_set_epi64x(static_cast<long long>(b >> 64), static_cast<long long>(b));
+}
+inline Bits Store(__m128i v) {
+  const auto lo = static_cast<std::uint64_t>(_mm_cvtsi128_si64(v));
+  const auto hi = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(v, v)));
+  return (Bits{hi} << 64) | lo;
+}
+template <int N>
+inline __m128i Up(__m128i v) {
+  return _mm_or_si128(_mm_slli_epi64(v, N), _mm_slli_si128(_mm_srli_epi64(v, 64 - N), 8));
+}
+template <int N>
+inline __m128i Down(__m128i v) {
+  return _mm_or_si128(_mm_srli_epi64(v, N), _mm_srli_si128(_mm_slli_epi64(v, 64 - N), 8));
+}
+}  // namespace word
+#endif
+
+inline Bits Reached(Origin from, Long range, Way way) {
+#if defined(__SSE2__)
+  if (range <= 0) return 0;
+  const __m128i open = word::Load(way.open), pass = word::Load(way.pass);
+  const __m128i notRow1 = word::Load(kNotRow1), notRow11 = word::Load(kNotRow11);
+  __m128i seen = word::Load(from.cell);
+  __m128i entered = _mm_and_si128(word::Load(from.next), open);
+  __m128i reached = entered;
+  for (Long step = 2; step <= range; ++step) {
+    const __m128i fresh = _mm_andnot_si128(seen, entered);
+    seen = _mm_or_si128(seen, fresh);
+    const __m128i frontier = _mm_and_si128(fresh, pass);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(frontier, _mm_setzero_si128())) == 0xFFFF) break;
+    const __m128i vertical = _mm_or_si128(_mm_and_si128(word::Up<1>(frontier), notRow1),
+                                          _mm_and_si128(word::Down<1>(frontier), notRow11));
+    const __m128i across = _mm_or_si128(word::Up<11>(frontier), word::Down<11>(frontier));
+    entered = _mm_and_si128(_mm_or_si128(vertical, across), open);
+    reached = _mm_or_si128(reached, entered);
+  }
+  return word::Store(reached);
+#else
+  return ReachedPlain(from, range, way);
+#endif
 }
 
 // The fewest steps to a cell of `target`, or kNoSteps when none is reached

@@ -63,5 +63,25 @@ TEST(Flood, TheFewestStepsAreTheLeastRangeTheLiteralSearchArrivesWith) {
   }
 }
 
+// The flood in the SSE2 registers against the plain one, on walls and
+// passes at random over the whole word, from every cell and the border.
+TEST(Flood, TheRegisterFloodMatchesThePlainOne) {
+  std::mt19937_64 rng(9);
+  const auto word = [&rng](int percent) {
+    reach::Bits b = 0;
+    for (int i = 0; i < 121; ++i)
+      if (static_cast<int>(rng() % 100) < percent) b |= reach::Bits{1} << i;
+    return b;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const Long x = static_cast<Long>(rng() % 13), y = static_cast<Long>(rng() % 13);
+    const reach::Way way{word(static_cast<int>(rng() % 101)), word(static_cast<int>(rng() % 101))};
+    const Long range = static_cast<Long>(rng() % 12) - 1;
+    const reach::Origin from = reach::OriginAt(x, y);
+    ASSERT_TRUE(reach::Reached(from, range, way) == reach::ReachedPlain(from, range, way))
+        << "case " << i << " from (" << x << "," << y << ") range " << range;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
