@@ -1,21 +1,19 @@
 // Phases 9 and 1: the capture table, cleared at the start of a turn and then
 // filled with every computer piece and the player pieces it would beat.
+#include <algorithm>
+
 #include "computer/ThinkPhases.h"
 #include "game/MoveGen.h"
 
 namespace velmora {
 
 bool ClearCaptureTable(GameState& s, Platform&, Trials&) {
-  for (s.LoopA = 1; s.LoopA <= kMaxFleet; ++s.LoopA) {
-    CaptureRec& e = s.CaptureList[static_cast<std::size_t>(s.LoopA)];
-    e.KomaX = 0;
-    e.KomaY = 0;
-    e.Koma = 0;
-    for (s.LoopB = 1; s.LoopB <= kMaxFleet; ++s.LoopB) {
-      e.AtkX[static_cast<std::size_t>(s.LoopB)] = 0;
-      e.AtkY[static_cast<std::size_t>(s.LoopB)] = 0;
-    }
-  }
+  // Entries 1..30 at once (no entry's target 0 is ever written, so it is 0
+  // already); the loop counters end where the step machine's loops over the
+  // table always left them.
+  std::fill(s.CaptureList.begin() + 1, s.CaptureList.end(), CaptureRec{});
+  s.LoopA = kMaxFleet + 1;
+  s.LoopB = kMaxFleet + 1;
   return false;
 }
 

@@ -1,32 +1,11 @@
 #include "computer/Playout.h"
 
+#include "game/Flood.h"
 #include "game/MoveGen.h"
 
 namespace velmora::playout {
 
 namespace {
-
-constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
-                              {OpenCells(true, false), OpenCells(true, true)}};
-
-// The flood of the game's reach walk (game/MoveGen): breadth first over the
-// sea, each cell met once at its shortest distance.
-Bits Flood(int from, Long range, Bits open, Bits pass) {
-  if (range <= 0) return 0;
-  const Bits start = Bits{1} << from;
-  Bits entered = reach::Around(start) & open;
-  Bits reached = entered;
-  Bits seen = start | entered;
-  Bits frontier = entered & pass;
-  for (Long step = 2; step <= range && frontier; ++step) {
-    entered = reach::Around(frontier) & open;
-    reached |= entered;
-    const Bits fresh = entered & ~seen;
-    seen |= fresh;
-    frontier = fresh & pass;
-  }
-  return reached;
-}
 
 // Material: a piece is worth what it beats and what it holds against, a
 // transport the most, since transports win games.
@@ -54,6 +33,11 @@ Tables TablesOf(const GameState& s) {
       if (AttackerStays(t.kekka[a][d])) t.beats[a] |= TypeBit(d);
   }
   t.island = s.IslandIgnored;
+  for (Long a = 0; a < 16; ++a) {
+    const reach::Way way = reach::WayOf(IsAircraft(a), a == kTransport, t.island, 0);
+    t.terrain[static_cast<std::size_t>(a)] = way.open;
+    t.passAlways[static_cast<std::size_t>(a)] = way.pass;
+  }
   return t;
 }
 
@@ -79,21 +63,11 @@ Position PositionOf(const GameState& s) {
   return p;
 }
 
-Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
-  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
-  if (IsAircraft(type)) return Flood(i, t.range[type], reach::kSea, reach::kSea);
-  return Flood(i, t.range[type], kOpen[type == kTransport][t.island], empty | pass);
-}
-
-Bits MovesOf(const Position& p, const Tables& t, int i) {
-  return EntersOf(p, t, i, p.TypeAt(i), p.submarines) & ~p.side[p.SideAt(i)];
-}
-
 int PathToLanding(const Position& p, const Tables& t, int side) {
   // Step costs: empty sea or a submarine 1, one of the side's own pieces 3
   // (it must step aside first), an enemy piece 6 (it must be beaten).
   constexpr int kOwnCost = 3, kFoeCost = 6;
-  const Bits open = kOpen[1][t.island];
+  const Bits open = reach::OpenCells(true, t.island);
   const Bits landing = reach::RowMask(LandingRow(side));
   std::array<std::uint8_t, 121> dist;
   dist.fill(kNoPath);
@@ -129,20 +103,37 @@ int PathToLanding(const Position& p, const Tables& t, int side) {
   return kNoPath;
 }
 
+namespace {
+
+// Each side's own half, where the draw rule looks for a piece that can move.
+constexpr Bits HalfOf(int side) {
+  Bits half = 0;
+  for (Long y = 1; y <= kBoardSize; ++y)
+    if (side == kPlayer ? y > kIslandRow : y < kIslandRow) half |= reach::RowMask(y);
+  return half;
+}
+constexpr Bits kHalf[2] = {HalfOf(kPlayer), HalfOf(kComputer)};
+
+// Whether a piece on the cells of `among` can move at all; the first found
+// answers, which on a board in play is nearly always the first looked at.
+bool AnyMover(const Position& p, const Tables& t, Bits among) {
+  for (Bits b = among; b; b &= b - 1)
+    if (t.range[p.TypeAt(Lowest(b))] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
 End TestEnd(const Position& p, const Tables& t, int to) {
-  int sum[2] = {0, 0};
-  bool draw = true;
-  for (int s = 0; s < 2; ++s)
-    for (Bits b = p.side[s]; b; b &= b - 1) {
-      const int i = Lowest(b);
-      const Long range = t.range[p.TypeAt(i)];
-      sum[s] += range;
-      const Long y = RowOf(i);
-      if (range != 0 && (s == kPlayer ? y > kIslandRow : y < kIslandRow)) draw = false;
-    }
-  if (draw) return End::Draw;
-  if (sum[kPlayer] == 0) return End::ComputerWins;
-  if (sum[kComputer] == 0) return End::PlayerWins;
+  // A side whose ranges add up to nothing has nothing that can move (a
+  // range is a digit, never below 0); neither side with a mover in its own
+  // half is the draw.
+  bool atHome[2], moves[2];
+  for (int s = 0; s < 2; ++s) atHome[s] = AnyMover(p, t, p.side[s] & kHalf[s]);
+  if (!atHome[kPlayer] && !atHome[kComputer]) return End::Draw;
+  for (int s = 0; s < 2; ++s) moves[s] = atHome[s] || AnyMover(p, t, p.side[s] & ~kHalf[s]);
+  if (!moves[kPlayer]) return End::ComputerWins;
+  if (!moves[kComputer]) return End::PlayerWins;
   const Long x = ColumnOf(to);
   if (p.cell[static_cast<std::size_t>(Index(x, kComHomeRow))] == kTransport) return End::PlayerWins;
   if (p.cell[static_cast<std::size_t>(Index(x, kPlayerHomeRow))] == ComCode(kTransport))

@@ -9,6 +9,7 @@
 
 #include "game/BattleResult.h"
 #include "game/Deduction.h"
+#include "game/Flood.h"
 #include "game/GameState.h"
 #include "game/ReachBits.h"
 
@@ -22,7 +23,14 @@ constexpr int kComputer = 1;
 // Cell (x, y) as a bit index of the sea.
 constexpr int Index(Long x, Long y) { return 11 * (x - 1) + (y - 1); }
 constexpr Long ColumnOf(int i) { return i / 11 + 1; }
-constexpr Long RowOf(int i) { return i % 11 + 1; }
+// Looked up rather than divided: the policy asks it of every step it weighs.
+inline constexpr auto kRowOf = [] {
+  std::array<std::int8_t, 121> row{};
+  for (int i = 0; i < 121; ++i)
+    row[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i % 11 + 1);
+  return row;
+}();
+constexpr Long RowOf(int i) { return kRowOf[static_cast<std::size_t>(i)]; }
 inline int Lowest(Bits b) {
   const auto low = static_cast<std::uint64_t>(b);
   return low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(b >> 64));
@@ -36,6 +44,10 @@ struct Tables {
   std::array<Long, 16> count{};
   std::array<TypeMask, 16> beats{};  // the types each type wins against when it attacks
   bool island = false;
+  // Each type's walk: the terrain it may enter, and the cells it may pass
+  // whatever stands there (the whole sea for aircraft, else none).
+  std::array<Bits, 16> terrain{};
+  std::array<Bits, 16> passAlways{};
 };
 Tables TablesOf(const GameState& s);
 
@@ -71,11 +83,21 @@ Position PositionOf(const GameState& s);
 // empty sea and submarines (anything for aircraft), onto any cell whose
 // terrain it may enter but one of its own side's; the game's Reach gives
 // the same.
-Bits MovesOf(const Position& p, const Tables& t, int i);
+// In the header, as the policy asks it of every piece on every ply.
+inline Bits MovesOf(const Position& p, const Tables& t, int i);
 // Every cell a path of the piece on cell i arrives on, whatever stands
 // there, as a piece of `type` would walk that may pass empty sea and the
 // cells of `pass`: where it could attack.
-Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass);
+inline Bits EntersOf(const Position& p, const Tables& t, int i, Long type, Bits pass) {
+  const auto u = static_cast<std::size_t>(type);
+  const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
+  return reach::Reached(reach::OriginAt(i), t.range[u],
+                        reach::Way{t.terrain[u], empty | pass | t.passAlways[u]});
+}
+
+inline Bits MovesOf(const Position& p, const Tables& t, int i) {
+  return EntersOf(p, t, i, p.TypeAt(i), p.submarines) & ~p.side[p.SideAt(i)];
+}
 
 // Plays the move by the result table and gives the turn to the other side;
 // returns how the game ended by its rules, tested as after every move.

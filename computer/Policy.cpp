@@ -179,7 +179,7 @@ Move MoveOf(int from, int to) {
 
 // The mover's pieces that can move, in cell order, and their types.
 struct Movers {
-  std::array<Piece, kMaxPieces> own{};
+  std::array<Piece, kMaxPieces> own;  // filled up to n, never read beyond
   int n = 0;
   TypeMask types = 0;
   const Piece& operator[](int i) const { return own[static_cast<std::size_t>(i)]; }

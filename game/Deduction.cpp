@@ -4,6 +4,7 @@
 
 #include "game/BattleResult.h"
 #include "game/BoardMirror.h"
+#include "game/Flood.h"
 #include "game/GameState.h"
 #include "game/MoveGen.h"
 #include "game/ReachBits.h"
@@ -16,7 +17,6 @@ namespace {
 using reach::Bits;
 
 constexpr TypeMask kAircraft = TypeBit(kFighter) | TypeBit(kTorpedoBomber);
-constexpr int kNoPath = 1000;  // more steps than any range
 
 // One side's knowledge of the other's pieces. The board is read as the
 // knower sees it: its own pieces are codes 1..14 and those it follows
@@ -57,18 +57,8 @@ Bits PassableForEnemy(const GameState& s, const Deduction& d, const SeenMove& m)
 // The fewest steps from the source to the destination over this terrain,
 // through passable cells: never more than the path the piece really took.
 int Steps(const SeenMove& m, Bits open, Bits pass, int limit) {
-  const Bits target = reach::Cell(m.dx, m.dy);
-  Bits seen = reach::Cell(m.sx, m.sy);
-  Bits entered = reach::Around(seen) & open;
-  for (int step = 1; step <= limit; ++step) {
-    if (entered & target) return step;
-    const Bits fresh = entered & ~seen;
-    seen |= fresh;
-    const Bits frontier = fresh & pass;
-    if (!frontier) break;
-    entered = reach::Around(frontier) & open;
-  }
-  return kNoPath;
+  return reach::StepsTo(reach::OriginAt(m.sx, m.sy), reach::Cell(m.dx, m.dy), limit,
+                        reach::Way{open, pass});
 }
 
 Long Abs(Long v) { return v < 0 ? -v : v; }
@@ -85,7 +75,7 @@ TypeMask CouldMove(const GameState& s, const SeenMove& m, Bits pass, bool island
   const TypeMask ships = mask & static_cast<TypeMask>(~kAircraft);
   const bool transport = (ships & TypeBit(kTransport)) != 0;
   const bool others = (ships & static_cast<TypeMask>(~TypeBit(kTransport))) != 0;
-  int transportSteps = kNoPath, shipSteps = kNoPath;
+  int transportSteps = reach::kNoSteps, shipSteps = reach::kNoSteps;
   if (transport || others) {
     if (transport) transportSteps = Steps(m, OpenCells(true, island), pass, limit);
     if (others) shipSteps = Steps(m, OpenCells(false, island), pass, limit);

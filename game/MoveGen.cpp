@@ -12,55 +12,6 @@ namespace {
 
 using reach::Bits;
 
-constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
-                              {OpenCells(true, false), OpenCells(true, true)}};
-
-// The flood behind Reach: every cell a path of at most `range` steps from
-// (x, y) arrives on, and the mover's own pieces. A breadth-first flood over
-// the whole sea at once: a cell is reachable in k steps exactly when a chain
-// of k enterable cells leads to it whose inner cells let the mover pass,
-// which is what a search of every path of at most `range` steps finds; the
-// flood meets each cell once, at its shortest distance, so its cost no
-// longer grows with 4 to the power of the range.
-//
-// With forCom the board is read as if the sides were exchanged (player codes
-// + 16, computer codes - 16): the computer's pieces 17..31 are then the
-// mover's own, and a cell lets it pass when it is empty, holds a submarine of
-// either side (the remainder 10 survives the exchange) or holds 16, which the
-// exchange would turn into 0.
-struct Flooded {
-  Bits reached = 0;
-  Bits own = 0;
-};
-
-Flooded Flood(const Occupancy& board, Long x, Long y, Long range, bool flyer, bool transport,
-              bool island) {
-  if (range <= 0) return {};
-
-  const Bits pass = flyer ? reach::kSea : board.pass;
-  const Bits open = flyer ? reach::kSea : kOpen[transport][island];
-
-  // The first step by hand: the mover may start on the border.
-  Bits first = 0;
-  const Long next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-  for (const auto& n : next)
-    if (InBan(n[0], n[1])) first |= reach::Cell(n[0], n[1]);
-  Bits seen = InBan(x, y) ? reach::Cell(x, y) : 0;
-  Bits entered = first & open;
-  Bits reached = entered;
-  Bits fresh = entered & ~seen;
-  seen |= fresh;
-  Bits frontier = fresh & pass;
-  for (Long step = 2; step <= range && frontier; ++step) {
-    entered = reach::Around(frontier) & open;
-    reached |= entered;
-    fresh = entered & ~seen;
-    seen |= fresh;
-    frontier = fresh & pass;
-  }
-  return {reached, board.own};
-}
-
 unsigned ColumnOf(Bits marks, Long x) {
   return static_cast<unsigned>(marks >> reach::Shift(x)) & reach::kColumnBits;
 }
@@ -72,17 +23,15 @@ void ClearMoveMap(GameState& s) {
     for (Long y = 1; y <= kBoardSize; ++y) s.MoveMap[x][y] = 0;
 }
 
-Long ExchangedCode(Long code) {
-  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
-  if (SideOf(code) != 0) return code - kComCodeOffset;
-  return code;
+Occupancy ReadOccupancy(const GameState& s, bool forCom) {
+  return ReadOccupancy(s, forCom, 1, kBoardSize);
 }
 
-Occupancy ReadOccupancy(const GameState& s, bool forCom) {
+Occupancy ReadOccupancy(const GameState& s, bool forCom, Long firstColumn, Long lastColumn) {
   const Long ownLow = forCom ? ComCode(1) : 1;
   Occupancy board;
 #pragma GCC unroll 11
-  for (Long cx = 1; cx <= kBoardSize; ++cx) {
+  for (Long cx = firstColumn; cx <= lastColumn; ++cx) {
     const reach::ColumnScan c = reach::ScanColumn(s.Ban[cx], ownLow, forCom);
     board.own |= Bits{c.own} << reach::Shift(cx);
     board.pass |= Bits{c.pass} << reach::Shift(cx);
@@ -96,15 +45,24 @@ Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool isla
   // leaves the border alone), so that it is the piece's type for either side.
   if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
   const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
-  const bool flyer = IsAircraft(c);
-  const bool transport = c == kTransport;
-  const Flooded f = Flood(board, x, y, s.KomaMove[SafeType(c)], flyer, transport, island);
-  return keeps == ReachKeeps::Moves ? f.reached & ~f.own : f.reached;
+  // With forCom the computer's pieces 17..31 read as the mover's own, and a
+  // cell lets it pass when it is empty, holds a submarine of either side (the
+  // remainder 10 survives the exchange) or holds 16, which the exchange would
+  // turn into 0: ReadOccupancy reads the board so.
+  const reach::Way way = reach::WayOf(IsAircraft(c), c == kTransport, island, board.pass);
+  const Bits reached = reach::Reached(reach::OriginAt(x, y), s.KomaMove[SafeType(c)], way);
+  return keeps == ReachKeeps::Moves ? reached & ~board.own : reached;
 }
 
 Bits Reach(const GameState& s, Long x, Long y, bool island, bool forCom, ReachKeeps keeps) {
   if (x < 0 || x > 12 || y < 0 || y > 12) return 0;
-  return Reach(s, ReadOccupancy(s, forCom), x, y, island, forCom, keeps);
+  // A walk of r steps stays within r columns of its start: only those are read.
+  const Long c = forCom && InBan(x, y) ? ExchangedCode(s.Ban[x][y]) : s.Ban[x][y];
+  const Long range = s.KomaMove[SafeType(c)];
+  if (range <= 0) return 0;
+  const Long first = x - range < 1 ? 1 : x - range;
+  const Long last = x + range > kBoardSize ? kBoardSize : x + range;
+  return Reach(s, ReadOccupancy(s, forCom, first, last), x, y, island, forCom, keeps);
 }
 
 void MarkSetUpCells(GameState& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Reachable cells: the one reach walk of the game, the selection of a piece
 // and its MoveMap.
+#include "game/Flood.h"
 #include "game/GameState.h"
 #include "game/Platform.h"
 #include "game/ReachBits.h"
@@ -10,7 +11,12 @@ namespace velmora {
 void ClearMoveMap(GameState& s);
 // The code that a sea cell holding `code` shows while the sides are exchanged
 // (player codes + 16, computer codes - 16).
-Long ExchangedCode(Long code);
+// Inline: the computer's deductions read every cell so.
+inline Long ExchangedCode(Long code) {
+  if (code > 0 && code < kComCodeOffset) return code + kComCodeOffset;
+  if (SideOf(code) != 0) return code - kComCodeOffset;
+  return code;
+}
 
 // What a reach walk keeps of the cells its paths arrive on.
 enum class ReachKeeps {
@@ -18,17 +24,8 @@ enum class ReachKeeps {
   Enters,  // every cell a path arrives on, whatever stands there
 };
 
-// The cells whose terrain the mover may enter: home rows only for
-// transports, the island row only at the channels (columns 4 and 8) unless
-// the option opens it, aircraft everywhere on the sea.
-constexpr reach::Bits OpenCells(bool transport, bool island) {
-  reach::Bits open = reach::kSea;
-  if (!transport) open &= ~(reach::RowMask(kComHomeRow) | reach::RowMask(kPlayerHomeRow));
-  if (!island)
-    open &= ~(reach::RowMask(kIslandRow) & ~reach::Cell(kChannelLeft, kIslandRow) &
-              ~reach::Cell(kChannelRight, kIslandRow));
-  return open;
-}
+// The cells whose terrain the mover may enter (game/Flood.h).
+using reach::OpenCells;
 
 // The reach of the mover standing on (x, y) in at most its range of steps
 // (KomaMove of its type), as bits of the sea (game/ReachBits.h): a path goes
@@ -47,6 +44,8 @@ struct Occupancy {
   reach::Bits pass = 0;
 };
 Occupancy ReadOccupancy(const GameState& s, bool forCom);
+// Only the columns firstColumn..lastColumn, enough for one piece's walk.
+Occupancy ReadOccupancy(const GameState& s, bool forCom, Long firstColumn, Long lastColumn);
 reach::Bits Reach(const GameState& s, const Occupancy& board, Long x, Long y, bool island,
                   bool forCom, ReachKeeps keeps);
 

@@ -22,11 +22,14 @@ constexpr unsigned kColumnBits = 0x7FF;  // rows 1..11
 constexpr int Shift(Long x) { return 11 * (x - 1); }
 constexpr Bits Cell(Long x, Long y) { return Bits{1} << (Shift(x) + (y - 1)); }
 
-constexpr Bits RowMask(Long y) {
+// Row y (1..11): row 1 moved up, not gathered cell by cell, since the
+// playouts ask for rows as they play.
+inline constexpr Bits kRow1 = [] {
   Bits m = 0;
-  for (Long x = 1; x <= kBoardSize; ++x) m |= Cell(x, y);
+  for (Long x = 1; x <= kBoardSize; ++x) m |= Cell(x, 1);
   return m;
-}
+}();
+constexpr Bits RowMask(Long y) { return kRow1 << (y - 1); }
 
 constexpr Bits kSea = (Bits{1} << 121) - 1;
 constexpr Bits kNotRow1 = kSea & ~RowMask(1);

@@ -1,5 +1,6 @@
 #include "game/SideMoves.h"
 
+#include "game/Flood.h"
 #include "game/MoveGen.h"
 #include "game/ReachBits.h"
 #include "game/SafeType.h"
@@ -10,13 +11,10 @@ namespace {
 
 using reach::Bits;
 
-constexpr Bits kOpen[2][2] = {{OpenCells(false, false), OpenCells(false, true)},
-                              {OpenCells(true, false), OpenCells(true, true)}};
-
 // A neighbour that the mover's terrain admits and that is empty or holds an
 // enemy piece is a move at once, whatever else stands around.
 bool OpenNeighbour(const GameState& s, Long x, Long y, Long type, bool com) {
-  const Bits open = IsAircraft(type) ? reach::kSea : kOpen[type == kTransport][s.IslandIgnored];
+  const Bits open = reach::WayOf(IsAircraft(type), type == kTransport, s.IslandIgnored, 0).open;
   const Long next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
   for (const auto& n : next) {
     if (!InBan(n[0], n[1]) || (open & reach::Cell(n[0], n[1])) == 0) continue;

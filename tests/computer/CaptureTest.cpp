@@ -60,6 +60,26 @@ TEST_F(Capture, TableListsEveryComputerPieceAndWhatItBeatsInScanOrder) {
 
 // A loaded position with a second fleet placed on it can hold more than 30
 // pieces a side; the table keeps the first 30 and the first 30 targets.
+// Phase 9 leaves the table and its loop counters as a saved game mid-turn
+// has always held them: whatever stood in entries 1..30 is gone.
+TEST_F(Capture, ClearingEmptiesEveryEntryAndLeavesTheCountersPastTheEnd) {
+  for (std::size_t i = 1; i <= 30; ++i) {
+    CaptureRec& e = s.CaptureList[i];
+    e.KomaX = e.KomaY = e.Koma = 7;
+    for (std::size_t k = 1; k <= 30; ++k) e.AtkX[k] = e.AtkY[k] = static_cast<Long>(k);
+  }
+  s.LoopA = s.LoopB = 5;
+  ASSERT_FALSE(RunPhase(9));
+  for (std::size_t i = 1; i <= 30; ++i) {
+    const CaptureRec& e = s.CaptureList[i];
+    EXPECT_EQ(e.KomaX + e.KomaY + e.Koma, 0) << "entry " << i;
+    for (std::size_t k = 1; k <= 30; ++k)
+      ASSERT_EQ(e.AtkX[k] + e.AtkY[k], 0) << "entry " << i << " target " << k;
+  }
+  EXPECT_EQ(s.LoopA, 31);
+  EXPECT_EQ(s.LoopB, 31);
+}
+
 TEST_F(Capture, TableTakesAtMostThirtyPiecesAndThirtyTargets) {
   for (Long x = 1; x <= 11; ++x) {
     Put(x, 2, ComCode(11));
