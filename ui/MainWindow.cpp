@@ -145,6 +145,9 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   setStatusBar(status_);
 
   BuildMenus();
+  setups_ = std::make_unique<SetupMenu>(
+      Menu(MenuId::File), state_, platform_,
+      [this](const std::function<void()>& h) { RunHandler(h); }, this);
   BuildViewMenu();
   BuildRecordMenu();
   BuildHelpMenu(menuBar(), this, state_, surfaces_);
@@ -478,6 +481,7 @@ void MainWindow::ShowState() {
   for (int k = 1; k <= 3; ++k)
     ShowMark(Action(MenuId::Conn, kMenuConnMark1 + k - 1), state_.MarkOn[k] != 0);
   ShowStage();
+  setups_->Show(state_);
   if (state_.LogText != shownLog_) {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
