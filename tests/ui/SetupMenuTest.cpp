@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,6 +25,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SetupDialog.h"
 #include "ui/SetupMenu.h"
+#include "ui/StatusBar.h"
 
 namespace velmora {
 namespace {
@@ -125,6 +128,10 @@ TEST(SetupMenu, ASavedSetupIsPlacedAgainFromTheListAfterAReset) {
                          }}));
   EXPECT_EQ(s.Ban, placed);
   EXPECT_FALSE(s.StockShown);
+  // The whole fleet stands: nothing is left to place.
+  QAccessibleInterface* turn = QAccessible::queryAccessibleInterface(t.w.Status()->Turn());
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(turn->text(QAccessible::Name), "配置が終わりました（ｹﾞｰﾑメニューで開始）");
   EXPECT_TRUE(s.StartOffered);
   EXPECT_EQ(s.PlaceMode, True);
   // The player's, then the three shipped with the game.
