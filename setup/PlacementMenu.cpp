@@ -1,6 +1,5 @@
 #include "setup/PlacementMenu.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,16 @@
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
 #include "setup/PlacementFile.h"
+#include "setup/RandomPlacement.h"
 
 namespace velmora {
 namespace {
 
-// Int(r * n) + 1 for a fresh random value r in [0, 1).
-Integer Draw(Platform& p, int n) {
-  return static_cast<Integer>(static_cast<int>(std::floor(p.Rnd() * static_cast<float>(n))) + 1);
-}
-
 // Load: a file of any length other than 484 bytes is refused; otherwise its
 // codes replace the sea, and a file with computer pieces leaves placement
 // mode so that play goes on from the loaded position.
-bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
-  const std::string path = p.ShowOpenDialog();
+bool LoadPlacement(GameState& s, Platform& p, const std::string& path, FileError& error,
+                   bool& loaded) {
   std::int64_t length = 0;
   if (!p.FileLength(path, length, error)) return false;
   std::vector<std::uint8_t> bytes;
@@ -44,6 +39,7 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   // one without computer pieces is placed on.
   if (ApplyPlacement(s, values)) {
     BeginGame(s, p, {.from = BeginFrom::Position});
+    loaded = true;
     return true;
   }
   RestartComputerTurn(s);  // also when the computer is in the middle of its turn
@@ -51,14 +47,15 @@ bool LoadPlacement(GameState& s, Platform& p, FileError& error) {
   ClearDeduction(s);
   s.PlaceMode = True;
   s.Selected = False;
+  loaded = true;
   return true;
 }
 
 // Save: only onto a new or empty file or an earlier placement file. The
 // platform writes a temporary file and replaces the target only when all
 // 484 bytes are written, so a failed save leaves the old file as it was.
-bool SavePlacement(GameState& s, Platform& p, FileError& error) {
-  const std::string path = p.ShowSaveDialog();
+bool SavePlacement(GameState& s, Platform& p, const std::string& path, FileError& error,
+                   bool& written) {
   if (path.empty()) {  // cancelled
     error = {kPathFileAccessError, {}};
     return false;
@@ -72,37 +69,8 @@ bool SavePlacement(GameState& s, Platform& p, FileError& error) {
     p.MsgBox(kMsgCannotWrite);
     return true;
   }
-  return p.WriteBinaryFile(path, EncodePlacement(s.Ban), error);
-}
-
-// Random placement of the rest of the stock into rows 7..10. A piece finds
-// no cell when every set-up cell is taken (a file loaded while pieces were
-// still in the stock); it then stays in the stock, and the pieces left are
-// moved up to the front so that the stock keeps no gaps.
-void RandomPlacement(GameState& s, Platform& p) {
-  int i = 0;
-  for (; i <= s.OkiKomaLast && i <= kStockLastSlot; ++i) {
-    if (s.OkiKomaList[i] == 0) break;
-    if (FreePlayerSetupCells(s) == 0) break;
-    Integer c = 0, d = 0;
-    do {
-      c = Draw(p, kBoardSize);
-      d = Draw(p, kSetUpRows);
-    } while (!IsPlayerSetUpCell(c, d + kPlayerSetUpFirstRow - 1) ||
-             s.Ban[c][d + kPlayerSetUpFirstRow - 1] != 0);
-    s.Ban[c][d + kPlayerSetUpFirstRow - 1] = s.OkiKomaList[i];
-    s.OkiKomaList[i] = 0;
-  }
-  if (i > 0) {
-    int to = 0;
-    for (int from = i; from <= s.OkiKomaLast && from <= kStockLastSlot && s.OkiKomaList[from] != 0;
-         ++from) {
-      s.OkiKomaList[to++] = s.OkiKomaList[from];
-      s.OkiKomaList[from] = 0;
-    }
-  }
-  EndPlacement(s, p);
-  s.Selected = False;
+  written = p.WriteBinaryFile(path, EncodePlacement(s.Ban), error);
+  return written;
 }
 
 // Back to placement at once, without asking. A game in play ends there
@@ -131,18 +99,29 @@ int FreePlayerSetupCells(const GameState& s) {
   return n;
 }
 
-void MenuFile_Click(GameState& s, Platform& p, int index) {
+bool LoadPlacementFile(GameState& s, Platform& p, const std::string& path) {
   FileError error;
-  bool ok = true;
+  bool loaded = false;
+  if (!LoadPlacement(s, p, path, error, loaded)) ReportFileError(p, error);
+  return loaded;
+}
+
+bool SavePlacementFile(GameState& s, Platform& p, const std::string& path) {
+  FileError error;
+  bool written = false;
+  if (!SavePlacement(s, p, path, error, written)) ReportFileError(p, error);
+  return written;
+}
+
+void MenuFile_Click(GameState& s, Platform& p, int index) {
   switch (index) {
-    case kMenuFileLoad: ok = LoadPlacement(s, p, error); break;
-    case kMenuFileSave: ok = SavePlacement(s, p, error); break;
+    case kMenuFileLoad: LoadPlacementFile(s, p, p.ShowOpenDialog()); break;
+    case kMenuFileSave: SavePlacementFile(s, p, p.ShowSaveDialog()); break;
     case kMenuFileRandom: RandomPlacement(s, p); break;
     case kMenuFileEnd: EndPlacement(s, p); break;
     case kMenuFileReset: BackToPlacement(s, p); break;
     default: break;
   }
-  if (!ok) ReportFileError(p, error);
 }
 
 }  // namespace velmora

@@ -312,6 +312,7 @@ void MainWindow::ShowState() {
   for (int k = 1; k <= 3; ++k)
     ShowMark(Action(MenuId::Conn, kMenuConnMark1 + k - 1), state_.MarkOn[k] != 0);
   ShowStage();
+  setups_->Show(state_);
   if (state_.LogText != shownLog_) {
     shownLog_ = state_.LogText;
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));

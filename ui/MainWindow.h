@@ -22,6 +22,7 @@
 #include "ui/QtPlatform.h"
 #include "ui/RecordMenu.h"
 #include "ui/SettingsMenu.h"
+#include "ui/SetupMenu.h"
 #include "ui/ViewMenu.h"
 
 class QAction;
@@ -102,6 +103,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The note menu last opened by the right button on a computer piece (null
   // until then); its items set the note of the piece it was opened on.
   QMenu* NoteMenu() const { return noteMenu_; }
+  // The placement menu's setups after its own items (ui/SetupMenu.cpp).
+  SetupMenu& Setups() { return *setups_; }
   QTimer& MainTimer() { return tmrMain_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
@@ -212,6 +215,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
   std::unique_ptr<KeyboardPlay> keys_;
+  std::unique_ptr<SetupMenu> setups_;
   QMenu* recordMenu_ = nullptr;
   std::vector<QAction*> recordActions_;
   ReplayWindow* replayWindow_ = nullptr;

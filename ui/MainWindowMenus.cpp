@@ -19,6 +19,9 @@ namespace velmora {
 
 void MainWindow::BuildMenuBar() {
   BuildMenus();
+  setups_ = std::make_unique<SetupMenu>(
+      Menu(MenuId::File), state_, platform_,
+      [this](const std::function<void()>& h) { RunHandler(h); }, this);
   BuildViewMenu();
   BuildRecordMenu();
   BuildHelpMenu(menuBar(), this, state_, surfaces_);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "setup/PlacementMenu.h"
+#include "setup/RandomPlacement.h"
 #include "tests/setup/SetupFixture.h"
 
 namespace velmora::testing {
@@ -135,6 +136,125 @@ TEST_F(RandomPlacementTest, EmptyStockOnlyEndsThePlacingStage) {
   EXPECT_FALSE(p.MenuEnabled(MenuId::Help, 5));
   EXPECT_EQ(p.logHeight, 439);
   EXPECT_EQ(s.Selected, False);
+}
+
+// The thoughtful placement (よく考えた配置): as random as the plain one, but
+// no mine or transport of the stock lands in the front row.
+using ThoughtfulPlacementTest = SetupTest;
+
+void ScriptRandoms(FakePlatform& p, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<float> uni(0.0f, 1.0f);
+  p.randoms.clear();
+  for (int i = 0; i < 20000; ++i) p.randoms.push_back(std::min(uni(gen), 0.99999994f));
+}
+
+// Fills the set-up cells of rows first..10 with a piece that is not the
+// stock's, from the back, leaving `left` of them free.
+void FillSetUpRows(GameState& s, Long first, int left) {
+  for (Long y = 10; y >= first; --y)
+    for (Long x = 11; x >= 1; --x) {
+      if (!IsPlayerSetUpCell(x, y) || s.Ban[x][y] != 0) continue;
+      if (left > 0) --left;
+      else s.Ban[x][y] = kFighter;
+    }
+}
+
+int FreeCellsBehindFrontRow(const GameState& s) {
+  int n = 0;
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 8; y <= 10; ++y) n += s.Ban[x][y] == 0;
+  return n;
+}
+
+void SetStock(GameState& s, std::initializer_list<Integer> types) {
+  s.OkiKomaList.fill(0);
+  int i = 0;
+  for (const Integer t : types) s.OkiKomaList[i++] = t;
+}
+
+TEST_F(ThoughtfulPlacementTest, PlacesTheWholeStockWithNoMineOrTransportInTheFrontRow) {
+  for (unsigned seed = 0; seed < 300; ++seed) {
+    MakeFleet(s);
+    s.Ban = BoardArray{};
+    // Some pieces already placed by hand, the front row's among them.
+    const int byHand = static_cast<int>(seed % 6);
+    for (int i = 0; i < byHand; ++i) s.Ban[i + 1][7 + i % 4] = s.OkiKomaList[i];
+    for (int i = 0; i <= 30; ++i)
+      s.OkiKomaList[i] = i + byHand <= 30 ? s.OkiKomaList[i + byHand] : Integer{0};
+    const BoardArray before = s.Ban;
+    s.Selected = True;
+    ScriptRandoms(p, seed);
+
+    ThoughtfulPlacement(s, p);
+
+    for (Long x = 1; x <= 11; ++x)
+      for (Long y = 1; y <= 11; ++y) {
+        if (before[x][y] != 0) {
+          EXPECT_EQ(s.Ban[x][y], before[x][y])
+              << "seed " << seed << " overwrote " << x << ", " << y;
+        } else if (s.Ban[x][y] != 0) {
+          EXPECT_TRUE(IsPlayerSetUpCell(x, y)) << "seed " << seed << " at " << x << ", " << y;
+          EXPECT_FALSE(y == 7 && KeptBehindFrontRow(s.Ban[x][y]))
+              << "seed " << seed << ": type " << s.Ban[x][y] << " in the front row at " << x;
+        }
+      }
+    const auto types = TypesOnBoard(s, 1, 14);
+    for (int t = 1; t <= 14; ++t)
+      EXPECT_EQ(types[t], kFleet[t]) << "seed " << seed << " type " << t;
+    for (int i = 0; i <= 40; ++i) EXPECT_EQ(s.OkiKomaList[i], 0) << "seed " << seed;
+    EXPECT_EQ(s.Selected, False);
+    EXPECT_FALSE(p.stockVisible);
+    EXPECT_TRUE(p.MenuEnabled(MenuId::Conn, 0));
+    EXPECT_EQ(s.PlaceMode, True);
+  }
+}
+
+TEST_F(ThoughtfulPlacementTest, MinesAndTransportsTakeTheFewBackCellsBeforeTheOthers) {
+  // Five cells left behind the front row for five such pieces; the two
+  // destroyers before them in the stock must leave those cells to them.
+  for (unsigned seed = 0; seed < 100; ++seed) {
+    s.Ban = BoardArray{};
+    FillSetUpRows(s, 8, 5);
+    SetStock(s, {kDestroyer, kDestroyer, kMine, kMine, kMine, kTransport, kTransport});
+    ScriptRandoms(p, seed);
+
+    ThoughtfulPlacement(s, p);
+
+    EXPECT_EQ(FreeCellsBehindFrontRow(s), 0) << "seed " << seed;
+    int destroyersInFront = 0;
+    for (Long x = 1; x <= 11; ++x) destroyersInFront += s.Ban[x][7] == kDestroyer;
+    EXPECT_EQ(destroyersInFront, 2) << "seed " << seed;
+  }
+}
+
+TEST_F(ThoughtfulPlacementTest, GoesIntoTheFrontRowOnlyWhenNothingBehindItIsFree) {
+  // Rows 8..10 are full; the front row has some cells free.
+  struct Case {
+    int freeInFront;
+    std::vector<Integer> stockAfter;
+  };
+  const Case cases[] = {
+      {9, {}},                               // all go in front
+      {2, {kDestroyer}},                     // the mine and the transport come first
+      {0, {kDestroyer, kMine, kTransport}},  // nothing free at all
+  };
+  for (const Case& c : cases) {
+    s.Ban = BoardArray{};
+    FillSetUpRows(s, 7, c.freeInFront);
+    SetStock(s, {kDestroyer, kMine, kTransport});
+    ScriptRandoms(p, 1);
+
+    ThoughtfulPlacement(s, p);
+
+    for (std::size_t i = 0; i < c.stockAfter.size(); ++i)
+      EXPECT_EQ(s.OkiKomaList[i], c.stockAfter[i]) << c.freeInFront << " free, slot " << i;
+    EXPECT_EQ(s.OkiKomaList[c.stockAfter.size()], 0) << c.freeInFront << " free";
+    const auto types = TypesOnBoard(s, 1, 14);
+    EXPECT_EQ(types[kDestroyer] + types[kMine] + types[kTransport],
+              3 - static_cast<int>(c.stockAfter.size()));
+    EXPECT_FALSE(p.stockVisible);
+  }
 }
 
 }  // namespace

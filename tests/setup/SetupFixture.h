@@ -2,6 +2,7 @@
 // A fresh game in placement mode with a fleet of 30 pieces and the scripted
 // fake platform, as start-up leaves it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -42,12 +43,14 @@ class SetupTest : public ::testing::Test {
  protected:
   void SetUp() override { MakeFleet(s); }
 
-  // A folder of its own for each test, removed afterwards.
+  // A folder of its own for each test, removed afterwards; the process's id
+  // keeps it apart from the same test run at once by the whole program.
   std::filesystem::path TempDir() {
     if (dir_.empty()) {
       const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
       dir_ = std::filesystem::path(::testing::TempDir()) /
-             (std::string("velmora-setup-") + info->test_suite_name() + "-" + info->name());
+             (std::string("velmora-setup-") + std::to_string(::getpid()) + "-" +
+              info->test_suite_name() + "-" + info->name());
       std::filesystem::remove_all(dir_);
       std::filesystem::create_directories(dir_);
     }

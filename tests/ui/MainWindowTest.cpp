@@ -91,7 +91,9 @@ TEST(MainWindow, MenusShowTheTableWithItsIndicesAndGaps) {
     QMenu* menu = w.Menu(def.id);
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> shown = menu->actions();
-    ASSERT_EQ(shown.size(), static_cast<int>(def.items.size()));
+    // The placement menu's setups follow its items, after a separator.
+    const std::size_t own = def.id == MenuId::File ? SetupItems().size() + 1 : 0;
+    ASSERT_EQ(shown.size(), static_cast<int>(def.items.size() + own));
     std::set<int> indices;
     for (std::size_t k = 0; k < def.items.size(); ++k) {
       const MenuItemDef& item = def.items[k];

@@ -1144,6 +1144,81 @@ See man 6 velmora for more.
     </message>
 </context>
 <context>
+    <name>SetupMenu</name>
+    <message>
+        <source>配置を選ぶ</source>
+        <translation>Choose a Setup</translation>
+    </message>
+    <message>
+        <source>配置</source>
+        <translation>Setups</translation>
+    </message>
+    <message>
+        <source>この配置にする</source>
+        <translation>Use This Setup</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>配置を保存(&amp;S)…</source>
+        <translation>&amp;Save Setup…</translation>
+    </message>
+    <message>
+        <source>配置を選ぶ(&amp;O)…</source>
+        <translation>Ch&amp;oose Setup…</translation>
+    </message>
+    <message>
+        <source>よく考えた配置(&amp;T)</source>
+        <translation>&amp;Thoughtful Random Placement</translation>
+    </message>
+    <message>
+        <source>配置を保存</source>
+        <translation>Save Setup</translation>
+    </message>
+    <message>
+        <source>配置の名前:</source>
+        <translation>Name of the setup:</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>その名前では保存できません。</source>
+        <translation>A setup cannot be saved under that name.</translation>
+    </message>
+    <message>
+        <source>配置を保存するフォルダを作れません: %1</source>
+        <translation>The folder for setups cannot be made: %1</translation>
+    </message>
+    <message>
+        <source>配置「%1」はもうあります。置き換えますか？</source>
+        <translation>A setup named “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>選べる配置がありません。</source>
+        <translation>There are no setups to choose from.</translation>
+    </message>
+    <message>
+        <source>守りの配置</source>
+        <translation>Defensive</translation>
+    </message>
+    <message>
+        <source>輸送船団の突破</source>
+        <translation>Transport Run</translation>
+    </message>
+    <message>
+        <source>釣り合いの取れた配置</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>%1（同梱）</source>
+        <translation>%1 (shipped)</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsStore</name>
     <message>
         <source>成績のファイルが読めなかったため、次の名前で残しました。
