@@ -6,6 +6,7 @@
 // board says only where an enemy piece stands, as the screen does.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "game/Rules.h"
 
@@ -15,6 +16,11 @@ struct GameState;
 
 using TypeMask = std::uint16_t;  // bit t: type t is still possible
 constexpr TypeMask TypeBit(Long t) { return static_cast<TypeMask>(1u << t); }
+constexpr TypeMask TypeBits(std::initializer_list<Long> types) {
+  TypeMask m = 0;
+  for (Long t : types) m |= TypeBit(t);
+  return m;
+}
 
 struct Deduction {
   // The candidates of the enemy piece on each cell; they move with it.

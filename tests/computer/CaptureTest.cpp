@@ -130,9 +130,7 @@ TEST_F(Capture, PhaseTwoAvoidsEveryAnswerPhaseThreeAcceptsAnExchange) {
     Put(1, 2, ComCode(11));
     Result(7, 6, c.answer);
     BuildTable();
-    Long moved = -1;
-    for (Long step = 2; step <= 4 && moved < 0; ++step)
-      if (RunPhase(step)) moved = step;
+    const Long moved = CapturePhaseThatMoves();
     EXPECT_EQ(moved, c.movesIn);
     if (moved > 0) {
       EXPECT_EQ(Played(), Move(5, 7, 5, 8));
@@ -204,9 +202,7 @@ TEST_F(Capture, ThePhaseThatCapturesAndWhat) {
     PutTextBoard(s, c.board);
     const BoardArray before = s.Ban;
     BuildTable();
-    Long moved = -1;
-    for (Long step = 2; step <= 4 && moved < 0; ++step)
-      if (RunPhase(step)) moved = step;
+    const Long moved = CapturePhaseThatMoves();
     EXPECT_EQ(moved, c.movesIn);
     if (moved > 0) {
       EXPECT_EQ(Played(), c.played);

@@ -49,6 +49,12 @@ class ComputerTest : public ::testing::Test {
     tmrThink_Timer(s, p);
     return !s.ThinkTimerOn;
   }
+  // Runs the capture phases 2, 3 and 4 in turn; the one that moved, or -1.
+  Long CapturePhaseThatMoves() {
+    for (Long step = 2; step <= 4; ++step)
+      if (RunPhase(step)) return step;
+    return -1;
+  }
   // Ticks from phase 9 until the computer moves (at most two cycles) and
   // returns the phase that moved, or -1.
   Long PhaseThatMoves() {

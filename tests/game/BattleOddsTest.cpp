@@ -16,12 +16,6 @@
 namespace velmora {
 namespace {
 
-TypeMask Types(std::initializer_list<Long> types) {
-  TypeMask m = 0;
-  for (Long t : types) m |= TypeBit(t);
-  return m;
-}
-
 constexpr Long kAttacker = kDestroyer;
 
 class BattleOddsTest : public ::testing::Test {
@@ -130,27 +124,27 @@ TEST_F(BattleOddsTest, MixedTypesWeighTheirPiecesNotPinnedDown) {
     BattleOdds odds;
     std::array<int, 3> percent;
   } cases[] = {
-      {"the counts alone", Types({kBattleship, kCruiser}), {}, {}, {{3, 2, 0}}, {60, 40, 0}},
+      {"the counts alone", TypeBits({kBattleship, kCruiser}), {}, {}, {{3, 2, 0}}, {60, 40, 0}},
       {"a battleship pinned on the board",
-       Types({kBattleship, kCruiser, kMine}),
+       TypeBits({kBattleship, kCruiser, kMine}),
        {TypeBit(kBattleship)},
        {},
        {{3, 1, 3}},
        {43, 14, 43}},
       {"pieces pinned when lost",
-       Types({kBattleship, kCruiser, kMine}),
+       TypeBits({kBattleship, kCruiser, kMine}),
        {},
        {TypeBit(kBattleship), TypeBit(kCruiser), TypeBit(kCruiser)},
        {{1, 1, 3}},
        {20, 20, 60}},
       {"a piece with two types pins neither",
-       Types({kCruiser, kMine}),
-       {Types({kCruiser, kMine})},
-       {Types({kCruiser, kMine})},
+       TypeBits({kCruiser, kMine}),
+       {TypeBits({kCruiser, kMine})},
+       {TypeBits({kCruiser, kMine})},
        {{3, 0, 3}},
        {50, 0, 50}},
       {"every code",
-       Types({kFleetCarrier, kTransport, kFighter, kDestroyer}),
+       TypeBits({kFleetCarrier, kTransport, kFighter, kDestroyer}),
        {},
        {},
        {{1, 1, 6}},

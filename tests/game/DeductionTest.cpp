@@ -13,12 +13,6 @@
 namespace velmora {
 namespace {
 
-TypeMask Types(std::initializer_list<Long> types) {
-  TypeMask m = 0;
-  for (Long t : types) m |= TypeBit(t);
-  return m;
-}
-
 constexpr Long kDefender = kCruiser;    // the player's piece that enemies attack
 constexpr Long kAttacker = kDestroyer;  // the player's piece that attacks
 
@@ -70,10 +64,10 @@ TEST_F(DeductionTest, AnEnemyAttackIsJudgedByItsReportAndKind) {
     bool lost;
   };
   const Case cases[] = {
-      {kBattlecruiser, Types({1, 5, 9}), false},     // the cruiser lost to a ship
-      {kFighter, Types({12}), true},                 // an aircraft shot down
-      {kDreadnought, Types({3, 7}), false},          // an advance, but mines never move
-      {kLightCarrier, Types({2, 6, 10, 14}), true},  // both lost
+      {kBattlecruiser, TypeBits({1, 5, 9}), false},     // the cruiser lost to a ship
+      {kFighter, TypeBits({12}), true},                 // an aircraft shot down
+      {kDreadnought, TypeBits({3, 7}), false},          // an advance, but mines never move
+      {kLightCarrier, TypeBits({2, 6, 10, 14}), true},  // both lost
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enemy);
@@ -94,11 +88,11 @@ TEST_F(DeductionTest, AnAttackOnAnEnemyIsJudgedByItsReport) {
     bool lost;
   };
   const Case cases[] = {
-      {kBattleship, Types({4, 8}), true},             // both lost, a ship
-      {kLightCarrier, Types({2, 6, 10, 14}), false},  // the enemy ship holds
-      {kDreadnought, Types({3, 7, 11}), true},        // sunk: a mine too
-      {kTorpedoBomber, Types({1, 5, 9, 13}), true},   // an advance names no kind
-      {kFighter, Types({12}), true},                  // both lost, an aircraft
+      {kBattleship, TypeBits({4, 8}), true},             // both lost, a ship
+      {kLightCarrier, TypeBits({2, 6, 10, 14}), false},  // the enemy ship holds
+      {kDreadnought, TypeBits({3, 7, 11}), true},        // sunk: a mine too
+      {kTorpedoBomber, TypeBits({1, 5, 9, 13}), true},   // an advance names no kind
+      {kFighter, TypeBits({12}), true},                  // both lost, an aircraft
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.enemy);
@@ -112,7 +106,7 @@ TEST_F(DeductionTest, AnAttackOnAnEnemyIsJudgedByItsReport) {
 }
 
 TEST_F(DeductionTest, AMoveNeedsTheRangeOfItsShortestPathOverTheTerrain) {
-  const TypeMask ships2 = Types({2, 3, 4, 6, 7, 8, 10, 14});
+  const TypeMask ships2 = TypeBits({2, 3, 4, 6, 7, 8, 10, 14});
   struct Case {
     const char* what;
     Long enemy, sx, sy, dx, dy;
@@ -121,12 +115,13 @@ TEST_F(DeductionTest, AMoveNeedsTheRangeOfItsShortestPathOverTheTerrain) {
     TypeMask expected;
   };
   const Case cases[] = {
-      {"three steps on open sea", kBattleship, 2, 2, 2, 5, 0, 0, 0, false, Types({3, 4, 7, 8, 14})},
-      {"round the island by a channel", kBattleship, 3, 5, 3, 7, 0, 0, 0, false, Types({4, 8})},
+      {"three steps on open sea", kBattleship, 2, 2, 2, 5, 0, 0, 0, false,
+       TypeBits({3, 4, 7, 8, 14})},
+      {"round the island by a channel", kBattleship, 3, 5, 3, 7, 0, 0, 0, false, TypeBits({4, 8})},
       {"over the island, opened", kBattleship, 3, 5, 3, 7, 0, 0, 0, true, ships2},
-      {"into a home row", kTransport, 5, 10, 5, 11, 0, 0, 0, false, Types({14})},
-      {"an aircraft over the island", kFighter, 2, 5, 2, 7, 0, 0, 0, false, Types({12, 13})},
-      {"round a player's piece", kBattleship, 2, 2, 2, 4, 2, 3, kCruiser, false, Types({4, 8})},
+      {"into a home row", kTransport, 5, 10, 5, 11, 0, 0, 0, false, TypeBits({14})},
+      {"an aircraft over the island", kFighter, 2, 5, 2, 7, 0, 0, 0, false, TypeBits({12, 13})},
+      {"round a player's piece", kBattleship, 2, 2, 2, 4, 2, 3, kCruiser, false, TypeBits({4, 8})},
       {"through a player's submarine", kBattleship, 2, 2, 2, 4, 2, 3, kSubmarine, false, ships2},
       {"through an enemy piece", kBattleship, 2, 2, 2, 4, 2, 3, ComCode(kMine), false, ships2},
   };
@@ -145,7 +140,7 @@ TEST_F(DeductionTest, AMoveNeedsTheRangeOfItsShortestPathOverTheTerrain) {
 TEST_F(DeductionTest, PiecesThatFillATypesCountRuleItOutElsewhere) {
   s.KomaCount[kFighter] = s.KomaCount[kTorpedoBomber] = 1;
   Start({{{2, 2, ComCode(kFighter)}}, {{4, 2, ComCode(kTorpedoBomber)}}, {{6, 2, ComCode(kMine)}}});
-  const TypeMask aircraft = Types({kFighter, kTorpedoBomber});
+  const TypeMask aircraft = TypeBits({kFighter, kTorpedoBomber});
   ASSERT_NE(Candidates(s, 6, 2) & aircraft, 0);
   Move(2, 2, 2, 3);
   EXPECT_NE(Candidates(s, 6, 2) & aircraft, 0) << "one aircraft seen; the other may be anywhere";
@@ -160,7 +155,7 @@ TEST_F(DeductionTest, AKnownLossCountsAgainstTheFleet) {
   s.KomaCount[kTorpedoBomber] = 0;
   Start({{{3, 3, ComCode(kFighter)}}, {{3, 4, kDefender}}, {{6, 2, ComCode(kMine)}}});
   Move(3, 3, 3, 4);  // shot down
-  ASSERT_EQ(LastLost(), Types({kFighter}));
+  ASSERT_EQ(LastLost(), TypeBits({kFighter}));
   EXPECT_EQ(Unaccounted(s, kFighter), 0);
   EXPECT_EQ(Candidates(s, 6, 2) & TypeBit(kFighter), 0);
 }
@@ -170,7 +165,7 @@ TEST_F(DeductionTest, TheCandidatesFollowTheirPieceAndAResetForgetsThem) {
   Move(2, 2, 2, 5);
   Move(2, 5, 3, 5);
   EXPECT_EQ(Candidates(s, 2, 5), 0);
-  EXPECT_EQ(Candidates(s, 3, 5), Types({3, 4, 7, 8, 14})) << "the longest step still counts";
+  EXPECT_EQ(Candidates(s, 3, 5), TypeBits({3, 4, 7, 8, 14})) << "the longest step still counts";
   // A piece nobody followed may be any type of the fleet.
   s.Ban[9][9] = ComCode(kMine);
   EXPECT_EQ(Candidates(s, 9, 9), static_cast<TypeMask>(0x7FFE));
