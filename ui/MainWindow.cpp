@@ -174,6 +174,11 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.resultTable = resultTable_.get();
   parts.beforeModal = [this] { ShowState(); };
+  parts.notice = [this](const QString& line) {
+    if (!view_.misclickNotice || !view_.statusBar) return false;  // the box, as ever
+    status_->Notice(line);
+    return true;
+  };
   parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
 }

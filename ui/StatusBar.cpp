@@ -1,5 +1,6 @@
 #include "ui/StatusBar.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -162,7 +163,15 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   addWidget(parts, 1);
   FitWidth(QWIDGETSIZE_MAX);  // one line, until the window tells its width
+  // A notice comes and goes by itself; a screen reader hears both.
+  connect(this, &QStatusBar::messageChanged, this, [this] {
+    setAccessibleDescription(Text());
+    QAccessibleValueChangeEvent changed(this, Text());
+    QAccessible::updateAccessibility(&changed);
+  });
 }
+
+void GameStatusBar::Notice(const QString& text) { showMessage(text, kNoticeMillis); }
 
 void GameStatusBar::FitWidth(int width) {
   const Longest longest = LongestTexts();
@@ -203,6 +212,7 @@ void GameStatusBar::Show(const GameState& s) {
 }
 
 QString GameStatusBar::Text() const {
+  if (const QString notice = currentMessage(); !notice.isEmpty()) return notice;
   return Texts::tr("%1　%2　%3").arg(turn_->text(), moves_->text(), pieces_->text());
 }
 
