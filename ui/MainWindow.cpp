@@ -25,6 +25,7 @@
 #include "setup/PlacementMenu.h"
 #include "ui/BattleOddsView.h"
 #include "ui/ConfigDialog.h"
+#include "ui/CoordinateFrame.h"
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
@@ -89,7 +90,6 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
 
   client_ = new QWidget(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client_);
 
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
@@ -141,6 +141,8 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
   board_->setFocus();
 
+  coordinates_ = new CoordinateFrame(client_, board_, this);
+  setCentralWidget(coordinates_);
   status_ = new GameStatusBar(this);
   setStatusBar(status_);
 
@@ -354,7 +356,8 @@ void MainWindow::ApplyView() {
   keys_->SpeakOdds(view_.battleOdds);
   keys_->Announce();
   board_->update();
-  adjustSize();
+  coordinates_->ShowCoordinates(view_.coordinates);
+  SetClientWidth(client_->width());
 }
 
 void MainWindow::BoardPress(int button, int shift, int x, int y, const QPoint& at) {
@@ -546,7 +549,8 @@ void MainWindow::SetOuterWidthTwips(int twips) {
 
 void MainWindow::SetClientWidth(int width) {
   client_->setFixedSize(width, kClientHeight);
-  status_->FitWidth(width);
+  coordinates_->Fit();
+  status_->FitWidth(width + coordinates_->Margin());
   adjustSize();
 }
 

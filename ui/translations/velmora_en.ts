@@ -1466,6 +1466,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <translation>Battle odds</translation>
     </message>
     <message>
+        <source>座標を表示</source>
+        <translation>Show coordinates</translation>
+    </message>
+    <message>
         <source>操作の誤りを状態バーで知らせる</source>
         <translation>Tell misclicks in the status bar</translation>
     </message>
