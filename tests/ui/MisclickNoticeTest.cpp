@@ -10,7 +10,9 @@
 #include <ostream>
 
 #include "tests/ui/QtTestEnvironment.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
+#include "ui/QtPlatform.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
@@ -71,6 +73,23 @@ TEST_P(MisclickNotice, TheRefusalIsToldInTheBarOnlyWhereThePlayerAskedForIt) {
 INSTANTIATE_TEST_SUITE_P(Options, MisclickNotice,
                          ::testing::Values(Case{false, true, true}, Case{true, true, false},
                                            Case{true, false, true}));
+
+// The notice reads in the player's language, the reason as well as the box's
+// text.
+TEST(MisclickNotice, ReadsInEnglish) {
+  const Translations english =
+      InstallTranslations(LanguageChoice::English, QLocale(), GameDataFolders());
+  ASSERT_NE(english.game, nullptr);
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  testing::ViewOptionOn notice(w, "MisclicksInStatusBar");
+  testing::LeftClick(*w.Stock(), 5, 5);
+  testing::LeftClick(*w.Board(), 2 * kCell + 5, 5 * kCell + 5);  // (3, 6), the island row
+  EXPECT_EQ(w.Status()->currentMessage(),
+            QStringLiteral("Cannot place there: Pieces are set up only on your own rows"));
+  w.close();
+}
 
 }  // namespace
 }  // namespace velmora
