@@ -1,6 +1,5 @@
 #include "ui/StatusBar.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -163,12 +162,6 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   addWidget(parts, 1);
   FitWidth(QWIDGETSIZE_MAX);  // one line, until the window tells its width
-  // A notice comes and goes by itself; a screen reader hears both.
-  connect(this, &QStatusBar::messageChanged, this, [this] {
-    setAccessibleDescription(Text());
-    QAccessibleValueChangeEvent changed(this, Text());
-    QAccessible::updateAccessibility(&changed);
-  });
 }
 
 void GameStatusBar::Notice(const QString& text) { showMessage(text, kNoticeMillis); }

@@ -62,8 +62,11 @@ TEST_P(MisclickNotice, TheRefusalIsToldInTheBarOnlyWhereThePlayerAskedForIt) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(QAccessible::Value), told);
     EXPECT_EQ(bar->text(QAccessible::Description), told);
-    // When the notice goes, the bar says the turn again.
-    w.Status()->clearMessage();
+    // The notice stands a while, then goes, and the bar says the turn again.
+    EXPECT_FALSE(testing::PumpUntil([&] { return w.Status()->currentMessage().isEmpty(); },
+                                    kNoticeMillis / 2));
+    EXPECT_TRUE(testing::PumpUntil([&] { return w.Status()->currentMessage().isEmpty(); },
+                                   kNoticeMillis + 5000));
     EXPECT_TRUE(bar->text(QAccessible::Description).contains(TurnText(w.State())));
   }
   if (!c.statusBar) w.ViewAction(0)->trigger();
