@@ -9,6 +9,7 @@
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
 #include "game/GameState.h"
+#include "game/Refusal.h"
 #include "game/StallDraw.h"
 #include "platform/files/CoreText.h"
 
@@ -79,8 +80,9 @@ MoveReport ExecuteMove(GameState& s, Platform& p) {
   if (!InBan(s.CurX, s.CurY) || s.MoveMap[s.CurX][s.CurY] <= 0) {
     // The selection stays; the computer's attempt is refused silently.
     if (s.PlayerTurn)
-      p.MsgBox(s.PlaceMode ? VELMORA_TEXT("CoreText", "配置できません")
-                           : VELMORA_TEXT("CoreText", "移動できません"));
+      p.TellRefusal(s.PlaceMode ? VELMORA_TEXT("CoreText", "配置できません")
+                                : VELMORA_TEXT("CoreText", "移動できません"),
+                    RefusalText(WhyRefused(s, s.CurX, s.CurY)));
     return {MoveResult::Refused, {}, {}};
   }
 

@@ -38,6 +38,11 @@ class Platform {
   virtual Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                         const std::string& title = {}) = 0;
 
+  // The player's click on a cell the selection may not go to: the box's text,
+  // and why where the game can tell (else empty). The game shows the box; a
+  // window may tell it otherwise, where the player asked for that.
+  virtual void TellRefusal(const std::string& text, const std::string& /*reason*/) { MsgBox(text); }
+
   // Enables or disables a menu item, by menu and index.
   virtual void SetMenuEnabled(MenuId menu, int index, bool enabled) = 0;
 

@@ -21,6 +21,7 @@
 #include "setup/Placement.h"
 #include "ui/BattleOddsView.h"
 #include "ui/ConfigDialog.h"
+#include "ui/CoordinateFrame.h"
 #include "ui/CoreTexts.h"
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
@@ -84,7 +85,6 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
 
   client_ = new QWidget(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
-  setCentralWidget(client_);
 
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
@@ -136,6 +136,8 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
   board_->setFocus();
 
+  coordinates_ = new CoordinateFrame(client_, board_, this);
+  setCentralWidget(coordinates_);
   status_ = new GameStatusBar(this);
   setStatusBar(status_);
 
@@ -166,6 +168,11 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.resultTable = resultTable_.get();
   parts.beforeModal = [this] { ShowState(); };
+  parts.notice = [this](const QString& line) {
+    if (!view_.misclickNotice || !view_.statusBar) return false;  // the box, as ever
+    status_->Notice(line);
+    return true;
+  };
   parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
 }
@@ -208,7 +215,8 @@ void MainWindow::ApplyView() {
   keys_->SpeakOdds(view_.battleOdds);
   keys_->Announce();
   board_->update();
-  adjustSize();
+  coordinates_->ShowCoordinates(view_.coordinates);
+  SetClientWidth(client_->width());
 }
 
 void MainWindow::BoardPress(int button, int shift, int x, int y, const QPoint& at) {
@@ -374,7 +382,8 @@ void MainWindow::SetOuterWidthTwips(int twips) {
 
 void MainWindow::SetClientWidth(int width) {
   client_->setFixedSize(width, kClientHeight);
-  status_->FitWidth(width);
+  coordinates_->Fit();
+  status_->FitWidth(width + coordinates_->Margin());
   adjustSize();
 }
 

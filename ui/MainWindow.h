@@ -31,6 +31,7 @@ class QPlainTextEdit;
 
 namespace velmora {
 
+class CoordinateFrame;
 class FinalPositionWindow;
 class GameStatusBar;
 class KeyboardPlay;
@@ -96,6 +97,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void ShowState();
 
   QWidget* Client() const { return client_; }
+  // Around the client area: the board's coordinates, where the view shows them.
+  CoordinateFrame* Coordinates() const { return coordinates_; }
   SurfaceView* Board() const { return board_; }  // BanFR
   SurfaceView* Stock() const { return stock_; }  // OkiKoma
   QPlainTextEdit* Log() const { return log_; }   // txtMsg
@@ -188,6 +191,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   GameState state_;
   BoardSurfaces surfaces_;
   QWidget* client_ = nullptr;
+  CoordinateFrame* coordinates_ = nullptr;
   SurfaceView* board_ = nullptr;
   SurfaceView* stock_ = nullptr;
   QPlainTextEdit* log_ = nullptr;

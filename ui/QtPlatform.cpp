@@ -127,6 +127,17 @@ Answer QtPlatform::MsgBox(const std::string& text, Buttons buttons, const std::s
   return box->clickedButton() == box->button(QMessageBox::Yes) ? Answer::Yes : Answer::No;
 }
 
+void QtPlatform::TellRefusal(const std::string& text, const std::string& reason) {
+  if (parts_.notice) {
+    QString line = DisplayText(TranslateCoreText(text));
+    if (!reason.empty())
+      line = QCoreApplication::translate("QtPlatform", "%1：%2")
+                 .arg(line, DisplayText(TranslateCoreText(reason)));
+    if (parts_.notice(line)) return;
+  }
+  MsgBox(text);
+}
+
 QAction* QtPlatform::ActionOf(MenuId menu, int index) const {
   auto it = parts_.actions.find({menu, index});
   return it == parts_.actions.end() ? nullptr : it->second;

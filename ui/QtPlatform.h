@@ -70,6 +70,9 @@ class QtPlatform : public Platform, public ConfigStore {
     std::function<void()> beforeModal;
     // Keeps an ended game's final position (for 直前のゲームの最終局面).
     std::function<void(const GameState&)> finalPosition;
+    // Tells a refused click in a line of the window's own, where the player
+    // asked for that; false when the box is wanted.
+    std::function<bool(const QString&)> notice;
   };
 
   QtPlatform() = default;
@@ -83,6 +86,7 @@ class QtPlatform : public Platform, public ConfigStore {
 
   Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                 const std::string& title = {}) override;
+  void TellRefusal(const std::string& text, const std::string& reason) override;
   void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
   void SetLogHeight(int pixels) override;
   void SetStockVisible(bool visible) override;

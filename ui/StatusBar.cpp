@@ -164,6 +164,8 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
   FitWidth(QWIDGETSIZE_MAX);  // one line, until the window tells its width
 }
 
+void GameStatusBar::Notice(const QString& text) { showMessage(text, kNoticeMillis); }
+
 void GameStatusBar::FitWidth(int width) {
   const Longest longest = LongestTexts();
   const QFontMetrics fm = turn_->fontMetrics();
@@ -203,6 +205,7 @@ void GameStatusBar::Show(const GameState& s) {
 }
 
 QString GameStatusBar::Text() const {
+  if (const QString notice = currentMessage(); !notice.isEmpty()) return notice;
   return Texts::tr("%1　%2　%3").arg(turn_->text(), moves_->text(), pieces_->text());
 }
 

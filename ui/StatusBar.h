@@ -18,6 +18,8 @@ namespace velmora {
 // One line of the bar has a height of its own, so that the window is as
 // tall with any text; the screen check knows it too.
 constexpr int kStatusBarHeight = 24;
+// How long a notice stays: long enough to read a reason, then the turn again.
+constexpr int kNoticeMillis = 4000;
 
 // The pieces left in the stock to place.
 int PiecesToPlace(const GameState& s);
@@ -45,10 +47,14 @@ class GameStatusBar : public QStatusBar {
   void FitWidth(int width);
   int Lines() const { return lines_; }
 
+  // A short notice in place of the three parts, for kNoticeMillis.
+  void Notice(const QString& text);
+
   QLabel* Turn() const { return turn_; }
   QLabel* Moves() const { return moves_; }
   QLabel* Pieces() const { return pieces_; }
-  // Everything the bar says, as accessibility reads it.
+  // Everything the bar says (a notice while it stands), as accessibility
+  // reads it.
   QString Text() const;
 
  private:

@@ -16,6 +16,9 @@ constexpr ViewItemDef kViewItems[] = {
      &ViewOptions::revealAtEnd},
     {QT_TRANSLATE_NOOP("ViewMenu", "敵のこまの推測"), "ShowDeductions", &ViewOptions::deductions},
     {QT_TRANSLATE_NOOP("ViewMenu", "戦闘の見込み"), "ShowBattleOdds", &ViewOptions::battleOdds},
+    {QT_TRANSLATE_NOOP("ViewMenu", "座標を表示"), "ShowCoordinates", &ViewOptions::coordinates},
+    {QT_TRANSLATE_NOOP("ViewMenu", "操作の誤りを状態バーで知らせる"), "MisclicksInStatusBar",
+     &ViewOptions::misclickNotice},
 };
 
 }  // namespace

@@ -12,10 +12,12 @@ namespace velmora {
 
 // The options of the view menu, as the window uses them.
 struct ViewOptions {
-  bool statusBar = true;    // the status bar under the board and the log
-  bool revealAtEnd = true;  // the computer's pieces show their types behind the end box
-  bool deductions = false;  // what the player can tell of each enemy piece
-  bool battleOdds = true;   // the odds of attacking each enemy piece in reach
+  bool statusBar = true;        // the status bar under the board and the log
+  bool revealAtEnd = true;      // the computer's pieces show their types behind the end box
+  bool deductions = false;      // what the player can tell of each enemy piece
+  bool battleOdds = true;       // the odds of attacking each enemy piece in reach
+  bool coordinates = false;     // the columns and rows numbered around the board
+  bool misclickNotice = false;  // a refused click told in the status bar, not in a box
 };
 
 struct ViewItemDef {

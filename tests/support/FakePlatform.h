@@ -37,6 +37,7 @@ class FakePlatform : public Platform {
 
   // --- records ---
   std::vector<ShownBox> boxes;
+  std::vector<std::string> refusals;  // the reason of each refused click, beside its box
   int writeBanCount = 0;
   std::vector<std::int32_t> writeWLCalls;
   std::vector<std::tuple<Picture, std::string>> loadedPictures;
@@ -50,6 +51,10 @@ class FakePlatform : public Platform {
 
   // --- Platform ---
   Answer MsgBox(const std::string& text, Buttons buttons, const std::string& title) override;
+  void TellRefusal(const std::string& text, const std::string& reason) override {
+    refusals.push_back(reason);
+    Platform::TellRefusal(text, reason);
+  }
   void SetMenuEnabled(MenuId menu, int index, bool enabled) override;
   void SetLogHeight(int pixels) override { logHeight = pixels; }
   void SetStockVisible(bool visible) override { stockVisible = visible; }

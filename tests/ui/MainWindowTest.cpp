@@ -39,10 +39,11 @@ TEST(MainWindow, CaptionFrameAndClientArea) {
   QApplication::processEvents();
   EXPECT_EQ(w.Client()->size(), QSize(639, 442));
   // The menu bar lies above the client area, which starts right below it.
-  EXPECT_EQ(w.Client()->y(), w.menuBar()->geometry().bottom() + 1);
+  const QPoint client = w.Client()->mapTo(&w, QPoint());
+  EXPECT_EQ(client, QPoint(0, w.menuBar()->geometry().bottom() + 1));
   // The status bar lies below it, across the whole width, and only adds height.
-  EXPECT_EQ(w.Status()->geometry(), QRect(0, w.Client()->y() + 442, 639, kStatusBarHeight));
-  EXPECT_EQ(w.size(), QSize(639, 442 + w.Client()->y() + kStatusBarHeight));
+  EXPECT_EQ(w.Status()->geometry(), QRect(0, client.y() + 442, 639, kStatusBarHeight));
+  EXPECT_EQ(w.size(), QSize(639, 442 + client.y() + kStatusBarHeight));
   // Fixed size: the window cannot be made larger or smaller.
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   w.close();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -14,11 +15,14 @@
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/Record.h"
 #include "ui/MainWindow.h"
+#include "ui/ViewMenu.h"
 
 namespace velmora::testing {
 namespace {
@@ -134,6 +138,18 @@ bool PumpUntil(const std::function<bool()>& done, int ms) {
     QApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   return true;
+}
+
+ViewOptionOn::ViewOptionOn(MainWindow& w, const char* key) {
+  const std::span<const ViewItemDef> items = ViewItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (std::string_view(items[i].key) == key) item_ = w.ViewAction(i);
+  EXPECT_NE(item_, nullptr) << key;
+  if (item_ && !item_->isChecked()) item_->trigger();
+}
+
+ViewOptionOn::~ViewOptionOn() {
+  if (item_ && item_->isChecked()) item_->trigger();
 }
 
 void LeftClick(QWidget& view, int x, int y) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QWidget;
 
 namespace velmora {
@@ -26,6 +27,20 @@ bool WithModal(const std::function<void()>& action, const std::function<void(QWi
 // Runs the event loop until `done` holds or `ms` milliseconds are up;
 // whether it held.
 bool PumpUntil(const std::function<bool()>& done, int ms);
+
+// Turns a view option on by its item, found by its settings key, for as long
+// as it lives, then off again: the tests of one run share the settings store.
+class ViewOptionOn {
+ public:
+  ViewOptionOn(MainWindow& w, const char* key);
+  ~ViewOptionOn();
+  ViewOptionOn(const ViewOptionOn&) = delete;
+  ViewOptionOn& operator=(const ViewOptionOn&) = delete;
+  QAction* Item() const { return item_; }
+
+ private:
+  QAction* item_ = nullptr;
+};
 
 // A left press on the inner area of a surface at (x, y), in its pixels.
 void LeftClick(QWidget& view, int x, int y);

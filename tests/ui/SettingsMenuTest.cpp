@@ -100,7 +100,7 @@ TEST(SettingsMenuWindow, LogOptionOffLeavesOnlyTheBoardInsideTheWindow) {
   MainWindow win;
   ASSERT_TRUE(win.Start());
   win.show();
-  const int menuHeight = win.Client()->y();
+  const int menuHeight = win.Client()->mapTo(&win, QPoint()).y();
   ASSERT_EQ(win.State().PlaceMode, True) << "the stock is still shown";
   win.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(win.width(), 442);

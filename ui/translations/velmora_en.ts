@@ -680,6 +680,34 @@ See man 6 velmora for more.
         <source>&quot;%1&quot; と &quot;%2&quot;</source>
         <translation>&quot;%1&quot; and &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>そこには自軍のこまがあります</source>
+        <translation>One of your pieces is there</translation>
+    </message>
+    <message>
+        <source>本土に入れるのは輸送船と航空機だけです</source>
+        <translation>Only transports and aircraft may enter a home row</translation>
+    </message>
+    <message>
+        <source>島は水路でしか渡れません</source>
+        <translation>Ships cross the island only through its channels</translation>
+    </message>
+    <message>
+        <source>このこまはそこまで行けません</source>
+        <translation>This piece cannot reach there</translation>
+    </message>
+    <message>
+        <source>本土にはこまを置けません</source>
+        <translation>No piece is set up on a home row</translation>
+    </message>
+    <message>
+        <source>こまを置けるのは自陣だけです</source>
+        <translation>Pieces are set up only on your own rows</translation>
+    </message>
+    <message>
+        <source>水路の前のマスにはこまを置けません</source>
+        <translation>No piece is set up in front of a channel</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
@@ -965,6 +993,13 @@ See man 6 velmora for more.
     <message>
         <source>（飛行）</source>
         <translation> (flies)</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1539,14 @@ It is left as it is; the statistics are kept only while the program runs.</trans
     <message>
         <source>戦闘の見込み</source>
         <translation>Battle odds</translation>
+    </message>
+    <message>
+        <source>座標を表示</source>
+        <translation>Show coordinates</translation>
+    </message>
+    <message>
+        <source>操作の誤りを状態バーで知らせる</source>
+        <translation>Tell misclicks in the status bar</translation>
     </message>
 </context>
 <context>
