@@ -22,11 +22,6 @@ QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
   return menu;
 }
 
-QString ShortName(const GameState& s, Integer type) {
-  if (type < 1 || type > kLastType) return {};
-  return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
-}
-
 QFont NoteBandFont(const QFont& base) {
   QFont font = base;
   font.setPixelSize(11);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "ui/ShortNames.h"
 
 namespace velmora {
 
@@ -13,9 +14,6 @@ namespace velmora {
 // note; choose gets the chosen type, 0 for clearing.
 QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
                      const std::function<void(Integer)>& choose);
-
-// A type's short name: the first two characters of its name.
-QString ShortName(const GameState& s, Integer type);
 
 // Each noted computer piece shows its noted type's short name, small, over
 // its top edge. The painter's origin is the board's.
