@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <string>
+#include <utility>
 
 #include "game/Settings.h"
 #include "ui/ViewMenu.h"
@@ -15,9 +16,29 @@ constexpr LevelItemDef kLevelItems[] = {
     {QT_TRANSLATE_NOOP("LevelMenu", "公平"), "fair", ComputerLevel::Fair},
 };
 
+// The player may well ask whether the computer looks under the tiles: the
+// step machine and the strong search read the board as it stands, the fair
+// search only what its deductions tell.
+constexpr std::pair<ComputerLevel, const char*> kLevelTips[] = {
+    {ComputerLevel::Standard,
+     QT_TRANSLATE_NOOP("LevelMenu", "決まった手順で指します。あなたの駒の種類も見ています")},
+    {ComputerLevel::Strong,
+     QT_TRANSLATE_NOOP("LevelMenu", "先を読んで指します。あなたの隠れた駒の種類も見ています")},
+    {ComputerLevel::Fair,
+     QT_TRANSLATE_NOOP(
+         "LevelMenu",
+         "先を読んで指します。あなたの駒の種類は決して見ず、見えた動きと戦いから推理します")},
+};
+
 }  // namespace
 
 std::span<const LevelItemDef> LevelItems() { return kLevelItems; }
+
+const char* LevelTip(ComputerLevel level) {
+  for (const auto& [l, tip] : kLevelTips)
+    if (l == level) return tip;
+  return "";
+}
 std::span<const int> BudgetChoices() { return kBudgetChoices; }
 
 LevelOptions LoadLevelOptions(Platform& p) {

@@ -26,6 +26,9 @@ inline constexpr const char* kBudgetKey = "ThinkMilliseconds";
 // The budgets offered, in milliseconds, are the core's (game/SearchLimits.h).
 
 std::span<const LevelItemDef> LevelItems();
+// The item's status tip (a source text in kLevelContext): how the level
+// plays, and whether it reads the player's hidden types.
+const char* LevelTip(ComputerLevel level);
 std::span<const int> BudgetChoices();
 
 struct LevelOptions {

@@ -909,6 +909,18 @@ See man 6 velmora for more.
         <source>%1 ミリ秒</source>
         <translation>%1 ms</translation>
     </message>
+    <message>
+        <source>決まった手順で指します。あなたの駒の種類も見ています</source>
+        <translation>Plays by its fixed steps; it sees the types of your pieces</translation>
+    </message>
+    <message>
+        <source>先を読んで指します。あなたの隠れた駒の種類も見ています</source>
+        <translation>Looks ahead; it sees the hidden types of your pieces</translation>
+    </message>
+    <message>
+        <source>先を読んで指します。あなたの駒の種類は決して見ず、見えた動きと戦いから推理します</source>
+        <translation>Looks ahead; it never sees the types of your pieces, only deduces them from the moves and battles it saw</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
