@@ -1308,6 +1308,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>中断（こま配置モードへ戻った）</source>
         <translation>Abandoned (back to placement)</translation>
     </message>
+    <message>
+        <source>強さ:</source>
+        <translation>Level:</translation>
+    </message>
 </context>
 <context>
     <name>StatusBar</name>

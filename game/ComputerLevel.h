@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+namespace velmora {
+
+// The computer's levels: the step machine, a search that knows every type,
+// and the same search that knows of the player's pieces only what it saw.
+enum class ComputerLevel : std::uint8_t { Standard, Strong, Fair };
+
+}  // namespace velmora
