@@ -680,6 +680,10 @@ See man 6 velmora for more.
         <source>&quot;%1&quot; と &quot;%2&quot;</source>
         <translation>&quot;%1&quot; and &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>&quot;level 強さ&quot; (0 標準、1 強い、2 公平)</source>
+        <translation>&quot;level LEVEL&quot; (0 standard, 1 strong, 2 fair)</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
