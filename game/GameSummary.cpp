@@ -32,16 +32,17 @@ GameSummary SummaryOf(const GameState& s, std::string date) {
   // By name alone: the build's copy and the installed one are the same file.
   g.dataFile = std::filesystem::path(s.DataPath).filename().string();
   g.date = std::move(date);
+  g.level = s.Record.level;
   return g;
 }
 
-Tally TallyOf(std::span<const GameSummary> games, const std::optional<std::string>& dataFile) {
+Tally TallyOf(std::span<const GameSummary> games, const GameChoice& choice) {
   Tally t;
   double moves = 0;
   int streak = 0;
   for (const GameSummary& g : games) {
     const Outcome o = OutcomeOf(g.rule);
-    if (o == Outcome::None || (dataFile && g.dataFile != *dataFile)) continue;
+    if (o == Outcome::None || !choice.Takes(g)) continue;
     ++t.byRule[static_cast<std::size_t>(g.rule)];
     if (o == Outcome::Abandoned) continue;
     Count(t.all, o);

@@ -16,9 +16,10 @@ struct GameSummary {
   EndRule rule = EndRule::None;
   bool playerFirst = false;
   Long playerMoves = 0, comMoves = 0;
-  std::string dataFile;    // the data file's name, without its folder
-  bool takeBacks = false;  // moves were taken back during the game
-  std::string date;        // when it ended, as the caller writes dates
+  std::string dataFile;                           // the data file's name, without its folder
+  bool takeBacks = false;                         // moves were taken back during the game
+  std::string date;                               // when it ended, as the caller writes dates
+  ComputerLevel level = ComputerLevel::Standard;  // the computer's level in that game
   bool operator==(const GameSummary&) const = default;
 };
 
@@ -41,11 +42,19 @@ struct Tally {
   int withTakeBacks = 0;
 };
 
-// The tally of the games played with one data file, or of all of them.
-// Games that have not ended do not count; an abandoned one counts only in
-// byRule: it is no game played to a result, and breaks no run of wins.
-Tally TallyOf(std::span<const GameSummary> games,
-              const std::optional<std::string>& dataFile = std::nullopt);
+// Which games a tally takes: of one data file or all, of one level or all.
+struct GameChoice {
+  std::optional<std::string> dataFile;
+  std::optional<ComputerLevel> level;
+  bool Takes(const GameSummary& g) const {
+    return (!dataFile || g.dataFile == *dataFile) && (!level || g.level == *level);
+  }
+};
+
+// The tally of the games chosen. Games that have not ended do not count; an
+// abandoned one counts only in byRule: it is no game played to a result, and
+// breaks no run of wins.
+Tally TallyOf(std::span<const GameSummary> games, const GameChoice& choice = {});
 // The data files of the games, each once, in the order of their first game.
 std::vector<std::string> DataFilesOf(std::span<const GameSummary> games);
 

@@ -114,6 +114,7 @@ void RecordEnd(GameState& s) {
   r.end = row.rule;
   r.endText = row.text;
   r.endTitle = row.title;
+  r.level = s.Level;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ComputerLevel.h"
 #include "game/EndRule.h"
 #include "game/Rules.h"
 
@@ -61,6 +62,9 @@ struct GameRecord {
   EndRule end = EndRule::None;
   std::string endText, endTitle;
   int takeBacks = 0;
+  // The computer's level of the game, taken as it ends: by the time the
+  // game is counted, a level chosen meanwhile may already hold for the next.
+  ComputerLevel level = ComputerLevel::Standard;
 
   // Not written: the board after the last recorded move and the notes as
   // the record last saw them, to tell a move of this game from the first of

@@ -155,6 +155,13 @@ const Line<GameRecord> kEnd = MakeLine<GameRecord>(
       v.Text("TEXT", r.endText);
     },
     0, 0, true);
+// After the end, from version 3: the computer's level the game was played
+// against. An ended game of before was the standard level's, as far as its
+// record can tell.
+constexpr int kFirstVersionWithLevel = 3;
+const Line<GameRecord> kLevel = MakeLine<GameRecord>(
+    "level", VELMORA_TEXT("CoreText", "\"level 強さ\" (0 標準、1 強い、2 公平)"),
+    [](auto& v, auto& r, Long) { v.Number("L", r.level, 0, kLastLevel); });
 
 template <class Item>
 void WriteLine(Writer& o, const Line<Item>& line, const Item& item, Long row = 0) {
@@ -218,7 +225,9 @@ void WriteRecordLines(Writer& o, const GameRecord& r) {
   }
   for (const NoteChange& n : r.lateNotes) WriteLine(o, kNote, n);
   WriteLine(o, kTakeBacks, r);
-  if (r.Ended()) WriteLine(o, kEnd, r);
+  if (!r.Ended()) return;
+  WriteLine(o, kEnd, r);
+  WriteLine(o, kLevel, r);
 }
 
 // The version line: a version this game reads, or the reason it cannot.
@@ -287,7 +296,9 @@ bool ReadRecordLines(Reader& in, int version, GameRecord& r) {
     r.moves.push_back(std::move(m));
   }
   if (!ReadLine(in, version, kTakeBacks, r)) return false;
-  return !in.Peek(kEnd.keyword) || ReadLine(in, version, kEnd, r);
+  if (!in.Peek(kEnd.keyword)) return true;
+  return ReadLine(in, version, kEnd, r) &&
+         (version < kFirstVersionWithLevel || ReadLine(in, version, kLevel, r));
 }
 
 }  // namespace
@@ -305,7 +316,8 @@ std::vector<std::string> RecordLineForms() {
           FormOf(kNote),
           FormOf(kMove),
           FormOf(kTakeBacks),
-          FormOf(kEnd)};
+          FormOf(kEnd),
+          FormOf(kLevel)};
 }
 
 bool GameInProgress(const GameState& s) {

@@ -13,7 +13,7 @@ namespace velmora {
 
 inline constexpr const char* kRecordMagic = "velmora-record";
 // The version written; every earlier one still reads.
-inline constexpr int kRecordVersion = 2;
+inline constexpr int kRecordVersion = 3;
 // A record of a game at the move cap with a full log stays far below this.
 inline constexpr std::size_t kMaxRecordBytes = 8u * 1024u * 1024u;
 

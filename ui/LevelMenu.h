@@ -14,9 +14,11 @@ namespace velmora {
 
 struct LevelItemDef {
   const char* caption;  // the source text for QCoreApplication::translate("LevelMenu", ...)
-  const char* value;    // as kept under kLevelKey
   ComputerLevel level;
 };
+
+// The level's word as the settings and the statistics keep it: its row's name.
+const char* LevelValue(ComputerLevel level);
 
 inline constexpr const char* kLevelContext = "LevelMenu";
 inline constexpr const char* kLevelMenuCaption = "コンピュータの強さ";
@@ -26,6 +28,9 @@ inline constexpr const char* kBudgetKey = "ThinkMilliseconds";
 // The budgets offered, in milliseconds, are the core's (game/SearchLimits.h).
 
 std::span<const LevelItemDef> LevelItems();
+// The item's status tip (a source text in kLevelContext): how the level
+// plays, and whether it reads the player's hidden types.
+const char* LevelTip(ComputerLevel level);
 std::span<const int> BudgetChoices();
 
 struct LevelOptions {

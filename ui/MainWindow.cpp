@@ -236,7 +236,7 @@ QMenu* MainWindow::OpenNoteMenu(Long x, Long y) {
   if (!InBan(x, y) || SideOf(state_.Ban[x][y]) != 1) return nullptr;
   if (noteMenu_) noteMenu_->deleteLater();
   const Long code = state_.Ban[x][y];
-  noteMenu_ = BuildNoteMenu(state_, this, [this, x, y, code](Integer type) {
+  noteMenu_ = BuildNoteMenu(state_, x, y, this, [this, x, y, code](Integer type) {
     RunHandler([&] {
       if (state_.Ban[x][y] == code) state_.Notes[x][y] = type;
     });

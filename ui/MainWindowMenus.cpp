@@ -112,6 +112,7 @@ void MainWindow::BuildLevelMenus() {
   for (const LevelItemDef& item : LevelItems()) {
     QAction* action = levels->addAction(QCoreApplication::translate(kLevelContext, item.caption));
     action->setCheckable(true);
+    action->setStatusTip(QCoreApplication::translate(kLevelContext, LevelTip(item.level)));
     levelActions_.push_back(action);
     connect(action, &QAction::triggered, this, [this, &item] {
       level_.level = item.level;

@@ -4,27 +4,27 @@
 #include <QFont>
 #include <algorithm>
 
+#include "game/Deduction.h"
+
 namespace velmora {
 
-QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
+QMenu* BuildNoteMenu(const GameState& s, Long x, Long y, QWidget* parent,
                      const std::function<void(Integer)>& choose) {
   auto* menu = new QMenu(parent);
+  const TypeMask possible = Candidates(s, x, y);
   for (Long t = 1; t <= kLastType; ++t) {
     const QString text = QStringLiteral("%1 (%2)")
                              .arg(QString::fromStdString(s.KomaName[static_cast<std::size_t>(t)]))
                              .arg(s.KomaCount[static_cast<std::size_t>(t)]);
-    QObject::connect(menu->addAction(text), &QAction::triggered, menu,
+    QAction* item = menu->addAction(text);
+    item->setEnabled((possible & TypeBit(t)) != 0);
+    QObject::connect(item, &QAction::triggered, menu,
                      [choose, t] { choose(static_cast<Integer>(t)); });
   }
   menu->addSeparator();
   QObject::connect(menu->addAction(QCoreApplication::translate("NoteMenu", "メモを消す")),
                    &QAction::triggered, menu, [choose] { choose(0); });
   return menu;
-}
-
-QString ShortName(const GameState& s, Integer type) {
-  if (type < 1 || type > kLastType) return {};
-  return QString::fromStdString(s.KomaName[static_cast<std::size_t>(type)]).left(2);
 }
 
 QFont NoteBandFont(const QFont& base) {

@@ -6,16 +6,16 @@
 #include <functional>
 
 #include "game/GameState.h"
+#include "ui/ShortNames.h"
 
 namespace velmora {
 
 // The fleet's types, each with its count, then one item that clears the
-// note; choose gets the chosen type, 0 for clearing.
-QMenu* BuildNoteMenu(const GameState& s, QWidget* parent,
+// note; choose gets the chosen type, 0 for clearing. The types the player's
+// deductions have ruled out for the piece on (x, y) stay in their places,
+// greyed: they tell nothing the deductions could not.
+QMenu* BuildNoteMenu(const GameState& s, Long x, Long y, QWidget* parent,
                      const std::function<void(Integer)>& choose);
-
-// A type's short name: the first two characters of its name.
-QString ShortName(const GameState& s, Integer type);
 
 // Each noted computer piece shows its noted type's short name, small, over
 // its top edge. The painter's origin is the board's.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "ui/LevelMenu.h"
 #include "ui/QtPlatform.h"
 
 namespace velmora {
@@ -40,6 +41,22 @@ std::optional<Long> MovesOf(const QJsonValue& v) {
   return static_cast<Long>(d);
 }
 
+// A game's level by the name the settings keep it under. Files written
+// before the levels were counted have none: their games were all played
+// against the standard level.
+std::optional<ComputerLevel> LevelOf(const QJsonValue& v) {
+  if (v.isUndefined()) return ComputerLevel::Standard;
+  for (const LevelItemDef& item : LevelItems())
+    if (v.isString() && v.toString() == QLatin1String(LevelValue(item.level))) return item.level;
+  return std::nullopt;
+}
+
+QString LevelName(ComputerLevel level) {
+  for (const LevelItemDef& item : LevelItems())
+    if (item.level == level) return QString::fromLatin1(LevelValue(item.level));
+  return {};
+}
+
 std::optional<GameSummary> GameOf(const QJsonValue& v) {
   if (!v.isObject()) return std::nullopt;
   const QJsonObject o = v.toObject();
@@ -51,7 +68,8 @@ std::optional<GameSummary> GameOf(const QJsonValue& v) {
   const std::optional<EndRule> rule = EndRuleFromName(end.toString().toStdString());
   const std::optional<Long> player = MovesOf(o.value("playerMoves"));
   const std::optional<Long> com = MovesOf(o.value("computerMoves"));
-  if (!rule || !player || !com) return std::nullopt;
+  const std::optional<ComputerLevel> level = LevelOf(o.value("level"));
+  if (!rule || !player || !com || !level) return std::nullopt;
   GameSummary g;
   g.rule = *rule;
   g.playerFirst = first.toBool();
@@ -60,6 +78,7 @@ std::optional<GameSummary> GameOf(const QJsonValue& v) {
   g.dataFile = file.toString().toStdString();
   g.takeBacks = takeBacks.toBool();
   g.date = date.toString().toStdString();
+  g.level = *level;
   return g;
 }
 
@@ -82,6 +101,7 @@ QByteArray StatisticsJson(const std::vector<GameSummary>& games) {
     o["computerMoves"] = static_cast<double>(g.comMoves);
     o["dataFile"] = QString::fromStdString(g.dataFile);
     o["takeBacks"] = g.takeBacks;
+    o["level"] = LevelName(g.level);
     list.append(o);
   }
   QJsonObject root;

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+#include "ui/LevelMenu.h"
+
 namespace velmora {
 namespace {
 
@@ -111,6 +113,14 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
   filesLabel->setBuddy(files_);
   choice->addWidget(filesLabel);
   choice->addWidget(files_, 1);
+  auto* levelsLabel = new QLabel(Texts::tr("強さ:"), this);
+  levels_ = new QComboBox(this);
+  levelsLabel->setBuddy(levels_);
+  levels_->addItem(Texts::tr("すべて"));
+  for (const LevelItemDef& item : LevelItems())
+    levels_->addItem(QCoreApplication::translate(kLevelContext, item.caption));
+  choice->addWidget(levelsLabel);
+  choice->addWidget(levels_);
   layout->addLayout(choice);
 
   grid_ = new QGridLayout;
@@ -140,6 +150,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(files_, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
+  connect(levels_, &QComboBox::currentIndexChanged, this, [this] { ShowChoice(); });
   ShowGames({});
 }
 
@@ -172,9 +183,11 @@ void StatisticsWindow::ShowGames(const std::vector<GameSummary>& games) {
 }
 
 void StatisticsWindow::ShowChoice() {
-  std::optional<std::string> file;
-  if (files_->currentIndex() > 0) file = files_->currentText().toStdString();
-  const Tally t = TallyOf(games_, file);
+  GameChoice choice;
+  if (files_->currentIndex() > 0) choice.dataFile = files_->currentText().toStdString();
+  if (levels_->currentIndex() > 0)
+    choice.level = LevelItems()[static_cast<std::size_t>(levels_->currentIndex() - 1)].level;
+  const Tally t = TallyOf(games_, choice);
   figures_["played"]->setText(Texts::tr("%1局").arg(t.all.played));
   figures_["won"]->setText(Texts::tr("%1局").arg(t.all.won));
   figures_["lost"]->setText(Texts::tr("%1局").arg(t.all.lost));
@@ -194,8 +207,7 @@ void StatisticsWindow::ShowChoice() {
   for (const GameSummary& g : games_) {
     const Outcome o = OutcomeOf(g.rule);
     // The chart shows the games played to a result.
-    if (o != Outcome::None && o != Outcome::Abandoned && (!file || g.dataFile == *file))
-      outcomes.push_back(o);
+    if (o != Outcome::None && o != Outcome::Abandoned && choice.Takes(g)) outcomes.push_back(o);
   }
   chart_->SetOutcomes(std::move(outcomes));
 }

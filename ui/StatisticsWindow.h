@@ -1,6 +1,6 @@
 #pragma once
 // 成績: the figures of the finished games, for all data files or for one,
-// and a chart of their results in the order they were played.
+// all levels or one, and a chart of their results in the order they were played.
 #include <QWidget>
 #include <map>
 #include <string>
@@ -45,6 +45,8 @@ class StatisticsWindow : public QWidget {
   void ShowGames(const std::vector<GameSummary>& games);
 
   QComboBox* FileChoice() const { return files_; }
+  // すべて, then the levels in the level menu's order.
+  QComboBox* LevelChoice() const { return levels_; }
   // The text shown for a figure: "played", "won", "lost", "drawn", "rate",
   // "first", "second", "mean", "streak", "takeBacks", or "end-" and a rule's
   // file name ("end-resigned").
@@ -57,6 +59,7 @@ class StatisticsWindow : public QWidget {
 
   std::vector<GameSummary> games_;
   QComboBox* files_ = nullptr;
+  QComboBox* levels_ = nullptr;
   std::map<std::string, QLabel*> figures_;
   ResultChart* chart_ = nullptr;
   QGridLayout* grid_ = nullptr;

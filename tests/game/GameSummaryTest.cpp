@@ -144,8 +144,10 @@ TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
   }
 }
 
-GameSummary G(EndRule rule, bool first, Long moves, const char* file, bool takeBacks = false) {
+GameSummary G(EndRule rule, bool first, Long moves, const char* file, bool takeBacks = false,
+              ComputerLevel level = ComputerLevel::Standard) {
   GameSummary g;
+  g.level = level;
   g.rule = rule;
   g.playerFirst = first;
   g.playerMoves = moves / 2;
@@ -157,33 +159,46 @@ GameSummary G(EndRule rule, bool first, Long moves, const char* file, bool takeB
 
 TEST(TallyTest, CountsResultsRulesSidesLengthAndStreaks) {
   using R = EndRule;
+  using L = ComputerLevel;
   // In the order played: a run of three wins (a game abandoned among them)
-  // broken by a draw, then two more with a game that never ended between them.
+  // broken by a draw, then two more with a game that never ended between them;
+  // the standard level's own run of three goes on past the other levels' games.
   const std::vector<GameSummary> games = {
-      G(R::ComStuck, true, 10, "a.dat"),   G(R::PlayerLanded, false, 20, "b.dat"),
-      G(R::Abandoned, true, 7, "a.dat"),   G(R::ComNoMove, true, 30, "a.dat"),
-      G(R::Draw, true, 40, "a.dat"),       G(R::PlayerLanded, false, 50, "a.dat"),
-      G(R::None, true, 999, "a.dat"),      G(R::ComStuck, true, 60, "b.dat", true),
-      G(R::Resigned, false, 5, "a.dat"),   G(R::ComLanded, true, 15, "b.dat"),
-      G(R::StallDraw, false, 70, "b.dat"), G(R::PlayerStuck, false, 0, "a.dat"),
+      G(R::ComStuck, true, 10, "a.dat"),
+      G(R::PlayerLanded, false, 20, "b.dat", false, L::Strong),
+      G(R::Abandoned, true, 7, "a.dat"),
+      G(R::ComNoMove, true, 30, "a.dat", false, L::Fair),
+      G(R::Draw, true, 40, "a.dat", false, L::Fair),
+      G(R::PlayerLanded, false, 50, "a.dat"),
+      G(R::None, true, 999, "a.dat"),
+      G(R::ComStuck, true, 60, "b.dat", true),
+      G(R::Resigned, false, 5, "a.dat"),
+      G(R::ComLanded, true, 15, "b.dat", false, L::Strong),
+      G(R::StallDraw, false, 70, "b.dat"),
+      G(R::PlayerStuck, false, 0, "a.dat"),
   };
   struct Case {
-    std::optional<std::string> file;
+    GameChoice choice;
     ResultCounts all, first, second;
     double meanMoves;
     int streak, takeBacks, abandoned;
   };
   // clang-format off
   const Case cases[] = {
-      {std::nullopt, {10, 5, 3, 2}, {5, 3, 1, 1}, {5, 2, 2, 1}, 300.0 / 10, 3, 1, 1},
-      {"a.dat",      {6, 3, 2, 1},  {3, 2, 0, 1}, {3, 1, 2, 0}, 135.0 / 6,  2, 0, 1},
-      {"b.dat",      {4, 2, 1, 1},  {2, 1, 1, 0}, {2, 1, 0, 1}, 165.0 / 4,  2, 1, 0},
-      {"c.dat",      {0, 0, 0, 0},  {0, 0, 0, 0}, {0, 0, 0, 0}, 0,          0, 0, 0},
+      {{{}, {}},                 {10, 5, 3, 2}, {5, 3, 1, 1}, {5, 2, 2, 1}, 300.0 / 10, 3, 1, 1},
+      {{"a.dat", {}},            {6, 3, 2, 1},  {3, 2, 0, 1}, {3, 1, 2, 0}, 135.0 / 6,  2, 0, 1},
+      {{"b.dat", {}},            {4, 2, 1, 1},  {2, 1, 1, 0}, {2, 1, 0, 1}, 165.0 / 4,  2, 1, 0},
+      {{"c.dat", {}},            {0, 0, 0, 0},  {0, 0, 0, 0}, {0, 0, 0, 0}, 0,          0, 0, 0},
+      {{{}, L::Standard},        {6, 3, 2, 1},  {2, 2, 0, 0}, {4, 1, 2, 1}, 195.0 / 6,  3, 1, 1},
+      {{{}, L::Strong},          {2, 1, 1, 0},  {1, 0, 1, 0}, {1, 1, 0, 0}, 35.0 / 2,   1, 0, 0},
+      {{{}, L::Fair},            {2, 1, 0, 1},  {2, 1, 0, 1}, {0, 0, 0, 0}, 70.0 / 2,   1, 0, 0},
+      {{"b.dat", L::Standard},   {2, 1, 0, 1},  {1, 1, 0, 0}, {1, 0, 0, 1}, 130.0 / 2,  1, 1, 0},
   };
   // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.file.value_or("all"));
-    const Tally t = TallyOf(games, c.file);
+    SCOPED_TRACE(c.choice.dataFile.value_or("all") + " level " +
+                 (c.choice.level ? std::to_string(static_cast<int>(*c.choice.level)) : "all"));
+    const Tally t = TallyOf(games, c.choice);
     EXPECT_EQ(t.all, c.all);
     EXPECT_EQ(t.first, c.first);
     EXPECT_EQ(t.second, c.second);

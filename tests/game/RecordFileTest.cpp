@@ -59,6 +59,7 @@ GameState EndedGame() {
   r.end = EndRule::Resigned;
   r.endTitle = "";
   r.endText = "投了しました";
+  r.level = ComputerLevel::Fair;
   s.PlaceMode = True;
   return s;
 }
@@ -90,6 +91,20 @@ TEST(RecordFile, AnEndedGameReadsBackAsItWasRecorded) {
   std::string crlf;
   for (const std::string& l : Lines(WriteSavedGame(s, ""))) crlf += l + "\r\n";
   EXPECT_TRUE(ReadSavedGame(crlf, saved, why)) << why;
+}
+
+// A game ended before the records kept its level (version 2, no level line)
+// reads as the standard level's, which it was as far as its record tells.
+TEST(RecordFile, AnEndedGameOfVersion2ReadsAsTheStandardLevels) {
+  std::vector<std::string> lines = Lines(WriteSavedGame(EndedGame(), ""));
+  ASSERT_EQ(lines[47], "level 2");
+  lines[0] = "velmora-record 2";
+  lines.erase(lines.begin() + 47);
+  SavedGame saved;
+  std::string why;
+  ASSERT_TRUE(ReadSavedGame(Join(lines), saved, why)) << why;
+  EXPECT_EQ(saved.record.end, EndRule::Resigned);
+  EXPECT_EQ(saved.record.level, ComputerLevel::Standard);
 }
 
 // The same game still in play, its pieces where they started, the
@@ -182,10 +197,10 @@ struct Damage {
 // Line numbers of the ended game's record: 1 version, 2 data, 3..16 types,
 // 17..32 the result table, 33 first, 34 options, 35 fleet, 36 start log,
 // 37..40 pieces, 41 move, 42..43 notes, 44 move, 45 note, 46 take-backs,
-// 47 end, 48 fin.
+// 47 end, 48 level, 49 fin.
 const Damage kDamages[] = {
-    {"empty", [](auto& l) { l.clear(); }, 1, "velmora-record 2"},
-    {"no version", [](auto& l) { l[0] = "velmora-record two"; }, 1, "velmora-record 2"},
+    {"empty", [](auto& l) { l.clear(); }, 1, "velmora-record 3"},
+    {"no version", [](auto& l) { l[0] = "velmora-record two"; }, 1, "velmora-record 3"},
     {"a picture",
      [](auto& l) {
        l = {"\x89PNG", "x"};
@@ -218,15 +233,17 @@ const Damage kDamages[] = {
     {"bytes that are no UTF-8", [](auto& l) { l[2] = "type 1 1 2 \xff\xfe"; }, 3, "UTF-8"},
     {"a tab in a line", [](auto& l) { l[1] = "data 0badf00d a\tb"; }, 2, "制御文字"},
     {"cut short", [](auto& l) { l.resize(46); }, 47, "fin"},
-    {"more after the end", [](auto& l) { l.push_back("move"); }, 49, "fin"},
-    {"an ended game to go on with", [](auto& l) { l[47] = "resume"; }, 48, "fin"},
+    {"more after the end", [](auto& l) { l.push_back("move"); }, 50, "fin"},
+    {"an ended game to go on with", [](auto& l) { l[48] = "resume"; }, 49, "fin"},
+    {"a level no game has", [](auto& l) { l[47] = "level 3"; }, 48, "level"},
+    {"an end without its level", [](auto& l) { l.erase(l.begin() + 47); }, 48, "level"},
     {"the state cut short", [](auto& l) { l[46] = "resume", l[47] = "value placemode 0"; }, 49,
      "value playerturn"},
 };
 
 TEST(RecordFile, AnythingElseIsRefusedWithItsLineAndWhatWasExpected) {
   const std::vector<std::string> good = Lines(WriteSavedGame(EndedGame(), ""));
-  ASSERT_EQ(good.size(), 48u);
+  ASSERT_EQ(good.size(), 49u);
   for (const Damage& d : kDamages) {
     SCOPED_TRACE(d.what);
     std::vector<std::string> lines = good;
@@ -358,14 +375,14 @@ TEST(RecordFile, AStateTheGameNeverStandsInIsRefusedWithItsLine) {
 
 TEST(RecordFile, ARecordOfALaterVersionIsRefusedByItsVersion) {
   std::vector<std::string> lines = Lines(WriteSavedGame(EndedGame(), ""));
-  ASSERT_EQ(lines[0], "velmora-record 2");
-  for (const char* version : {"3", "0", "100"}) {
+  ASSERT_EQ(lines[0], "velmora-record 3");
+  for (const char* version : {"4", "0", "100"}) {
     lines[0] = std::string("velmora-record ") + version;
     SavedGame saved;
     std::string why;
     EXPECT_FALSE(ReadSavedGame(Join(lines), saved, why));
     EXPECT_EQ(why, std::string("この記録は版 ") + version +
-                       " です。このプログラムが読める記録は版 1 から版 2 までです。");
+                       " です。このプログラムが読める記録は版 1 から版 3 までです。");
   }
 }
 
@@ -424,7 +441,7 @@ TEST(RecordFile, EveryShapeOfVersion1ReadsAndAGameOfThenGoesOnAsItStood) {
     // Resumed and saved again, it is a record of today.
     GameState resumed;
     ResumeGame(saved, resumed);
-    EXPECT_EQ(Lines(WriteSavedGame(resumed, ""))[0], "velmora-record 2");
+    EXPECT_EQ(Lines(WriteSavedGame(resumed, ""))[0], "velmora-record 3");
   }
   // Version 2 has every line: one missing is refused there.
   std::vector<std::string> lines = today;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QSettings>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/LevelMenu.h"
 #include "ui/MainWindow.h"
+#include "ui/StatusBar.h"
 
 namespace velmora {
 namespace {
@@ -36,6 +38,29 @@ void NewGameSecond(MainWindow& w) {
   w.TriggerMenu(MenuId::File, kMenuFileRandom);
   w.TriggerMenu(MenuId::Conn, kMenuConnSecond);
   ASSERT_EQ(w.State().ComTurn, True);
+}
+
+// Each level tells on the status bar, as its item is hovered, how it plays
+// and whether it looks at the player's hidden types: the fair one alone never
+// does.
+TEST(LevelMenu, EachLevelTellsWhetherItSeesThePlayersHiddenTypes) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  const std::span<const LevelItemDef> items = LevelItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    QAction* action = w.LevelAction(i);
+    ASSERT_NE(action, nullptr);
+    SCOPED_TRACE(action->text().toStdString());
+    const QString tip = action->statusTip();
+    const bool fair = items[i].level == ComputerLevel::Fair;
+    EXPECT_EQ(tip.contains(QStringLiteral("決して見ず")), fair) << tip.toStdString();
+    EXPECT_EQ(tip.contains(QStringLiteral("種類も見ています")), !fair) << tip.toStdString();
+    // A hovered item of a menu sends its tip to the menu bar it hangs from.
+    action->showStatusText(w.menuBar());
+    EXPECT_EQ(w.Status()->currentMessage(), tip);
+  }
+  w.close();
 }
 
 // The level chosen is kept and holds from the next game; a searching

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <tuple>
 
+#include "game/Deduction.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
 #include "ui/NoteMenu.h"
@@ -54,6 +56,39 @@ TEST(NoteMenu, TheRightButtonOnAComputerPieceSetsAndClearsItsNote) {
   EXPECT_EQ(s.Selected, False);
   items[kLastType]->trigger();
   EXPECT_EQ(s.Notes[4][3], 0);
+}
+
+// The types the player's deductions rule out for that piece are greyed in
+// their places, and only for it: the piece beside it, followed by nobody,
+// may still be anything. Clearing is always offered.
+TEST(NoteMenu, TheTypesRuledOutForThePieceAreGreyedInTheirPlaces) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  GameState& s = w.State();
+  s.PlaceMode = False;
+  s.PlayerTurn = True;
+  s.ComTurn = False;
+  s.Ban[4][3] = ComCode(kCruiser);
+  s.Ban[3][4] = ComCode(kMine);
+  const TypeMask left = TypeBit(kCruiser) | TypeBit(kDestroyer) | TypeBit(kTransport);
+  s.Deduce.onCell[4][3] = left;
+
+  for (const auto& [x, y, possible] :
+       {std::tuple{4, 3, left}, std::tuple{3, 4, TypeMask{0x7ffe}}}) {
+    SCOPED_TRACE(::testing::Message() << x << "," << y);
+    Click(w.Board(), Qt::RightButton, x, y);
+    QMenu* menu = w.NoteMenu();
+    ASSERT_NE(menu, nullptr);
+    QList<QAction*> items;
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) items.append(a);
+    ASSERT_EQ(items.size(), kLastType + 1);
+    for (Long t = 1; t <= kLastType; ++t) {
+      EXPECT_TRUE(items[t - 1]->text().startsWith(QString::fromStdString(s.KomaName[t]))) << t;
+      EXPECT_EQ(items[t - 1]->isEnabled(), (possible & TypeBit(t)) != 0) << t;
+    }
+    EXPECT_TRUE(items[kLastType]->isEnabled());
+  }
 }
 
 // A piece in hand: the right button only puts it down, as always.

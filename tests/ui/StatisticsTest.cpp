@@ -32,8 +32,10 @@ namespace velmora {
 namespace {
 
 GameSummary G(EndRule rule, bool first, Long player, Long com, const char* file,
-              const char* date = "2025-03-01T10:00:00") {
+              const char* date = "2025-03-01T10:00:00",
+              ComputerLevel level = ComputerLevel::Standard) {
   GameSummary g;
+  g.level = level;
   g.rule = rule;
   g.playerFirst = first;
   g.playerMoves = player;
@@ -45,9 +47,9 @@ GameSummary G(EndRule rule, bool first, Long player, Long com, const char* file,
 
 const std::vector<GameSummary> kGames = {
     G(EndRule::ComStuck, true, 20, 19, "easydata.dat"),
-    G(EndRule::Resigned, false, 3, 4, "海戦.dat", "2025-03-02T11:00:00"),
+    G(EndRule::Resigned, false, 3, 4, "海戦.dat", "2025-03-02T11:00:00", ComputerLevel::Strong),
     G(EndRule::PlayerLanded, true, 31, 30, "easydata.dat"),
-    G(EndRule::Draw, false, 40, 40, "easydata.dat"),
+    G(EndRule::Draw, false, 40, 40, "easydata.dat", "2025-03-03T12:00:00", ComputerLevel::Fair),
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -139,6 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"FractionalMoves",
                WithGame(kGoodGame).replace("\"playerMoves\": 1", "\"playerMoves\": 1.5")},
         Damage{"FieldMissing", WithGame(kGoodGame).replace("\"takeBacks\": false", "\"x\": 0")},
+        Damage{"UnknownLevel",
+               WithGame(kGoodGame).replace("\"x.dat\"", "\"x.dat\", \"level\": \"expert\"")},
+        Damage{"LevelNotAName",
+               WithGame(kGoodGame).replace("\"x.dat\"", "\"x.dat\", \"level\": 1")},
         Damage{"Folder", {}}),
     [](const auto& c) { return std::string(c.param.name); });
 
@@ -159,11 +165,17 @@ TEST_F(StatisticsStoreTest, ALargeValidFileIsRead) {
   EXPECT_TRUE(Aside(Folder()).isEmpty());
 }
 
+// The good game of the damaged cases, written before the levels were kept:
+// it was played against the standard level. With its level, it keeps it.
 TEST_F(StatisticsStoreTest, TheGoodGameOfTheDamagedCasesReads) {
   const auto games = ParseStatistics(WithGame(kGoodGame));
   ASSERT_TRUE(games);
   ASSERT_EQ(games->size(), 1u);
   EXPECT_EQ((*games)[0], G(EndRule::Resigned, true, 1, 2, "x.dat", "d"));
+  const auto fair =
+      ParseStatistics(WithGame(kGoodGame).replace("\"x.dat\"", "\"x.dat\", \"level\": \"fair\""));
+  ASSERT_TRUE(fair);
+  EXPECT_EQ((*fair)[0], G(EndRule::Resigned, true, 1, 2, "x.dat", "d", ComputerLevel::Fair));
 }
 
 // A folder where no file may be created: the write fails, says so, and the
@@ -210,27 +222,38 @@ TEST_F(StatisticsStoreTest, AWriteThatCannotBeMadeLeavesTheOldFile) {
   EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{"statistics.json"});
 }
 
-TEST(StatisticsWindow, ShowsTheFiguresOfAllFilesOrOne) {
+TEST(StatisticsWindow, ShowsTheFiguresOfAllFilesOrOneAndAllLevelsOrOne) {
   StatisticsWindow w(nullptr);
   w.ShowGames(kGames);
   w.show();
   ASSERT_EQ(w.FileChoice()->count(), 3);
   EXPECT_EQ(w.FileChoice()->itemText(0), QStringLiteral("すべて"));
   EXPECT_EQ(w.FileChoice()->itemText(2), QStringLiteral("海戦.dat"));
+  ASSERT_EQ(w.LevelChoice()->count(), 4);
+  EXPECT_EQ(w.LevelChoice()->itemText(0), QStringLiteral("すべて"));
+  EXPECT_EQ(w.LevelChoice()->itemText(2), QStringLiteral("強い"));
   struct Case {
-    int choice;
+    int choice, level;
     const char *played, *won, *rate, *first, *second, *mean, *streak, *resigned, *landed;
+    std::vector<Outcome> chart;
   };
+  using O = Outcome;
   // clang-format off
   const Case cases[] = {
-      {0, "4局", "2局", "50.0%", "2局　2勝 0敗 0分", "2局　0勝 1敗 1分", "46.8手", "1連勝", "1局", "1局"},
-      {1, "3局", "2局", "66.7%", "2局　2勝 0敗 0分", "1局　0勝 0敗 1分", "60.0手", "2連勝", "0局", "1局"},
-      {2, "1局", "0局", "0.0%",  "0局　0勝 0敗 0分", "1局　0勝 1敗 0分", "7.0手",  "0連勝", "1局", "0局"},
+      {0, 0, "4局", "2局", "50.0%", "2局　2勝 0敗 0分", "2局　0勝 1敗 1分", "46.8手", "1連勝", "1局", "1局", {O::Won, O::Lost, O::Won, O::Drawn}},
+      {1, 0, "3局", "2局", "66.7%", "2局　2勝 0敗 0分", "1局　0勝 0敗 1分", "60.0手", "2連勝", "0局", "1局", {O::Won, O::Won, O::Drawn}},
+      {2, 0, "1局", "0局", "0.0%",  "0局　0勝 0敗 0分", "1局　0勝 1敗 0分", "7.0手",  "0連勝", "1局", "0局", {O::Lost}},
+      {0, 1, "2局", "2局", "100.0%", "2局　2勝 0敗 0分", "0局　0勝 0敗 0分", "50.0手", "2連勝", "0局", "1局", {O::Won, O::Won}},
+      {0, 2, "1局", "0局", "0.0%",  "0局　0勝 0敗 0分", "1局　0勝 1敗 0分", "7.0手",  "0連勝", "1局", "0局", {O::Lost}},
+      {1, 3, "1局", "0局", "0.0%",  "0局　0勝 0敗 0分", "1局　0勝 0敗 1分", "80.0手", "0連勝", "0局", "0局", {O::Drawn}},
+      {2, 3, "0局", "0局", "―",     "0局　0勝 0敗 0分", "0局　0勝 0敗 0分", "0.0手",  "0連勝", "0局", "0局", {}},
   };
   // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.choice);
+    SCOPED_TRACE(::testing::Message() << "file " << c.choice << " level " << c.level);
     w.FileChoice()->setCurrentIndex(c.choice);
+    w.LevelChoice()->setCurrentIndex(c.level);
+    EXPECT_EQ(w.Chart()->Outcomes(), c.chart);
     EXPECT_EQ(w.Figure("played"), QString::fromUtf8(c.played));
     EXPECT_EQ(w.Figure("won"), QString::fromUtf8(c.won));
     EXPECT_EQ(w.Figure("rate"), QString::fromUtf8(c.rate));
@@ -241,12 +264,16 @@ TEST(StatisticsWindow, ShowsTheFiguresOfAllFilesOrOne) {
     EXPECT_EQ(w.Figure("end-resigned"), QString::fromUtf8(c.resigned));
     EXPECT_EQ(w.Figure("end-player-landed"), QString::fromUtf8(c.landed));
   }
-  // New games keep the file chosen.
+  // New games keep the file and the level chosen.
   std::vector<GameSummary> more = kGames;
   more.push_back(G(EndRule::ComLanded, true, 5, 5, "海戦.dat"));
   w.FileChoice()->setCurrentIndex(2);
+  w.LevelChoice()->setCurrentIndex(2);
   w.ShowGames(more);
   EXPECT_EQ(w.FileChoice()->currentText(), QStringLiteral("海戦.dat"));
+  EXPECT_EQ(w.LevelChoice()->currentText(), QStringLiteral("強い"));
+  EXPECT_EQ(w.Figure("played"), QStringLiteral("1局"));
+  w.LevelChoice()->setCurrentIndex(0);
   EXPECT_EQ(w.Figure("played"), QStringLiteral("2局"));
   w.close();
 }
@@ -308,6 +335,9 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   GameState& s = w.State();
   testing::SetUpLandingInOneMove(s);
   BeginGameSummary(s, true);
+  // The game is the strong level's, the standard one chosen for the next:
+  // the game is counted at its own level, whenever the next one takes over.
+  s.Level = ComputerLevel::Strong;
   testing::LeftClick(*w.Board(), 5 * 40 + 10, 1 * 40 + 10);
   ASSERT_TRUE(testing::WithModal([&] { testing::LeftClick(*w.Board(), 5 * 40 + 10, 10); },
                                  [&](QWidget* modal) {
@@ -321,6 +351,7 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   EXPECT_EQ(w.Statistics().Games().back().rule, EndRule::PlayerLanded);
   EXPECT_EQ(w.Statistics().Games().back().playerMoves, 1);
   EXPECT_TRUE(w.Statistics().Games().back().playerFirst);
+  EXPECT_EQ(w.Statistics().Games().back().level, ComputerLevel::Strong);
 
   s.Ban[5][9] = 8;
   w.TriggerMenu(MenuId::Conn, kMenuConnSecond);
@@ -334,6 +365,7 @@ TEST(StatisticsInTheMainWindow, EveryFinishedGameIsKeptOnce) {
   ASSERT_EQ(w.Statistics().Games().size(), before + 2);
   EXPECT_EQ(w.Statistics().Games().back().rule, EndRule::Resigned);
   EXPECT_FALSE(w.Statistics().Games().back().playerFirst);
+  EXPECT_EQ(w.Statistics().Games().back().level, ComputerLevel::Standard);
 
   StatisticsStore onDisk(w.Statistics().Path());
   EXPECT_TRUE(onDisk.Load().isEmpty());

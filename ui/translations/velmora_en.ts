@@ -708,6 +708,10 @@ See man 6 velmora for more.
         <source>水路の前のマスにはこまを置けません</source>
         <translation>No piece is set up in front of a channel</translation>
     </message>
+    <message>
+        <source>&quot;level 強さ&quot; (0 標準、1 強い、2 公平)</source>
+        <translation>&quot;level LEVEL&quot; (0 standard, 1 strong, 2 fair)</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
@@ -936,6 +940,18 @@ See man 6 velmora for more.
     <message>
         <source>%1 ミリ秒</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>決まった手順で指します。あなたの駒の種類も見ています</source>
+        <translation>Plays by its fixed steps; it sees the types of your pieces</translation>
+    </message>
+    <message>
+        <source>先を読んで指します。あなたの隠れた駒の種類も見ています</source>
+        <translation>Looks ahead; it sees the hidden types of your pieces</translation>
+    </message>
+    <message>
+        <source>先を読んで指します。あなたの駒の種類は決して見ず、見えた動きと戦いから推理します</source>
+        <translation>Looks ahead; it never sees the types of your pieces, only deduces them from the moves and battles it saw</translation>
     </message>
 </context>
 <context>
@@ -1405,6 +1421,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
     <message>
         <source>中断（こま配置モードへ戻った）</source>
         <translation>Abandoned (back to placement)</translation>
+    </message>
+    <message>
+        <source>強さ:</source>
+        <translation>Level:</translation>
     </message>
 </context>
 <context>
