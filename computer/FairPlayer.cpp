@@ -9,6 +9,10 @@ namespace velmora {
 const LevelSettings kFairLevel = {
     .level = ComputerLevel::Fair,
     .name = "fair",
+    .caption = VELMORA_TEXT("LevelMenu", "公平"),
+    .tip = VELMORA_TEXT(
+        "LevelMenu",
+        "先を読んで指します。あなたの駒の種類は決して見ず、見えた動きと戦いから推理します"),
     .make = [](SearchRun run) -> std::unique_ptr<ComputerPlayer> {
       return std::make_unique<SearchPlayer>(kFairLevel, run);
     },

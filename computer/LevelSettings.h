@@ -8,6 +8,7 @@
 #include <span>
 
 #include "game/GameState.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 
@@ -20,7 +21,11 @@ enum class SearchRun { InTick, OnWorker };
 
 struct LevelSettings {
   ComputerLevel level = ComputerLevel::Standard;
-  const char* name = "";  // the match runner's word for it
+  const char* name = "";  // the match runner's, the settings' and the statistics' word for it
+  // The level menu's item and its status tip (translated in "LevelMenu"),
+  // which tells whether the level looks under the player's tiles.
+  const char* caption = "";
+  const char* tip = "";
   // The player of this level.
   std::unique_ptr<ComputerPlayer> (*make)(SearchRun run) = nullptr;
 

@@ -22,6 +22,8 @@ class StepMachinePlayer final : public ComputerPlayer {
 const LevelSettings kStandardLevel = {
     .level = ComputerLevel::Standard,
     .name = "standard",
+    .caption = VELMORA_TEXT("LevelMenu", "標準"),
+    .tip = VELMORA_TEXT("LevelMenu", "決まった手順で指します。あなたの駒の種類も見ています"),
     .make = [](SearchRun) -> std::unique_ptr<ComputerPlayer> {
       return std::make_unique<StepMachinePlayer>();
     },

@@ -8,6 +8,8 @@ namespace velmora {
 const LevelSettings kStrongLevel = {
     .level = ComputerLevel::Strong,
     .name = "strong",
+    .caption = VELMORA_TEXT("LevelMenu", "強い"),
+    .tip = VELMORA_TEXT("LevelMenu", "先を読んで指します。あなたの隠れた駒の種類も見ています"),
     .make = [](SearchRun run) -> std::unique_ptr<ComputerPlayer> {
       return std::make_unique<SearchPlayer>(kStrongLevel, run);
     },

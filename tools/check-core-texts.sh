@@ -16,17 +16,19 @@ for f in game/*.cpp game/*.h setup/*.cpp setup/*.h computer/*.cpp computer/*.h p
   [[ $f == game/Battle.cpp ]] || files+=("$f")
 done
 perl -CSD -ne '
-  BEGIN { $bad = 0; $open = 0 }
+  BEGIN { $bad = 0; $open = 0; $paren = 0 }
   my $line = $_;
   # A marker broken after its context: the text opens the next line.
   my $after = $open;
-  $open = $line =~ m{VELMORA_TEXT\(\s*"(?:CoreText|StatusBar|StatisticsWindow)",\s*$};
+  # ... or broken after the parenthesis too, the context alone on its line.
+  $open = $line =~ m{VELMORA_TEXT\(\s*"[A-Za-z]+",\s*$} || ($paren && $line =~ m{^\s*"[A-Za-z]+",\s*$});
+  $paren = $line =~ m{VELMORA_TEXT\(\s*$};
   next if m{^\s*//};
   while ($line =~ m{"((?:[^"\\]|\\.)*)"}g) {
     my ($text, $before) = ($1, substr($line, 0, $-[0]));
     next unless $text =~ /[\x{3000}-\x{9FFF}\x{FF00}-\x{FFEF}]/;
     next if $before =~ m{//};  # in a comment after the code
-    next if $before =~ m{(?:VELMORA_TEXT\(|^)\s*"(?:CoreText|StatusBar|StatisticsWindow)",\s*$};
+    next if $before =~ m{(?:VELMORA_TEXT\(|^)\s*"[A-Za-z]+",\s*$};
     next if $after && $before =~ m{^\s*$};
     print "$ARGV:$.: an unmarked text: \"$text\"\n";
     $bad = 1;

@@ -3,51 +3,34 @@
 #include <QtGlobal>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "computer/LevelSettings.h"
 #include "game/Settings.h"
 #include "ui/ViewMenu.h"
 
 namespace velmora {
-namespace {
 
-constexpr LevelItemDef kLevelItems[] = {
-    {QT_TRANSLATE_NOOP("LevelMenu", "標準"), ComputerLevel::Standard},
-    {QT_TRANSLATE_NOOP("LevelMenu", "強い"), ComputerLevel::Strong},
-    {QT_TRANSLATE_NOOP("LevelMenu", "公平"), ComputerLevel::Fair},
-};
-
-// The player may well ask whether the computer looks under the tiles: the
-// step machine and the strong search read the board as it stands, the fair
-// search only what its deductions tell.
-constexpr std::pair<ComputerLevel, const char*> kLevelTips[] = {
-    {ComputerLevel::Standard,
-     QT_TRANSLATE_NOOP("LevelMenu", "決まった手順で指します。あなたの駒の種類も見ています")},
-    {ComputerLevel::Strong,
-     QT_TRANSLATE_NOOP("LevelMenu", "先を読んで指します。あなたの隠れた駒の種類も見ています")},
-    {ComputerLevel::Fair,
-     QT_TRANSLATE_NOOP(
-         "LevelMenu",
-         "先を読んで指します。あなたの駒の種類は決して見ず、見えた動きと戦いから推理します")},
-};
-
-}  // namespace
-
-std::span<const LevelItemDef> LevelItems() { return kLevelItems; }
+// The menu's items in the order of the levels' rows, each row's caption.
+std::span<const LevelItemDef> LevelItems() {
+  static const std::vector<LevelItemDef> items = [] {
+    std::vector<LevelItemDef> made;
+    for (const LevelSettings* row : AllLevels()) made.push_back({row->caption, row->level});
+    return made;
+  }();
+  return items;
+}
 
 const char* LevelValue(ComputerLevel level) { return LevelSettingsOf(level).name; }
 
-const char* LevelTip(ComputerLevel level) {
-  for (const auto& [l, tip] : kLevelTips)
-    if (l == level) return tip;
-  return "";
-}
+const char* LevelTip(ComputerLevel level) { return LevelSettingsOf(level).tip; }
+
 std::span<const int> BudgetChoices() { return kBudgetChoices; }
 
 LevelOptions LoadLevelOptions(Platform& p) {
   LevelOptions options;
   const std::string level = p.GetSetting(kSettingsApp, kViewSection, kLevelKey, {});
-  for (const LevelItemDef& item : kLevelItems)
+  for (const LevelItemDef& item : LevelItems())
     if (level == LevelValue(item.level)) options.level = item.level;
   const std::string budget = p.GetSetting(kSettingsApp, kViewSection, kBudgetKey, {});
   try {
@@ -61,7 +44,7 @@ LevelOptions LoadLevelOptions(Platform& p) {
 }
 
 void SaveLevelOptions(ConfigStore& store, const LevelOptions& options) {
-  for (const LevelItemDef& item : kLevelItems)
+  for (const LevelItemDef& item : LevelItems())
     if (item.level == options.level)
       store.SaveSetting(kSettingsApp, kViewSection, kLevelKey, LevelValue(item.level));
   store.SaveSetting(kSettingsApp, kViewSection, kBudgetKey, std::to_string(options.budgetMs));
