@@ -16,6 +16,8 @@ struct ViewOptions {
   bool revealAtEnd = true;  // the computer's pieces show their types behind the end box
   bool deductions = false;  // what the player can tell of each enemy piece
   bool battleOdds = true;   // the odds of attacking each enemy piece in reach
+  // Off until chosen: a game that suddenly sounds in a quiet room surprises.
+  bool sound = false;
 };
 
 struct ViewItemDef {
