@@ -18,7 +18,7 @@ esac
 # where there is one to look for.
 play=(
   cmake:cmake ninja-build:ninja g++:g++ pkg-config:pkg-config
-  qt6-base-dev: qt6-base-dev-tools: libgl-dev:
+  qt6-base-dev: qt6-base-dev-tools: libgl-dev: qt6-multimedia-dev:
   fonts-noto-cjk: qt6-translations-l10n:
   qt6-tools-dev: qt6-tools-dev-tools: qt6-l10n-tools:
 )

@@ -5,7 +5,7 @@
 # transport and Return closes the result box; 記録 → ゲームを再生 opens the
 # replay window, whose first step must show the board as the game began and
 # whose last step the transport landed, nothing else changed. The ended
-# game's record must also be kept in the data folder.
+# game's record must also be kept in the data folder. The sounds are on.
 # Usage: tools/screen-replay-test.sh PROGRAM SCREENCHECK OUTDIR
 # Exit 77 when Xvfb, xdotool or python3 is missing (the test is then skipped).
 set -u
@@ -26,6 +26,11 @@ cells = {(6, 2): 14, (2, 9): 8, (10, 4): 24}
 data = b"".join(struct.pack("<i", cells.get((x, y), 0)) for x in range(1, 12) for y in range(1, 12))
 open(sys.argv[1], "wb").write(data)
 PY
+
+# The game is played with its sounds on, on a screen with no audio output:
+# each is silence, never a box.
+mkdir -p "$XDG_CONFIG_HOME/Tenholt"
+printf '[View]\nSoundEffects=1\n' >"$XDG_CONFIG_HOME/Tenholt/Tenholt.ini"
 
 open_main_window "$prog" || exit 1
 main=$win

@@ -326,6 +326,8 @@ void MainWindow::ShowState() {
     log_->setPlainText(DisplayText(TranslateLog(shownLog_)));
   }
   status_->Show(state_);
+  if (const std::optional<Sound> sound = soundCue_.Follow(state_); sound && view_.sound)
+    sounds_.Play(*sound);
   FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer

@@ -23,6 +23,8 @@
 #include "ui/RecordMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SetupMenu.h"
+#include "ui/SoundCue.h"
+#include "ui/Sounds.h"
 #include "ui/ViewMenu.h"
 
 class QAction;
@@ -76,6 +78,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   const LevelOptions& Level() const { return level_; }
   // The computer's player, its search on a worker polled by the clock.
   ComputerSeat& Computer() { return computer_; }
+  // 表示 → 効果音: the sounds of the moves, battles and ends, when on.
+  SoundPlayer& Sounds() { return sounds_; }
   // 表示 → 直前のゲームの最終局面: enabled once a game has ended; the window
   // (null until first opened) shows the last ended game.
   QAction* FinalPositionAction() const { return finalAction_; }
@@ -199,6 +203,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QMenu* viewMenu_ = nullptr;
   std::vector<QAction*> viewActions_;
   ViewOptions view_;
+  SoundCue soundCue_;
+  SoundPlayer sounds_{GameDataFolders()};
   LevelOptions level_;
   std::vector<QAction*> levelActions_, budgetActions_;
   ComputerSeat computer_{SearchRun::OnWorker};

@@ -151,6 +151,12 @@ GameStatusBar::GameStatusBar(QWidget* parent) : QStatusBar(parent) {
   // parts to it.
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   setAccessibleName(Texts::tr("ステータスバー"));
+  // A notice that comes or goes by itself (its time is up) changes what the
+  // bar says at once, not at the next handler.
+  connect(this, &QStatusBar::messageChanged, this, [this] {
+    const QString all = Text();
+    if (accessibleDescription() != all) setAccessibleDescription(all);
+  });
   auto* parts = new QWidget(this);
   grid_ = new QGridLayout(parts);
   grid_->setContentsMargins(0, 0, 0, 0);

@@ -19,6 +19,7 @@ constexpr ViewItemDef kViewItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "座標を表示"), "ShowCoordinates", &ViewOptions::coordinates},
     {QT_TRANSLATE_NOOP("ViewMenu", "操作の誤りを状態バーで知らせる"), "MisclicksInStatusBar",
      &ViewOptions::misclickNotice},
+    {QT_TRANSLATE_NOOP("ViewMenu", "効果音"), "SoundEffects", &ViewOptions::sound},
 };
 
 }  // namespace

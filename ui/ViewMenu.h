@@ -18,6 +18,8 @@ struct ViewOptions {
   bool battleOdds = true;       // the odds of attacking each enemy piece in reach
   bool coordinates = false;     // the columns and rows numbered around the board
   bool misclickNotice = false;  // a refused click told in the status bar, not in a box
+  // Off until chosen: a game that suddenly sounds in a quiet room surprises.
+  bool sound = false;
 };
 
 struct ViewItemDef {

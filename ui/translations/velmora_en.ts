@@ -1568,6 +1568,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>操作の誤りを状態バーで知らせる</source>
         <translation>Tell misclicks in the status bar</translation>
     </message>
+    <message>
+        <source>効果音</source>
+        <translation>Sound effects</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
