@@ -16,6 +16,7 @@ constexpr ViewItemDef kViewItems[] = {
      &ViewOptions::revealAtEnd},
     {QT_TRANSLATE_NOOP("ViewMenu", "敵のこまの推測"), "ShowDeductions", &ViewOptions::deductions},
     {QT_TRANSLATE_NOOP("ViewMenu", "戦闘の見込み"), "ShowBattleOdds", &ViewOptions::battleOdds},
+    {QT_TRANSLATE_NOOP("ViewMenu", "動きを見せる"), "ShowMoves", &ViewOptions::showMoves},
 };
 
 }  // namespace

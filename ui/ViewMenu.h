@@ -16,6 +16,7 @@ struct ViewOptions {
   bool revealAtEnd = true;  // the computer's pieces show their types behind the end box
   bool deductions = false;  // what the player can tell of each enemy piece
   bool battleOdds = true;   // the odds of attacking each enemy piece in reach
+  bool showMoves = true;    // a move slides and a battle flashes its result
 };
 
 struct ViewItemDef {

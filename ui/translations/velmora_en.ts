@@ -1505,6 +1505,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>戦闘の見込み</source>
         <translation>Battle odds</translation>
     </message>
+    <message>
+        <source>動きを見せる</source>
+        <translation>Show moves</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
