@@ -1,13 +1,14 @@
-#include "ui/MoveAnimation.h"
-
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
 
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
+#include "ui/MoveAnimation.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
@@ -80,20 +81,30 @@ TEST_F(MoveAnimationTest, WithTheOptionOffNothingMoves) {
   EXPECT_EQ(BelowRow6(Shown()), BelowRow6(Drawn()));
 }
 
-// The computer's move slides too; a click meanwhile ends the slide and is
-// the game's click as ever: it selects the player's piece.
-TEST_F(MoveAnimationTest, AClickDuringASlideFinishesItAndCounts) {
+// The computer's move slides too; a press meanwhile ends the slide and is
+// the game's press as ever: it selects the player's piece. A key ends it too.
+TEST_F(MoveAnimationTest, APressOrAKeyDuringASlideFinishesItAndCounts) {
   Start(true);
   MoveDestroyer();
   w.MainTimer().start();
-  ASSERT_TRUE(testing::PumpUntil([&] { return w.State().ComTurn == 0; }, 10000));
-  ASSERT_TRUE(w.Motion().Running()) << "the computer's move slides";
-  Frame(kSlideMs / 2);
+  const auto computerSlides = [&] {
+    ASSERT_TRUE(testing::PumpUntil([&] { return w.State().ComTurn == 0; }, 10000));
+    ASSERT_TRUE(w.Motion().Running()) << "the computer's move slides";
+    Frame(kSlideMs / 2);
+  };
+  computerSlides();
   testing::LeftClick(*w.Board(), 1 * kCell + 10, 6 * kCell + 10);
   EXPECT_FALSE(w.Motion().Running());
   EXPECT_NE(w.State().Selected, 0);
   EXPECT_EQ(w.State().SrcX, 2);
   EXPECT_EQ(w.State().SrcY, 7);
+
+  testing::LeftClick(*w.Board(), 1 * kCell + 10, 7 * kCell + 10);
+  ASSERT_EQ(w.State().Ban[2][8], kDestroyer);
+  computerSlides();
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(w.Board(), &key);
+  EXPECT_FALSE(w.Motion().Running());
 }
 
 // A battle flashes on its destination once the piece has arrived, in the
