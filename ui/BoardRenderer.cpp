@@ -6,8 +6,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kBannerTop = 206;
-constexpr int kBannerHeight = 27;
 constexpr int kMaskOffset = 80;  // mask tiles lie two rows below their pictures
 constexpr Rgb kBlack = 0xFF000000u;
 constexpr Rgb kProgressColour = 0xFF40C0FFu;
@@ -89,7 +87,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
 
   // Green under the selected piece; grey stays where the last one came from.
   FilledSquare(bk, (s.SrcX - 1) * kCell, (s.SrcY - 1) * kCell, shownSelection * 6 + 8);
-  FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, 3);
+  FilledSquare(bk, (s.LastX - 1) * kCell, (s.LastY - 1) * kCell, kLastMoveColour);
 
   // Once the game is over nothing is left to hide: the player reads the end
   // box over the computer's fleet as it stood.
@@ -117,6 +115,7 @@ void WriteBan(const GameState& s, BoardSurfaces& g) {
   Frame(bk, (s.CurX - 1) * kCell, (s.CurY - 1) * kCell, 6);
 
   if (s.ComTurn != 0) {
+    BitBlt(g.UnderBanner, 0, 0, kBoardPixels, kBannerHeight, bk, 0, kBannerTop, SRCCOPY);
     CopyPicture(bk, 0, kBannerTop, kBoardPixels, kBannerHeight, g.tnkBMP);
     // A searching level's progress: a bar along the banner's foot.
     if (s.ThinkProgress > 0)

@@ -15,11 +15,20 @@ namespace velmora {
 constexpr int kStockPixelsWide = 188;
 constexpr int kStockPixelsHigh = kStockRows * kCell;
 
+// The thinking banner's strip across row 6.
+constexpr int kBannerTop = 206;
+constexpr int kBannerHeight = 27;
+// The fill of the last move's destination.
+constexpr int kLastMoveColour = 3;
+
 struct BoardSurfaces {
   Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer
   Surface BanBmp;                             // field picture
   Surface KomaBmp;                            // piece sprite sheet
   Surface tnkBMP;                             // thinking banner
+  // The strip the banner covers, as it stood under it: the window shows it
+  // through the banner, so a piece moved into a channel stays in sight.
+  Surface UnderBanner{kBoardPixels, kBannerHeight};
   // A sheet whose computer row shows each piece's type: the computer's
   // pieces are drawn from it once the game is over. Empty keeps them hidden.
   Surface RevealBmp;

@@ -19,6 +19,7 @@
 #include "platform/PictureLoader.h"
 #include "setup/GameFlow.h"
 #include "setup/Placement.h"
+#include "ui/BannerView.h"
 #include "ui/BattleOddsView.h"
 #include "ui/ConfigDialog.h"
 #include "ui/CoordinateFrame.h"
@@ -26,6 +27,7 @@
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/MoveAnimation.h"
 #include "ui/NoteMenu.h"
 #include "ui/PieceTips.h"
 #include "ui/ResultTableWindow.h"
@@ -88,10 +90,15 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
 
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
   board_->move(0, 0);
+  motion_ = std::make_unique<MoveAnimation>(board_, surfaces_);
+  // A press or a key during a slide finishes it, and counts as usual.
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
+    motion_->Finish();
     BoardPress(button, shift, x, y, QCursor::pos());
   });
   board_->SetOverlay([this](QPainter& painter) {
+    DrawUnderBanner(painter, state_, surfaces_);
+    motion_->Paint(painter, board_->Image());
     if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
     DrawNotes(painter, state_);
     if (view_.deductions) DrawDeductions(painter, state_);
@@ -132,7 +139,10 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
       [this](int button, int x, int y) {
         BoardPress(button, 0, x, y, board_->mapToGlobal(QPoint(x, y)));
       });
-  board_->SetKeyPress([this](int key) { return keys_->BoardKey(key); });
+  board_->SetKeyPress([this](int key) {
+    motion_->Finish();
+    return keys_->BoardKey(key);
+  });
   stock_->SetKeyPress([this](int key) { return keys_->StockKey(key); });
   board_->setFocus();
 
@@ -213,6 +223,7 @@ void MainWindow::ApplyView() {
   ApplyReveal();
   keys_->SpeakDeductions(view_.deductions);
   keys_->SpeakOdds(view_.battleOdds);
+  if (!view_.showMoves) motion_->Finish();
   keys_->Announce();
   board_->update();
   coordinates_->ShowCoordinates(view_.coordinates);
@@ -328,6 +339,7 @@ void MainWindow::ShowState() {
   status_->Show(state_);
   if (const std::optional<Sound> sound = soundCue_.Follow(state_); sound && view_.sound)
     sounds_.Play(*sound);
+  motion_->Follow(state_, view_.showMoves);
   FollowRecord();
   keys_->Announce();
   // The computer's clock runs exactly while the state asks for it; a timer

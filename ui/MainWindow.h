@@ -37,6 +37,7 @@ class CoordinateFrame;
 class FinalPositionWindow;
 class GameStatusBar;
 class KeyboardPlay;
+class MoveAnimation;
 struct SavedGame;
 class ReplayWindow;
 class ResultTableController;
@@ -113,6 +114,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The placement menu's setups after its own items (ui/SetupMenu.cpp).
   SetupMenu& Setups() { return *setups_; }
   QTimer& MainTimer() { return tmrMain_; }
+  // The last move sliding and its battle's flash, over the board.
+  MoveAnimation& Motion() { return *motion_; }
   QTimer& ThinkTimer() { return tmrThink_; }
 
   // The record menu after the view menu, its
@@ -225,6 +228,7 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   QtPlatform platform_;
   std::unique_ptr<ResultTableController> resultTable_;
   std::unique_ptr<KeyboardPlay> keys_;
+  std::unique_ptr<MoveAnimation> motion_;
   std::unique_ptr<SetupMenu> setups_;
   QMenu* recordMenu_ = nullptr;
   std::vector<QAction*> recordActions_;

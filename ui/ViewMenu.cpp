@@ -20,6 +20,7 @@ constexpr ViewItemDef kViewItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "操作の誤りを状態バーで知らせる"), "MisclicksInStatusBar",
      &ViewOptions::misclickNotice},
     {QT_TRANSLATE_NOOP("ViewMenu", "効果音"), "SoundEffects", &ViewOptions::sound},
+    {QT_TRANSLATE_NOOP("ViewMenu", "動きを見せる"), "ShowMoves", &ViewOptions::showMoves},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct ViewOptions {
   bool misclickNotice = false;  // a refused click told in the status bar, not in a box
   // Off until chosen: a game that suddenly sounds in a quiet room surprises.
   bool sound = false;
+  bool showMoves = true;  // a move slides and a battle flashes its result
 };
 
 struct ViewItemDef {

@@ -21,6 +21,7 @@
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/Record.h"
+#include "game/Settings.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewMenu.h"
 
@@ -67,6 +68,12 @@ class ModalWatch {
   QElapsedTimer since_;
 };
 
+// The windows' tests read the board's pixels the moment a move is made: each
+// test begins with moves shown at once, and a test of their slide turns it on.
+class MovesShownAtOnce : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { ShowMoves(false); }
+};
+
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -82,6 +89,7 @@ class QtEnvironment : public ::testing::Environment {
     app_ = std::make_unique<QApplication>(argc_, argv_);
     watch_ = std::make_unique<ModalWatch>();
     folder_ = dir_->path();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MovesShownAtOnce);
   }
   void TearDown() override {
     watch_.reset();
@@ -107,6 +115,13 @@ QString QtEnvironment::folder_;
 }  // namespace
 
 QString SettingsFolder() { return QtEnvironment::folder_; }
+
+void ShowMoves(bool on) {
+  const QString app = QString::fromUtf8(kSettingsApp);
+  QSettings store(SettingsFolder() + '/' + app + '/' + app + QStringLiteral(".ini"),
+                  QSettings::IniFormat);
+  store.setValue(QStringLiteral("View/ShowMoves"), on ? QStringLiteral("1") : QStringLiteral("0"));
+}
 
 bool WithModal(const std::function<void()>& action, const std::function<void(QWidget*)>& onModal) {
   bool seen = false;

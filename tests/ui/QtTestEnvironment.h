@@ -17,6 +17,10 @@ namespace velmora::testing {
 // The folder that holds the per-user settings during the tests.
 QString SettingsFolder();
 
+// Whether the next window started slides its moves (the view option,
+// written to the store); every test begins with it off.
+void ShowMoves(bool on);
+
 // A modal box left open this long fails the test that left it and is closed.
 inline constexpr int kModalLeftOpenMs = 1500;
 

@@ -1572,6 +1572,10 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>効果音</source>
         <translation>Sound effects</translation>
     </message>
+    <message>
+        <source>動きを見せる</source>
+        <translation>Show moves</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>
