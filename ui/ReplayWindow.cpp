@@ -17,6 +17,7 @@
 #include "game/RecordFile.h"
 #include "platform/PictureLoader.h"
 #include "ui/CoreTexts.h"
+#include "ui/Language.h"
 #include "ui/NoteMenu.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordStore.h"
@@ -132,7 +133,9 @@ void ReplayWindow::TakePictures(const GameState& base, const BoardSurfaces& pict
   if (surfaces_.RevealBmp.Width() == 0) {
     std::string why;
     Surface sheet;
-    if (LoadPictureFile(ResolveDataPath(kRevealSheet, GameDataFolders()), sheet, why))
+    if (LoadPictureFile(
+            ResolveDataPath(InLanguage(kRevealSheet, LanguageInUse()), GameDataFolders()), sheet,
+            why))
       surfaces_.RevealBmp = std::move(sheet);
   }
 }

@@ -680,6 +680,18 @@ See man 6 velmora for more.
         <source>&quot;%1&quot; と &quot;%2&quot;</source>
         <translation>&quot;%1&quot; and &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>こまの個数が違います。</source>
+        <translation>The fleet has other numbers of pieces.</translation>
+    </message>
+    <message>
+        <source>こまの移動力が違います。</source>
+        <translation>The pieces have other movement ranges.</translation>
+    </message>
+    <message>
+        <source>勝敗表が違います。</source>
+        <translation>The result table is different.</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
