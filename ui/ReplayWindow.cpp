@@ -19,6 +19,7 @@
 #include "ui/CoreTexts.h"
 #include "ui/Language.h"
 #include "ui/NoteMenu.h"
+#include "ui/PlaceBeside.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordStore.h"
 #include "ui/SurfaceView.h"
@@ -51,6 +52,7 @@ QString MoveText(int n, const RecordedMove& m) {
 
 ReplayWindow::ReplayWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(Texts::tr("ゲームの再生"));
+  PlaceBesideOwnerWhenFirstShown(this);
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, this);
   board_->SetOverlay([this](QPainter& painter) {
     if (!revealed_) DrawNotes(painter, shown_);

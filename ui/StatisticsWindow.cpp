@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+#include "ui/PlaceBeside.h"
+
 namespace velmora {
 namespace {
 
@@ -103,6 +105,7 @@ void ResultChart::paintEvent(QPaintEvent*) {
 
 StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(Texts::tr("成績"));
+  PlaceBesideOwnerWhenFirstShown(this);
   auto* layout = new QVBoxLayout(this);
 
   auto* choice = new QHBoxLayout;
