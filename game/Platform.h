@@ -30,6 +30,9 @@ enum class Picture { Koma, Field, Think };  // KomaBmp, BanBmp, tnkBMP
 
 inline constexpr const char* kAppTitle = "Velmora";
 
+// The language the game speaks, chosen before the window is built.
+enum class Language { Japanese, English };
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -106,6 +109,9 @@ class Platform {
   // (the installed one beside the program, the build's data folder). Start-up
   // looks there for a bare file name that is not in the current directory.
   virtual std::vector<std::string> DataFolders() const { return {}; }
+  // The shipped pictures and data file of this language are opened for
+  // their default names (game/DataPaths.h).
+  virtual Language GameLanguage() const { return Language::Japanese; }
 };
 
 }  // namespace velmora

@@ -32,11 +32,12 @@ void BeginRecord(GameState& s, Platform& p) {
   r = GameRecord{};
   r.serial = serial;
   r.begun = true;
-  r.dataName = BaseName(s.DataPath);
+  // The file the tables were read from, the language's shipped one included.
+  const std::string file = FileToOpen(p, s.DataPath);
+  r.dataName = BaseName(file);
   std::vector<std::uint8_t> bytes;
   FileError error;
-  if (p.ReadBinaryFile(ResolveDataPath(s.DataPath, p.DataFolders()), bytes, error))
-    r.dataDigest = DataDigest(bytes);
+  if (p.ReadBinaryFile(file, bytes, error)) r.dataDigest = DataDigest(bytes);
   r.names = s.KomaName;
   r.range = s.KomaMove;
   r.count = s.KomaCount;
@@ -52,6 +53,34 @@ void BeginRecord(GameState& s, Platform& p) {
   r.startLog = s.LogText;
   r.boardNow = r.start;
   r.notesSeen = s.Notes;
+}
+
+std::string TablesDiffer(const GameRecord& r, const GameState& s) {
+  // A record keeps the ranges and counts of the pieces' types alone.
+  const auto sameForTypes = [](const auto& a, const auto& b) {
+    for (std::size_t t = 1; t <= kLastType; ++t)
+      if (a[t] != b[t]) return false;
+    return true;
+  };
+  struct Table {
+    bool same;
+    const char* why;
+  };
+  const Table tables[] = {
+      {sameForTypes(r.count, s.KomaCount), kFleetDiffers},
+      {sameForTypes(r.range, s.KomaMove), kRangesDiffer},
+      {r.kekka == s.Kekka, kResultsDiffer},
+  };
+  for (const Table& t : tables)
+    if (!t.same) return t.why;
+  return {};
+}
+
+void TakeTables(const GameRecord& r, GameState& s) {
+  if (!TablesDiffer(r, s).empty()) s.KomaName = r.names;
+  s.KomaMove = r.range;
+  s.KomaCount = r.count;
+  s.Kekka = r.kekka;
 }
 
 void TakeDownNotes(GameState& s) {

@@ -11,6 +11,7 @@
 #include "game/ComputerLevel.h"
 #include "game/EndRule.h"
 #include "game/Rules.h"
+#include "platform/files/CoreText.h"
 
 namespace velmora {
 
@@ -81,6 +82,19 @@ struct GameRecord {
 
 // FNV-1a over a file's bytes: enough to tell two data files apart.
 std::uint32_t DataDigest(const std::vector<std::uint8_t>& bytes);
+
+// Why a record's tables are not those of the data file in `s`: the fleet's
+// counts, the ranges or the result table differ. Empty when they agree; the
+// names may differ, as the shipped Japanese and English files do.
+inline constexpr const char* kFleetDiffers = VELMORA_TEXT("CoreText", "こまの個数が違います。");
+inline constexpr const char* kRangesDiffer = VELMORA_TEXT("CoreText", "こまの移動力が違います。");
+inline constexpr const char* kResultsDiffer = VELMORA_TEXT("CoreText", "勝敗表が違います。");
+std::string TablesDiffer(const GameRecord& r, const GameState& s);
+
+// Takes a record's tables into `s` to replay or go on with its game. The
+// names stay those of the data file in use when the tables agree, so that
+// a game played in one language reads in the other.
+void TakeTables(const GameRecord& r, GameState& s);
 
 // Begins the record of the game that starts on the board as it stands.
 void BeginRecord(GameState& s, Platform& p);

@@ -375,10 +375,7 @@ void ResumeGame(const SavedGame& saved, GameState& s) {
   record::CopyResumeState(saved.state, s);
   s.DeductionsPending.clear();  // the saved deductions are the game's
   const GameRecord& r = saved.record;
-  s.KomaName = r.names;
-  s.KomaMove = r.range;
-  s.KomaCount = r.count;
-  s.Kekka = r.kekka;
+  TakeTables(r, s);
   s.GameOver = false;
   s.MoveInProgress = 0;
   s.EndedBy = EndRule::None;

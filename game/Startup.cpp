@@ -69,12 +69,12 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
     *paths[i] =
         p.GetSetting(kSettingsApp, kSettingsSection, s.SettingKey[i], kSettings[i].fallback);
 
-  // The pictures. The paths in use keep what the settings say; only the
-  // file that is opened is looked up beside the program.
-  const std::vector<std::string> folders = p.DataFolders();
+  // The pictures. The paths in use keep what the settings say, so that the
+  // settings dialog saves them as they were; only the file that is opened
+  // is in the game's language and looked up beside the program.
   const std::array<Picture, 3> holders = {Picture::Koma, Picture::Field, Picture::Think};
   for (std::size_t i = 0; i < holders.size(); ++i) {
-    const std::string file = ResolveDataPath(*paths[i], folders);
+    const std::string file = FileToOpen(p, *paths[i]);
     std::string why;
     if (!p.LoadPicture(holders[i], file, why)) {
       failure = {kSettings[i].label, file, why};
@@ -90,7 +90,7 @@ bool StartOnce(GameState& s, Platform& p, Failure& failure) {
   s.OkiKomaLast = kStockLastSlot;
 
   // The piece data file.
-  const std::string file = ResolveDataPath(s.DataPath, folders);
+  const std::string file = FileToOpen(p, s.DataPath);
   std::vector<std::string> lines;
   FileError error;
   std::string why;

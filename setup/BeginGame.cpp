@@ -57,10 +57,7 @@ void FromSaved(GameState& s, Platform&, const GameBeginning& how) {
 void FromRecord(GameState& s, Platform&, const GameBeginning& how) {
   const GameRecord& r = *how.record;
   s.Record = GameRecord{};
-  s.Kekka = r.kekka;
-  s.KomaMove = r.range;
-  s.KomaName = r.names;
-  s.KomaCount = r.count;
+  TakeTables(r, s);
   s.Ban = {};
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) s.Ban[x][y] = r.start[x][y];

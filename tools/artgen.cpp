@@ -1,5 +1,7 @@
 // Draws the game's own pictures: the two piece sprite sheets, the sea, the
-// thinking banner and the program icon.
+// thinking banner and the program icon, and the sheets, sea and banner once
+// more in English (the files ending in -en), whose pieces carry labels made
+// from the names of the English data file.
 //
 //   QT_QPA_PLATFORM=offscreen build/velmora-artgen assets
 //
@@ -20,8 +22,10 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QTextStream>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <map>
 
 #include "game/Rules.h"
 
@@ -43,9 +47,69 @@ constexpr int kBoard = velmora::kBoardPixels;
 const char* const kFontFamily = "Noto Sans CJK JP";
 
 // Short names of the piece types 1..14, as the rules name them.
-const std::array<const char*, 15> kShortName = {"",     "正空", "軽空", "ド戦", "戦艦",
-                                                "巡戦", "巡洋", "軽巡", "駆逐", "工作",
-                                                "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+using Labels = std::array<QString, 15>;
+
+Labels JapaneseLabels() {
+  const std::array<const char*, 15> shortName = {"",     "正空", "軽空", "ド戦", "戦艦",
+                                                 "巡戦", "巡洋", "軽巡", "駆逐", "工作",
+                                                 "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+  Labels labels;
+  for (std::size_t t = 0; t < shortName.size(); ++t) labels[t] = QString::fromUtf8(shortName[t]);
+  return labels;
+}
+
+// The English tiles are labelled as the game shortens the English names, so
+// that a note or the reveal reads as the piece does; a name of no shipped
+// type keeps its first two letters.
+QString EnglishLabelOf(const QString& name) {
+  static const std::map<QString, QString> shipped = {
+      {QStringLiteral("Fleet carrier"), QStringLiteral("FCar")},
+      {QStringLiteral("Light carrier"), QStringLiteral("LCar")},
+      {QStringLiteral("Dreadnought"), QStringLiteral("Drd")},
+      {QStringLiteral("Battleship"), QStringLiteral("BS")},
+      {QStringLiteral("Battlecruiser"), QStringLiteral("BC")},
+      {QStringLiteral("Heavy cruiser"), QStringLiteral("HCr")},
+      {QStringLiteral("Light cruiser"), QStringLiteral("LCr")},
+      {QStringLiteral("Destroyers"), QStringLiteral("DD")},
+      {QStringLiteral("Repair ship"), QStringLiteral("Rep")},
+      {QStringLiteral("Submarines"), QStringLiteral("Sub")},
+      {QStringLiteral("Mine"), QStringLiteral("Mine")},
+      {QStringLiteral("Fighters"), QStringLiteral("Ftr")},
+      {QStringLiteral("Torp. bombers"), QStringLiteral("TB")},
+      {QStringLiteral("Transports"), QStringLiteral("Tr")},
+  };
+  const auto it = shipped.find(name.trimmed());
+  return it != shipped.end() ? it->second : name.trimmed().left(2);
+}
+
+// The names of types 1..14 in the English data file: its lines 3 to 16, from
+// the 18th character on. Its names are plain ASCII, so no decoding is needed.
+bool ReadEnglishLabels(const QString& path, Labels& labels) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  if (lines.size() < 2 + kLastType) return false;
+  for (int t = 1; t <= kLastType; ++t)
+    labels[static_cast<std::size_t>(t)] =
+        EnglishLabelOf(QString::fromLatin1(lines[1 + t].mid(17)).remove(QLatin1Char('\r')));
+  return true;
+}
+
+// The texts drawn on the sea and the banner, in each language.
+struct Words {
+  QString enemyTile, enemyHome, playerHome, thinking;
+  const char* suffix;  // before the extension of each file
+};
+
+Words JapaneseWords() {
+  return {QString::fromUtf8("敵"), QString::fromUtf8("敵　軍　本　土"),
+          QString::fromUtf8("自　軍　本　土"), QString::fromUtf8("コンピュータ思考中..."), ""};
+}
+
+Words EnglishWords() {
+  return {QStringLiteral("?"), QStringLiteral("E N E M Y   H O M E L A N D"),
+          QStringLiteral("O U R   H O M E L A N D"), QStringLiteral("Computer thinking..."), "-en"};
+}
 
 enum class Kind { Ship, Submarine, Mine, Aircraft, Transport };
 
@@ -125,7 +189,9 @@ QImage Token(const Palette& pal, const QString& label, int type) {
       g.drawLine(centre + QPointF(dx * 15.5, dy * 15.5), centre + QPointF(dx * 19, dy * 19));
   }
   g.setPen(pal.text);
-  g.setFont(Font(label.size() > 1 ? 14 : 18, true));
+  // The longer the label, the smaller, so that four letters fit the disc.
+  const std::array<int, 5> pixels{18, 18, 14, 12, 10};
+  g.setFont(Font(pixels[static_cast<std::size_t>(std::min<qsizetype>(label.size(), 4))], true));
   g.drawText(QRectF(0, 0, kTile, kTile + 1), Qt::AlignCenter, label);
   g.end();
   return img;
@@ -145,18 +211,18 @@ void PutTile(QImage& sheet, int code, const QImage& token) {
     }
 }
 
-QImage SpriteSheet(bool showEnemyTypes) {
+QImage SpriteSheet(bool showEnemyTypes, const Labels& labels, const QString& enemyLabel) {
   QImage sheet(16 * kTile, 4 * kTile, QImage::Format_RGB32);
   // Pictures white and masks black: every unused tile, tile 0 (the empty
   // cell) above all, leaves the sea as it is.
   sheet.fill(Qt::white);
   QPainter(&sheet).fillRect(0, 2 * kTile, sheet.width(), 2 * kTile, Qt::black);
   for (int type = 1; type <= kLastType; ++type) {
-    PutTile(sheet, type, Token(PlayerPalette(type), QString::fromUtf8(kShortName[type]), type));
+    const QString& label = labels[static_cast<std::size_t>(type)];
+    PutTile(sheet, type, Token(PlayerPalette(type), label, type));
     // The computer's pieces all look alike unless the sheet is the open one.
-    const QImage enemy = showEnemyTypes
-                             ? Token(EnemyPalette(), QString::fromUtf8(kShortName[type]), type)
-                             : Token(EnemyPalette(), QString::fromUtf8("敵"), 0);
+    const QImage enemy =
+        showEnemyTypes ? Token(EnemyPalette(), label, type) : Token(EnemyPalette(), enemyLabel, 0);
     PutTile(sheet, ComCode(type), enemy);
   }
   return sheet;
@@ -164,7 +230,7 @@ QImage SpriteSheet(bool showEnemyTypes) {
 
 QRect Cell(int x, int y) { return QRect((x - 1) * kTile, (y - 1) * kTile, kTile, kTile); }
 
-QImage Field() {
+QImage Field(const Words& words) {
   QImage img(kBoard, kBoard, QImage::Format_RGB32);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
@@ -191,9 +257,9 @@ QImage Field() {
   g.fillRect(playerHome, QColor(40, 170, 110, 95));
   g.setFont(Font(15, true));
   g.setPen(QColor(255, 225, 225, 150));
-  g.drawText(comHome, Qt::AlignCenter, QString::fromUtf8("敵　軍　本　土"));
+  g.drawText(comHome, Qt::AlignCenter, words.enemyHome);
   g.setPen(QColor(225, 255, 235, 150));
-  g.drawText(playerHome, Qt::AlignCenter, QString::fromUtf8("自　軍　本　土"));
+  g.drawText(playerHome, Qt::AlignCenter, words.playerHome);
 
   // Cells in front of the channels, where no fleet is set up.
   g.setPen(Qt::NoPen);
@@ -240,7 +306,7 @@ QImage Field() {
   return img;
 }
 
-QImage ThinkingBanner() {
+QImage ThinkingBanner(const Words& words) {
   QImage img(kBoard, 27, QImage::Format_RGB32);
   QPainter g(&img);
   g.setRenderHint(QPainter::Antialiasing, true);
@@ -253,7 +319,7 @@ QImage ThinkingBanner() {
   g.drawLine(0, 25, kBoard, 25);
   g.setFont(Font(16, true));
   g.setPen(QColor(255, 244, 200));
-  g.drawText(QRect(0, 0, kBoard, 27), Qt::AlignCenter, QString::fromUtf8("コンピュータ思考中..."));
+  g.drawText(QRect(0, 0, kBoard, 27), Qt::AlignCenter, words.thinking);
   g.end();
   return img;
 }
@@ -370,10 +436,25 @@ int main(int argc, char** argv) {
   if (!QFontDatabase::families().contains(QString::fromUtf8(kFontFamily)))
     std::fprintf(stderr, "velmora-artgen: font \"%s\" not found; install fonts-noto-cjk\n",
                  kFontFamily);
-  bool ok = Save(SpriteSheet(false), out + "/dbgkoma.bmp", "BMP");
-  ok = Save(SpriteSheet(true), out + "/dbgkoma-open.bmp", "BMP") && ok;
-  ok = Save(Field(), out + "/field.jpg", "JPG", 92) && ok;
-  ok = Save(ThinkingBanner(), out + "/sikou.bmp", "BMP") && ok;
+  Labels english;
+  if (!ReadEnglishLabels(out + "/easydata-en.dat", english)) {
+    std::fprintf(stderr, "velmora-artgen: cannot read the names of %s/easydata-en.dat\n",
+                 qPrintable(out));
+    return 1;
+  }
+  bool ok = true;
+  for (const auto& [labels, words] :
+       {std::pair{JapaneseLabels(), JapaneseWords()}, std::pair{english, EnglishWords()}}) {
+    const QString suffix = QString::fromLatin1(words.suffix);
+    ok = Save(SpriteSheet(false, labels, words.enemyTile), out + "/dbgkoma" + suffix + ".bmp",
+              "BMP") &&
+         ok;
+    ok = Save(SpriteSheet(true, labels, words.enemyTile), out + "/dbgkoma-open" + suffix + ".bmp",
+              "BMP") &&
+         ok;
+    ok = Save(Field(words), out + "/field" + suffix + ".jpg", "JPG", 92) && ok;
+    ok = Save(ThinkingBanner(words), out + "/sikou" + suffix + ".bmp", "BMP") && ok;
+  }
   ok = Save(Icon(kIconGrid), out + "/velmora.png", "PNG") && ok;
   // The icon theme's sizes, and the scalable one.
   for (const int size : kIconSizes)

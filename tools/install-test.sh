@@ -26,6 +26,7 @@ ok "cmake --install --prefix into a temporary folder"
 
 [ -x "$prefix/bin/velmora" ] && ok "bin/velmora" || fail "bin/velmora missing"
 for f in easydata.dat easydata-en.dat velmora_en.qm dbgkoma.bmp field.jpg sikou.bmp dbgkoma-open.bmp \
+  dbgkoma-en.bmp dbgkoma-open-en.bmp field-en.jpg sikou-en.bmp \
   setups/defensive.pzt setups/transport-run.pzt setups/balanced.pzt sounds/move.wav sounds/game-end.wav; do
   [ -s "$prefix/share/velmora/$f" ] && ok "share/velmora/$f" || fail "share/velmora/$f missing"
 done

@@ -6,6 +6,7 @@
 
 #include "ui/CoreTexts.h"
 #include "ui/NoteMenu.h"
+#include "ui/PlaceBeside.h"
 #include "ui/QtPlatform.h"
 #include "ui/RevealNames.h"
 #include "ui/SurfaceView.h"
@@ -19,6 +20,7 @@ constexpr int kLogWidth = 260;
 
 FinalPositionWindow::FinalPositionWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(QCoreApplication::translate("FinalPositionWindow", "直前のゲームの最終局面"));
+  PlaceBesideOwnerWhenFirstShown(this);
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, this);
   board_->SetOverlay([this](QPainter& painter) {
     if (names_) DrawRevealNames(painter, shown_);

@@ -16,6 +16,7 @@
 #include "ui/BoardRenderer.h"
 #include "ui/HelpText.h"
 #include "ui/PieceTips.h"
+#include "ui/PlaceBeside.h"
 
 namespace velmora {
 namespace {
@@ -69,6 +70,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(Texts::tr("遊び方"));
+  PlaceBesideOwnerWhenFirstShown(this);
   pages_ = new QTabWidget(this);
   rules_ = new QTextBrowser(pages_);
   rules_->setAccessibleName(Texts::tr("ルール"));

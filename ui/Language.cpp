@@ -1,6 +1,7 @@
 #include "ui/Language.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 
@@ -22,6 +23,9 @@ constexpr LanguageItemDef kLanguageItems[] = {
     {QT_TRANSLATE_NOOP("ViewMenu", "日本語"), "ja", LanguageChoice::Japanese},
     {QT_TRANSLATE_NOOP("ViewMenu", "English"), "en", LanguageChoice::English},
 };
+
+// The game's translation installed last; it leaves by itself when it goes.
+QPointer<QTranslator> installedGame;
 
 }  // namespace
 
@@ -60,6 +64,7 @@ Translations InstallTranslations(LanguageChoice choice, const QLocale& system,
       if (game->load(locale, QStringLiteral("velmora"), QStringLiteral("_"),
                      QString::fromStdString(folder))) {
         QCoreApplication::installTranslator(game.get());
+        installedGame = game.get();
         t.game = std::move(game);
         break;
       }
@@ -67,6 +72,16 @@ Translations InstallTranslations(LanguageChoice choice, const QLocale& system,
   }
   t.qt = InstallQtTranslation(locale);
   return t;
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+Language LanguageInUse() {
+  return installedGame && QLocale(installedGame->language()).language() == QLocale::English
+             ? Language::English
+             : Language::Japanese;
 }
 
 }  // namespace velmora

@@ -49,4 +49,8 @@ struct Translations {
 Translations InstallTranslations(LanguageChoice choice, const QLocale& system,
                                  const std::vector<std::string>& folders);
 
+// English while the game's English translation is installed, else Japanese:
+// the language whose shipped pictures and data file the game opens.
+Language LanguageInUse();
+
 }  // namespace velmora

@@ -266,7 +266,7 @@ void MainWindow::ApplyReveal() {
   if (surfaces_.RevealBmp.Width() > 0) return;
   std::string why;
   Surface sheet;
-  if (LoadPictureFile(ResolveDataPath(kRevealSheet, platform_.DataFolders()), sheet, why))
+  if (LoadPictureFile(FileToOpen(platform_, kRevealSheet), sheet, why))
     surfaces_.RevealBmp = std::move(sheet);
 }
 

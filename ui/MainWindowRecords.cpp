@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "game/DataPaths.h"
 #include "game/GameSummary.h"
 #include "game/MenuTable.h"
 #include "game/Record.h"
@@ -181,14 +180,13 @@ void MainWindow::ResumeInterruptedGame() {
 
 // Runs inside a handler.
 void MainWindow::Resume(const SavedGame& saved) {
-  std::vector<std::uint8_t> bytes;
-  FileError error;
-  const bool read = platform_.ReadBinaryFile(
-      ResolveDataPath(state_.DataPath, platform_.DataFolders()), bytes, error);
-  if (!read || DataDigest(bytes) != saved.record.dataDigest) {
+  // The tables decide, not the file: the shipped Japanese and English data
+  // files go on with each other's games.
+  const std::string why = TablesDiffer(saved.record, state_);
+  if (!why.empty()) {
     platform_.MsgBox(
-        Text(Texts::tr("このゲームは別のデータファイルで遊ばれたため、再開できません。")) +
-        "\r\n(" + saved.record.dataName + ")");
+        Text(Texts::tr("このゲームは別のデータファイルで遊ばれたため、再開できません。")) + "\r\n" +
+        why + "\r\n(" + saved.record.dataName + ")");
     return;
   }
   if (GameInProgress(state_) &&

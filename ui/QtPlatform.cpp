@@ -20,6 +20,7 @@
 #include "platform/PictureLoader.h"
 #include "platform/files/Files.h"
 #include "ui/CoreTexts.h"
+#include "ui/Language.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"
 
@@ -114,6 +115,8 @@ std::vector<std::string> DataFoldersOf(const QString& programDir) {
 std::vector<std::string> GameDataFolders() {
   return DataFoldersOf(QCoreApplication::applicationDirPath());
 }
+
+Language QtPlatform::GameLanguage() const { return LanguageInUse(); }
 
 void QtPlatform::BeforeModal() const {
   if (parts_.beforeModal) parts_.beforeModal();

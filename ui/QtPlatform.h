@@ -124,6 +124,7 @@ class QtPlatform : public Platform, public ConfigStore {
   std::string RandomState() const;
   bool SetRandomState(const std::string& text);
   std::vector<std::string> DataFolders() const override { return GameDataFolders(); }
+  Language GameLanguage() const override;
 
  private:
   QAction* ActionOf(MenuId menu, int index) const;

@@ -17,7 +17,9 @@
 #include "game/RecordFile.h"
 #include "platform/PictureLoader.h"
 #include "ui/CoreTexts.h"
+#include "ui/Language.h"
 #include "ui/NoteMenu.h"
+#include "ui/PlaceBeside.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordStore.h"
 #include "ui/SurfaceView.h"
@@ -50,6 +52,7 @@ QString MoveText(int n, const RecordedMove& m) {
 
 ReplayWindow::ReplayWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(Texts::tr("ゲームの再生"));
+  PlaceBesideOwnerWhenFirstShown(this);
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, this);
   board_->SetOverlay([this](QPainter& painter) {
     if (!revealed_) DrawNotes(painter, shown_);
@@ -132,7 +135,9 @@ void ReplayWindow::TakePictures(const GameState& base, const BoardSurfaces& pict
   if (surfaces_.RevealBmp.Width() == 0) {
     std::string why;
     Surface sheet;
-    if (LoadPictureFile(ResolveDataPath(kRevealSheet, GameDataFolders()), sheet, why))
+    if (LoadPictureFile(
+            ResolveDataPath(InLanguage(kRevealSheet, LanguageInUse()), GameDataFolders()), sheet,
+            why))
       surfaces_.RevealBmp = std::move(sheet);
   }
 }

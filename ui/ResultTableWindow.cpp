@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/CoreTexts.h"
+#include "ui/PlaceBeside.h"
 
 namespace velmora {
 
@@ -77,6 +78,7 @@ ResultTableWindow::ResultTableWindow(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
   setWindowTitle(QCoreApplication::translate("ResultTableWindow", "勝敗表"));
+  PlaceBesideOwnerWhenFirstShown(this);
   setFont(TableFont());
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/LevelMenu.h"
+#include "ui/PlaceBeside.h"
 
 namespace velmora {
 namespace {
@@ -105,6 +106,7 @@ void ResultChart::paintEvent(QPaintEvent*) {
 
 StatisticsWindow::StatisticsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setWindowTitle(Texts::tr("成績"));
+  PlaceBesideOwnerWhenFirstShown(this);
   auto* layout = new QVBoxLayout(this);
 
   auto* choice = new QHBoxLayout;

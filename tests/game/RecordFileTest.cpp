@@ -454,6 +454,42 @@ TEST(RecordFile, EveryShapeOfVersion1ReadsAndAGameOfThenGoesOnAsItStood) {
 
 // The format's description names every line as the table of lines forms
 // it, and every field of the state in the row of its line.
+// A game goes on, and replays, with a data file of the same tables whatever
+// its names: those of the file in use then stay. Any table that differs is
+// named, and the record's names come with its tables.
+TEST(RecordFile, ARecordFitsADataFileByItsTablesNotItsNames) {
+  const GameRecord r = EndedGame().Record;
+  GameState same;
+  same.KomaCount = r.count;
+  same.KomaMove = r.range;
+  same.Kekka = r.kekka;
+  same.KomaName[1] = "Fleet carrier";
+  EXPECT_EQ(TablesDiffer(r, same), "");
+  GameState taken = same;
+  TakeTables(r, taken);
+  EXPECT_EQ(taken.KomaName, same.KomaName);
+
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> change;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a count", [](GameState& g) { g.KomaCount[kMine] += 1; }, kFleetDiffers},
+      {"a range", [](GameState& g) { g.KomaMove[kTransport] = 9; }, kRangesDiffer},
+      {"a battle", [](GameState& g) { g.Kekka[kFighter][kCruiser] ^= 1; }, kResultsDiffer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState other = same;
+    c.change(other);
+    EXPECT_EQ(TablesDiffer(r, other), c.why);
+    TakeTables(r, other);
+    EXPECT_EQ(other.KomaName, r.names);
+    EXPECT_EQ(TablesDiffer(r, other), "");
+  }
+}
+
 TEST(RecordFile, TheFormatsDescriptionSaysEveryLineAndField) {
   std::ifstream in(std::filesystem::path(VELMORA_SOURCE_DIR) / "docs" / "record-format.md");
   ASSERT_TRUE(in);

@@ -32,22 +32,30 @@ Tile TileOf(const Surface& sheet, int code) {
   return t;
 }
 
+// The Japanese pictures and the English ones drawn beside them.
+const char* const kSheets[] = {"dbgkoma.bmp", "dbgkoma-open.bmp", "dbgkoma-en.bmp",
+                               "dbgkoma-open-en.bmp"};
+
 TEST(ShippedPictures, HaveTheSizesTheBoardDraws) {
-  for (const char* name : {"dbgkoma.bmp", "dbgkoma-open.bmp"}) {
+  for (const char* name : kSheets) {
     const Surface sheet = Load(name);
     EXPECT_GE(sheet.Width(), 600) << name;
     EXPECT_GE(sheet.Height(), 160) << name;
   }
-  const Surface field = Load("field.jpg");
-  EXPECT_EQ(field.Width(), 440);
-  EXPECT_EQ(field.Height(), 440);
-  const Surface banner = Load("sikou.bmp");
-  EXPECT_EQ(banner.Width(), 440);
-  EXPECT_EQ(banner.Height(), 27);
+  for (const char* name : {"field.jpg", "field-en.jpg"}) {
+    const Surface field = Load(name);
+    EXPECT_EQ(field.Width(), 440) << name;
+    EXPECT_EQ(field.Height(), 440) << name;
+  }
+  for (const char* name : {"sikou.bmp", "sikou-en.bmp"}) {
+    const Surface banner = Load(name);
+    EXPECT_EQ(banner.Width(), 440) << name;
+    EXPECT_EQ(banner.Height(), 27) << name;
+  }
 }
 
 TEST(ShippedPictures, SpriteSheetsDrawPiecesAndLeaveEmptyCellsClear) {
-  for (const char* name : {"dbgkoma.bmp", "dbgkoma-open.bmp"}) {
+  for (const char* name : kSheets) {
     const Surface sheet = Load(name);
     // Where the mask is white the picture shows, elsewhere the picture must
     // be white so that (sea OR black) AND white leaves the sea.
@@ -75,14 +83,45 @@ TEST(ShippedPictures, SpriteSheetsDrawPiecesAndLeaveEmptyCellsClear) {
 }
 
 TEST(ShippedPictures, OnlyTheOpenSheetTellsTheComputersTypesApart) {
-  const Surface hidden = Load("dbgkoma.bmp"), open = Load("dbgkoma-open.bmp");
-  for (int type = 2; type <= 14; ++type) {
-    EXPECT_EQ(TileOf(hidden, 16 + type), TileOf(hidden, 17)) << type;
-    EXPECT_NE(TileOf(open, 16 + type), TileOf(open, 17)) << type;
-    EXPECT_NE(TileOf(hidden, type), TileOf(hidden, 1)) << type;
+  for (const char* suffix : {"", "-en"}) {
+    SCOPED_TRACE(suffix);
+    const Surface hidden = Load(std::string("dbgkoma") + suffix + ".bmp");
+    const Surface open = Load(std::string("dbgkoma-open") + suffix + ".bmp");
+    for (int type = 2; type <= 14; ++type) {
+      EXPECT_EQ(TileOf(hidden, 16 + type), TileOf(hidden, 17)) << type;
+      EXPECT_NE(TileOf(open, 16 + type), TileOf(open, 17)) << type;
+      EXPECT_NE(TileOf(hidden, type), TileOf(hidden, 1)) << type;
+    }
+    for (int type = 1; type <= 14; ++type)
+      EXPECT_EQ(TileOf(hidden, type), TileOf(open, type)) << type;
   }
-  for (int type = 1; type <= 14; ++type)
-    EXPECT_EQ(TileOf(hidden, type), TileOf(open, type)) << type;
+}
+
+// The English pictures are the Japanese ones with other words: each piece's
+// label differs, its shape (the mask) and the tiles of no piece do not; the
+// sea differs in its home rows only.
+TEST(ShippedPictures, TheEnglishOnesDifferOnlyInTheirWords) {
+  for (const char* name : {"dbgkoma", "dbgkoma-open"}) {
+    SCOPED_TRACE(name);
+    const Surface ja = Load(std::string(name) + ".bmp"), en = Load(std::string(name) + "-en.bmp");
+    for (int code = 0; code < 32; ++code) {
+      const Tile a = TileOf(ja, code), b = TileOf(en, code);
+      EXPECT_EQ(a.mask, b.mask) << code;
+      const bool piece = code % 16 != 0 && code % 16 != 15;
+      EXPECT_EQ(a.picture != b.picture, piece) << code;
+    }
+  }
+  const Surface ja = Load("field.jpg"), en = Load("field-en.jpg");
+  const auto rowsDiffer = [&](int from, int to) {
+    int differ = 0;
+    for (int y = from; y < to; ++y)
+      for (int x = 0; x < 440; ++x) differ += ja.Pixel(x, y) != en.Pixel(x, y);
+    return differ;
+  };
+  EXPECT_GT(rowsDiffer(0, 40), 100);
+  EXPECT_GT(rowsDiffer(400, 440), 100);
+  // Away from the home rows by more than the picture's blocks of 16 pixels.
+  EXPECT_EQ(rowsDiffer(64, 376), 0);
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ class StartupPlatform : public testing::FakePlatform {
   std::vector<std::string> folders = {kAssets};
   std::set<std::string> brokenPictures;
   int attempts = 0;
+  Language language = Language::Japanese;
 
   std::vector<std::string> DataFolders() const override { return folders; }
+  Language GameLanguage() const override { return language; }
   bool LoadPicture(Picture which, const std::string& path, std::string& why) override {
     if (which == Picture::Koma) ++attempts;
     if (brokenPictures.count(path)) {
@@ -115,6 +117,47 @@ TEST_F(StartupTest, StoredSettingsAreReadUnderTenholtVelmora) {
   EXPECT_EQ(s.OkiKomaList[27], 14);
   EXPECT_EQ(s.OkiKomaList[28], 0);
   EXPECT_EQ(s.OkiKomaLast, 30);
+}
+
+// In English the shipped files open as their English pair, while the paths
+// in use stay what the settings say (the settings dialog saves those); a
+// player's own file is opened as it is.
+TEST_F(StartupTest, InEnglishTheShippedFilesOpenInEnglishAndThePlayersOwnAsTheyAre) {
+  p.language = Language::English;
+  ASSERT_TRUE(FormLoad(s, p));
+  EXPECT_TRUE(p.boxes.empty());
+  ASSERT_EQ(p.loadedPictures.size(), 3u);
+  EXPECT_EQ(p.loadedPictures[0], std::make_tuple(Picture::Koma, kAssets + "/dbgkoma-en.bmp"));
+  EXPECT_EQ(p.loadedPictures[1], std::make_tuple(Picture::Field, kAssets + "/field-en.jpg"));
+  EXPECT_EQ(p.loadedPictures[2], std::make_tuple(Picture::Think, kAssets + "/sikou-en.bmp"));
+  EXPECT_EQ(s.KomaName[kBattleship].rfind("Battleship", 0), 0u) << s.KomaName[kBattleship];
+  EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
+  EXPECT_EQ(s.DataPath, "easydata.dat");
+  // The shipped open sheet, chosen in the settings, is shipped in English too.
+  EXPECT_EQ(FileToOpen(p, "dbgkoma-open.bmp"), kAssets + "/dbgkoma-open-en.bmp");
+
+  GameState own;
+  p.loadedPictures.clear();
+  p.Store("BanBitmap", "pics/sheet.bmp");
+  p.Store("KomaData", kData + "/fleet-28.dat");
+  ASSERT_TRUE(FormLoad(own, p));
+  ASSERT_EQ(p.loadedPictures.size(), 3u);
+  EXPECT_EQ(std::get<1>(p.loadedPictures[0]), "pics/sheet.bmp");
+  EXPECT_EQ(std::get<1>(p.loadedPictures[1]), kAssets + "/field-en.jpg");
+  EXPECT_EQ(StockSize(own), 28);
+}
+
+// The two shipped data files are one table with two languages' names: a
+// game played with either goes on with the other.
+TEST_F(StartupTest, TheShippedDataFilesDifferInTheirNamesAlone) {
+  GameState english;
+  ASSERT_TRUE(FormLoad(s, p));
+  p.language = Language::English;
+  ASSERT_TRUE(FormLoad(english, p));
+  EXPECT_EQ(s.KomaCount, english.KomaCount);
+  EXPECT_EQ(s.KomaMove, english.KomaMove);
+  EXPECT_EQ(s.Kekka, english.Kekka);
+  for (Long t = 1; t <= kLastType; ++t) EXPECT_NE(s.KomaName[t], english.KomaName[t]) << t;
 }
 
 TEST_F(StartupTest, ABareNameInTheCurrentDirectoryComesFirst) {

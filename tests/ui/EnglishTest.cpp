@@ -25,9 +25,11 @@
 #include <vector>
 
 #include "game/Battle.h"
+#include "game/DataPaths.h"
 #include "game/EndOfGame.h"
 #include "game/EndRules.h"
 #include "game/GameState.h"
+#include "game/GameSummary.h"
 #include "game/MenuTable.h"
 #include "game/MoveGen.h"
 #include "game/Record.h"
@@ -46,6 +48,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
 #include "ui/RecordMenu.h"
+#include "ui/RecordStore.h"
 #include "ui/ReplayWindow.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -236,13 +239,14 @@ TEST_F(English, MenusStatusBarLogAndBoxesOfTheWindowReadInEnglish) {
   EXPECT_TRUE(said.contains(QStringLiteral("Place your pieces (30 left)"))) << said.toStdString();
   EXPECT_FALSE(HasJapanese(said)) << said.toStdString();
 
-  // The log box shows the state's log in English.
+  // The log box shows the state's log in English, the names of the English
+  // data file, which the language chose, without their table's blanks.
   w.State().LogText = "海域(2,3)で敵軍と戦闘\r\n" + w.State().KomaName[kDestroyer] +
                       "が敵航空機を撃墜\r\n+--------------------+\r\n";
   w.ShowState();
   EXPECT_EQ(w.Log()->toPlainText().toStdString(),
-            "Battle with the enemy at (2,3)\n" + w.State().KomaName[kDestroyer] +
-                " shot down enemy aircraft\n+--------------------+\n");
+            "Battle with the enemy at (2,3)\nDestroyers shot down enemy aircraft\n"
+            "+--------------------+\n");
 
   // A box of the core: the move refused during placement.
   QString text;
@@ -583,6 +587,106 @@ TEST(LanguageMenu, TheChoiceDecidesTheTranslation) {
     EXPECT_EQ(TranslateCoreText("投了"), c.english ? "Resign" : "投了");
   }
   EXPECT_FALSE(CoreTextsTranslated());
+}
+
+bool ShowsPicture(const Surface& shown, const std::string& name) {
+  Surface file;
+  std::string why;
+  if (!LoadPictureFile(VELMORA_SOURCE_DIR "/assets/" + name, file, why)) return false;
+  if (shown.Width() != file.Width() || shown.Height() != file.Height()) return false;
+  for (int y = 0; y < file.Height(); ++y)
+    for (int x = 0; x < file.Width(); ++x)
+      if (shown.Pixel(x, y) != file.Pixel(x, y)) return false;
+  return true;
+}
+
+// With the file settings as shipped, the language picks the pictures and
+// the data file: a player who chooses English reads English on the pieces,
+// the sea and the banner, and in the pieces' names.
+TEST(LanguageMenu, TheLanguageChoosesTheShippedPicturesAndDataFile) {
+  struct Case {
+    LanguageChoice choice;
+    const char* suffix;
+    const char* battleship;
+  };
+  for (const Case& c : {Case{LanguageChoice::Japanese, "", "主力戦艦"},
+                        Case{LanguageChoice::English, "-en", "Battleship"}}) {
+    SCOPED_TRACE(c.battleship);
+    const Translations t = InstallTranslations(c.choice, QLocale(), GameDataFolders());
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    const std::string suffix = c.suffix;
+    EXPECT_TRUE(ShowsPicture(w.Surfaces().KomaBmp, "dbgkoma" + suffix + ".bmp"));
+    EXPECT_TRUE(ShowsPicture(w.Surfaces().BanBmp, "field" + suffix + ".jpg"));
+    EXPECT_TRUE(ShowsPicture(w.Surfaces().tnkBMP, "sikou" + suffix + ".bmp"));
+    EXPECT_EQ(w.State().KomaName[kBattleship].rfind(c.battleship, 0), 0u)
+        << w.State().KomaName[kBattleship];
+    // The settings dialog goes on showing, and saving, the settings as they are.
+    EXPECT_EQ(w.State().DataPath, "easydata.dat");
+    w.close();
+  }
+}
+
+// A game closed in the middle in one language goes on in the other, on the
+// same tables, its pieces named in the language now spoken; a data file of
+// other tables is refused with what differs.
+TEST(LanguageMenu, AGameClosedInOneLanguageGoesOnInTheOther) {
+  struct Case {
+    LanguageChoice from, to;
+    const char* transport;  // its name as the game goes on
+  };
+  for (const Case& c : {Case{LanguageChoice::Japanese, LanguageChoice::English, "Transports"},
+                        Case{LanguageChoice::English, LanguageChoice::Japanese, "輸送船団"}}) {
+    SCOPED_TRACE(c.transport);
+    QTemporaryDir records;
+    ASSERT_TRUE(records.isValid());
+    BoardArray board{};
+    {
+      const Translations t = InstallTranslations(c.from, QLocale(), GameDataFolders());
+      MainWindow w;
+      ASSERT_TRUE(w.Start());
+      w.SetRecordsFolder(records.path());
+      GameState& s = w.State();
+      s.Ban = BoardArray{};
+      s.Ban[6][3] = kTransport;
+      s.Ban[2][9] = kDestroyer;
+      s.Ban[10][3] = ComCode(kDestroyer);
+      s.PlaceMode = False;
+      s.PlayerTurn = True;
+      s.ComTurn = False;
+      BeginGameSummary(s, true);
+      BeginRecord(s, w.Platform());
+      board = s.Ban;
+      w.close();  // kept, to go on with
+    }
+    ASSERT_EQ(RecordStore(records.path()).Kept().size(), 1);
+    const Translations t = InstallTranslations(c.to, QLocale(), GameDataFolders());
+    {
+      MainWindow w;
+      ASSERT_TRUE(w.Start());
+      w.SetRecordsFolder(records.path());
+      w.RecordAction(RecordItem::Resume)->trigger();
+      EXPECT_EQ(w.State().PlaceMode, False);
+      EXPECT_EQ(w.State().Ban, board);
+      EXPECT_EQ(w.State().KomaName[kTransport].rfind(c.transport, 0), 0u)
+          << w.State().KomaName[kTransport];
+      w.close();
+    }
+    MainWindow w;
+    ASSERT_TRUE(w.Start());
+    w.SetRecordsFolder(records.path());
+    w.State().KomaMove[kTransport] += 1;  // as a data file of other ranges reads
+    QString text;
+    ASSERT_TRUE(testing::WithModal([&] { w.RecordAction(RecordItem::Resume)->trigger(); },
+                                   [&](QWidget* modal) {
+                                     text = static_cast<QMessageBox*>(modal)->text();
+                                     modal->close();
+                                   }));
+    EXPECT_TRUE(text.contains(QString::fromUtf8(TranslateCoreText(kRangesDiffer).c_str())))
+        << text.toStdString();
+    EXPECT_EQ(w.State().PlaceMode, True);
+    w.close();
+  }
 }
 
 }  // namespace

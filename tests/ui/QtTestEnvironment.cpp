@@ -185,6 +185,11 @@ void SetUpLandingInOneMove(GameState& s) {
   s.ComTurn = False;
 }
 
+void UseShortGameTables(GameState& s) {
+  s.KomaMove.fill(1);
+  for (auto& row : s.Kekka) row.fill(3);
+}
+
 void SetUpShortGame(MainWindow& w, const QString& records) {
   ASSERT_TRUE(w.Start());
   w.SetRecordsFolder(records);
@@ -193,8 +198,7 @@ void SetUpShortGame(MainWindow& w, const QString& records) {
   s.Ban[6][3] = kTransport;
   s.Ban[2][9] = kDestroyer;
   s.Ban[10][3] = ComCode(kDestroyer);
-  s.KomaMove.fill(1);
-  for (auto& row : s.Kekka) row.fill(3);
+  UseShortGameTables(s);
   s.PlaceMode = False;
   s.PlayerTurn = True;
   s.ComTurn = False;

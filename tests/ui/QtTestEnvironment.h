@@ -59,5 +59,9 @@ void SetUpLandingInOneMove(GameState& s);
 // a destroyer at home; the computer has one destroyer, too far away to stop
 // the landing. Every move advances.
 void SetUpShortGame(MainWindow& w, const QString& records);
+// The short game's tables (every range 1, every battle an advance), for a
+// window that goes on with it: a game resumes only on the tables it was
+// played with.
+void UseShortGameTables(GameState& s);
 
 }  // namespace velmora::testing

@@ -160,6 +160,7 @@ TEST(RecordWindow, AGameClosedInTheMiddleIsKeptAndResumedInANewWindow) {
 
   MainWindow w;
   ASSERT_TRUE(w.Start());
+  testing::UseShortGameTables(w.State());
   w.SetRecordsFolder(records.path());
   w.RecordAction(RecordItem::Resume)->trigger();
   const GameState& s = w.State();
@@ -193,6 +194,7 @@ TEST(RecordWindow, AResumedGameShowsItsStageFromTheStateAlone) {
   }
   MainWindow w;
   ASSERT_TRUE(w.Start());
+  testing::UseShortGameTables(w.State());
   w.SetRecordsFolder(records.path());
   // Back at placing, with everything a game in play does not show.
   w.TriggerMenu(MenuId::File, kMenuFileReset);

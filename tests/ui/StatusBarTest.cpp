@@ -98,6 +98,7 @@ TEST(StatusBar, CountsTheMovesOfTheGameThroughTakeBacksResumesAndTheEnd) {
   }
   MainWindow w;
   ASSERT_TRUE(w.Start());
+  testing::UseShortGameTables(w.State());
   w.SetRecordsFolder(records.path());
   EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0") << "placement";
   w.RecordAction(RecordItem::Resume)->trigger();

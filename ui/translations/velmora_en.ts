@@ -712,6 +712,18 @@ See man 6 velmora for more.
         <source>&quot;level 強さ&quot; (0 標準、1 強い、2 公平)</source>
         <translation>&quot;level LEVEL&quot; (0 standard, 1 strong, 2 fair)</translation>
     </message>
+    <message>
+        <source>こまの個数が違います。</source>
+        <translation>The fleet has other numbers of pieces.</translation>
+    </message>
+    <message>
+        <source>こまの移動力が違います。</source>
+        <translation>The pieces have other movement ranges.</translation>
+    </message>
+    <message>
+        <source>勝敗表が違います。</source>
+        <translation>The result table is different.</translation>
+    </message>
 </context>
 <context>
     <name>DeductionView</name>
