@@ -12,14 +12,11 @@
 #include "platform/PictureLoader.h"
 #include "ui/BoardRenderer.h"
 #include "ui/ResultTableWindow.h"
+#include "ui/ShippedNames.h"
 
 using namespace velmora;
 
 namespace {
-
-const char* const kShortNames[kLastType + 1] = {"",     "正空", "軽空", "ド戦", "戦艦",
-                                                "巡戦", "巡洋", "軽巡", "駆逐", "工作",
-                                                "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 Surface FromImage(const QImage& source) {
   const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -61,8 +58,9 @@ Surface PlainSprites() {
     p.setBrush(SideOf(code) == 0 ? QColor(40, 70, 200) : QColor(200, 40, 40));
     p.drawEllipse(x + 2, y + 2, 35, 35);
     p.setPen(Qt::white);
-    p.drawText(QRect(x, y, kCell, kCell), Qt::AlignCenter,
-               QString::fromUtf8(kShortNames[KomaType(code)]));
+    p.drawText(
+        QRect(x, y, kCell, kCell), Qt::AlignCenter,
+        QString::fromUtf8(kShippedJapanese[static_cast<std::size_t>(KomaType(code))].shortName));
   }
   return FromImage(sheet);
 }
@@ -184,7 +182,7 @@ int main(int argc, char** argv) {
   const char* const marks[5] = {"＝", "○", "×", "△", "・"};
   for (int k = 0; k < 5; ++k) r.KekkaMark[k] = marks[k];
   for (int i = 1; i <= 14; ++i) {
-    r.KomaName[i] = std::string(kShortNames[i]) + "　：";
+    r.KomaName[i] = std::string(kShippedJapanese[static_cast<std::size_t>(i)].shortName) + "　：";
     for (int j = 1; j <= 14; ++j) r.Kekka[i][j] = static_cast<Integer>(i < j ? 2 : i > j ? 1 : 0);
   }
   r.ResultTableOn = true;

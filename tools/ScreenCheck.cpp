@@ -55,6 +55,7 @@
 #include <vector>
 
 #include "game/Rules.h"
+#include "ui/ShippedNames.h"
 
 namespace {
 
@@ -74,8 +75,6 @@ constexpr int kStockHeight = 280;
 constexpr QRgb kStockFrame = 0xff008000;   // palette colour 2
 constexpr QRgb kStockBack = 0xff808080;    // palette colour 8
 constexpr QRgb kStockCursor = 0xff000080;  // palette colour 1
-const char* const kTypeNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-                                    "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 
 constexpr int kStatusBarHeight = 24;  // the game's status bar
 constexpr int kBoardPixelsShown = 440;
@@ -385,7 +384,9 @@ int CheckPlaced(const char* startShot, const char* shot, const Window& win,
       }
       if (bestScore < 0.9) best = 0;  // no stock picture fits
       ++found[best];
-      layout += best ? std::string(" ") + kTypeNames[best] : std::string(" ?  ");
+      layout += best ? std::string(" ") +
+                           velmora::kShippedJapanese[static_cast<std::size_t>(best)].shortName
+                     : std::string(" ?  ");
     }
     layout += "\n";
   }

@@ -28,6 +28,7 @@
 #include <map>
 
 #include "game/Rules.h"
+#include "ui/ShippedNames.h"
 
 namespace {
 
@@ -50,11 +51,9 @@ const char* const kFontFamily = "Noto Sans CJK JP";
 using Labels = std::array<QString, 15>;
 
 Labels JapaneseLabels() {
-  const std::array<const char*, 15> shortName = {"",     "正空", "軽空", "ド戦", "戦艦",
-                                                 "巡戦", "巡洋", "軽巡", "駆逐", "工作",
-                                                 "潜水", "機雷", "戦闘", "雷撃", "輸送"};
   Labels labels;
-  for (std::size_t t = 0; t < shortName.size(); ++t) labels[t] = QString::fromUtf8(shortName[t]);
+  for (std::size_t t = 0; t < labels.size(); ++t)
+    labels[t] = QString::fromUtf8(velmora::kShippedJapanese[t].shortName);
   return labels;
 }
 
@@ -62,24 +61,9 @@ Labels JapaneseLabels() {
 // that a note or the reveal reads as the piece does; a name of no shipped
 // type keeps its first two letters.
 QString EnglishLabelOf(const QString& name) {
-  static const std::map<QString, QString> shipped = {
-      {QStringLiteral("Fleet carrier"), QStringLiteral("FCar")},
-      {QStringLiteral("Light carrier"), QStringLiteral("LCar")},
-      {QStringLiteral("Dreadnought"), QStringLiteral("Drd")},
-      {QStringLiteral("Battleship"), QStringLiteral("BS")},
-      {QStringLiteral("Battlecruiser"), QStringLiteral("BC")},
-      {QStringLiteral("Heavy cruiser"), QStringLiteral("HCr")},
-      {QStringLiteral("Light cruiser"), QStringLiteral("LCr")},
-      {QStringLiteral("Destroyers"), QStringLiteral("DD")},
-      {QStringLiteral("Repair ship"), QStringLiteral("Rep")},
-      {QStringLiteral("Submarines"), QStringLiteral("Sub")},
-      {QStringLiteral("Mine"), QStringLiteral("Mine")},
-      {QStringLiteral("Fighters"), QStringLiteral("Ftr")},
-      {QStringLiteral("Torp. bombers"), QStringLiteral("TB")},
-      {QStringLiteral("Transports"), QStringLiteral("Tr")},
-  };
-  const auto it = shipped.find(name.trimmed());
-  return it != shipped.end() ? it->second : name.trimmed().left(2);
+  for (const velmora::ShippedName& n : velmora::kShippedEnglish)
+    if (*n.name && name.trimmed() == QLatin1String(n.name)) return QString::fromLatin1(n.shortName);
+  return name.trimmed().left(2);
 }
 
 // The names of types 1..14 in the English data file: its lines 3 to 16, from

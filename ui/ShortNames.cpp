@@ -5,43 +5,20 @@
 #include <map>
 #include <vector>
 
+#include "ui/ShippedNames.h"
+
 namespace velmora {
 namespace {
 
-// The shipped data files' names. The Japanese short names are those on the
-// pieces' pictures; the English ones keep the carriers and the cruisers
-// apart, which their first two letters do not.
+// The shipped data files' names, each with its short name.
 const std::map<QString, QString>& ShippedShortNames() {
-  static const std::map<QString, QString> table = {
-      {QStringLiteral("正規空母"), QStringLiteral("正空")},
-      {QStringLiteral("軽空母艦"), QStringLiteral("軽空")},
-      {QStringLiteral("ド級戦艦"), QStringLiteral("ド戦")},
-      {QStringLiteral("主力戦艦"), QStringLiteral("戦艦")},
-      {QStringLiteral("巡洋戦艦"), QStringLiteral("巡戦")},
-      {QStringLiteral("重巡洋艦"), QStringLiteral("巡洋")},
-      {QStringLiteral("軽巡洋艦"), QStringLiteral("軽巡")},
-      {QStringLiteral("駆逐艦隊"), QStringLiteral("駆逐")},
-      {QStringLiteral("工作母艦"), QStringLiteral("工作")},
-      {QStringLiteral("潜水艦隊"), QStringLiteral("潜水")},
-      {QStringLiteral("係留機雷"), QStringLiteral("機雷")},
-      {QStringLiteral("戦闘機隊"), QStringLiteral("戦闘")},
-      {QStringLiteral("雷撃機隊"), QStringLiteral("雷撃")},
-      {QStringLiteral("輸送船団"), QStringLiteral("輸送")},
-      {QStringLiteral("Fleet carrier"), QStringLiteral("FCar")},
-      {QStringLiteral("Light carrier"), QStringLiteral("LCar")},
-      {QStringLiteral("Dreadnought"), QStringLiteral("Drd")},
-      {QStringLiteral("Battleship"), QStringLiteral("BS")},
-      {QStringLiteral("Battlecruiser"), QStringLiteral("BC")},
-      {QStringLiteral("Heavy cruiser"), QStringLiteral("HCr")},
-      {QStringLiteral("Light cruiser"), QStringLiteral("LCr")},
-      {QStringLiteral("Destroyers"), QStringLiteral("DD")},
-      {QStringLiteral("Repair ship"), QStringLiteral("Rep")},
-      {QStringLiteral("Submarines"), QStringLiteral("Sub")},
-      {QStringLiteral("Mine"), QStringLiteral("Mine")},
-      {QStringLiteral("Fighters"), QStringLiteral("Ftr")},
-      {QStringLiteral("Torp. bombers"), QStringLiteral("TB")},
-      {QStringLiteral("Transports"), QStringLiteral("Tr")},
-  };
+  static const std::map<QString, QString> table = [] {
+    std::map<QString, QString> made;
+    for (const auto* names : {&kShippedJapanese, &kShippedEnglish})
+      for (const ShippedName& n : *names)
+        if (*n.name) made[QString::fromUtf8(n.name)] = QString::fromUtf8(n.shortName);
+    return made;
+  }();
   return table;
 }
 
