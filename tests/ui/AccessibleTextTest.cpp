@@ -46,9 +46,7 @@ TEST(AccessibleText, TheLogAndTheStatusBarReadWhatTheyShow) {
   s.Ban = BoardArray{};
   s.Ban[6][9] = kDestroyer;
   s.Ban[2][3] = ComCode(kCruiser);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   w.ShowState();
   EXPECT_TRUE(bar->text(QAccessible::Value).startsWith(QStringLiteral("あなたの番です")));
   LeftClickCell(w.Board(), 6, 9);

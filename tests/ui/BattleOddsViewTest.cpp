@@ -26,9 +26,7 @@ constexpr std::size_t kDeductionItem = 2;
 // codes, so a text that read a code would show.
 void SetUpGame(GameState& s) {
   s.Ban = BoardArray{};
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   s.Ban[4][4] = kDestroyer;
   s.Ban[4][3] = ComCode(kMine);
   s.Ban[5][4] = ComCode(kCruiser);

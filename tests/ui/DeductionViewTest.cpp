@@ -31,9 +31,7 @@ std::string Name(const GameState& s, Long type) {
 // text that read a code would show.
 void SetUpGame(GameState& s) {
   s.Ban = BoardArray{};
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   s.Ban[2][3] = ComCode(kCruiser);
   s.Ban[3][3] = ComCode(kDestroyer);
   s.Ban[4][3] = ComCode(kMine);

@@ -276,9 +276,7 @@ GameState EnglishRecordedGame(bool land) {
   s.Ban[6][3] = kTransport;
   s.Ban[4][5] = ComCode(kDestroyer);
   s.Ban[8][4] = ComCode(kLightCruiser);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   BeginRecord(s, p);
   struct Move {
     bool com;
@@ -651,9 +649,7 @@ TEST(LanguageMenu, AGameClosedInOneLanguageGoesOnInTheOther) {
       s.Ban[6][3] = kTransport;
       s.Ban[2][9] = kDestroyer;
       s.Ban[10][3] = ComCode(kDestroyer);
-      s.PlaceMode = False;
-      s.PlayerTurn = True;
-      s.ComTurn = False;
+      testing::PlayersTurnInPlay(s);
       BeginGameSummary(s, true);
       BeginRecord(s, w.Platform());
       board = s.Ban;

@@ -109,9 +109,7 @@ TEST(PieceTips, TheBoardShowsThemOnHoverAndToTheCursor) {
   s.Ban = BoardArray{};
   s.Ban[6][9] = kDestroyer;
   s.Ban[2][3] = ComCode(kDestroyer);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Board());
   ASSERT_NE(board, nullptr);
 

@@ -204,9 +204,7 @@ TEST(KeyboardPlay, EscapeOnAComputerPieceOffersItsNoteAndTheCursorReadsIt) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   s.Ban[5][3] = ComCode(kCruiser);
   s.Ban[6][3] = 0;
   CursorTo(w, 6, 3);

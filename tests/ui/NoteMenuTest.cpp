@@ -32,9 +32,7 @@ TEST(NoteMenu, TheRightButtonOnAComputerPieceSetsAndClearsItsNote) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   s.Ban[4][3] = ComCode(kCruiser);
   s.Ban[4][9] = kDestroyer;
 
@@ -65,9 +63,7 @@ TEST(NoteMenu, TheTypesRuledOutForThePieceAreGreyedInTheirPlaces) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
   GameState& s = w.State();
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  testing::PlayersTurnInPlay(s);
   s.Ban[4][3] = ComCode(kCruiser);
   s.Ban[3][4] = ComCode(kMine);
   const TypeMask left = TypeBit(kCruiser) | TypeBit(kDestroyer) | TypeBit(kTransport);

@@ -16,12 +16,16 @@
 #include <cstdlib>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/Record.h"
 #include "game/Settings.h"
+#include "game/Startup.h"
+#include "platform/files/Files.h"
 #include "ui/MainWindow.h"
 #include "ui/ViewMenu.h"
 
@@ -180,6 +184,22 @@ void SetUpLandingInOneMove(GameState& s) {
   s.Ban[2][3] = ComCode(kCruiser);
   s.KomaMove[kTransport] = 1;
   s.Kekka[kTransport][0] = 3;
+  PlayersTurnInPlay(s);
+}
+
+GameState ShippedDataFile(const char* file) {
+  GameState s;
+  std::vector<std::string> lines;
+  FileError error;
+  EXPECT_TRUE(
+      files::ReadTextLines(std::string(VELMORA_SOURCE_DIR) + "/assets/" + file, lines, error))
+      << error.description;
+  std::string why;
+  EXPECT_TRUE(ReadDataFile(s, lines, why)) << why;
+  return s;
+}
+
+void PlayersTurnInPlay(GameState& s) {
   s.PlaceMode = False;
   s.PlayerTurn = True;
   s.ComTurn = False;
@@ -199,9 +219,7 @@ void SetUpShortGame(MainWindow& w, const QString& records) {
   s.Ban[2][9] = kDestroyer;
   s.Ban[10][3] = ComCode(kDestroyer);
   UseShortGameTables(s);
-  s.PlaceMode = False;
-  s.PlayerTurn = True;
-  s.ComTurn = False;
+  PlayersTurnInPlay(s);
   BeginGameSummary(s, true);
   BeginRecord(s, w.Platform());  // as a game start does
 }

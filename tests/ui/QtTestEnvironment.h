@@ -54,6 +54,14 @@ void LeftClick(QWidget& view, int x, int y);
 // that could still move. The click that lands it is at (5 * 40 + 10, 10).
 void SetUpLandingInOneMove(GameState& s);
 
+// A state that holds a data file the game ships (assets/), read as
+// start-up reads it.
+GameState ShippedDataFile(const char* file);
+
+// A game in play, the player to move, as a started window's state is set up
+// by hand.
+void PlayersTurnInPlay(GameState& s);
+
 // A short game begun in a started window that keeps its records in
 // `records`: the player's transport two steps from the enemy's home row and
 // a destroyer at home; the computer has one destroyer, too far away to stop

@@ -6,6 +6,7 @@
 
 #include "game/Startup.h"
 #include "platform/files/Files.h"
+#include "tests/ui/QtTestEnvironment.h"
 #include "ui/CoreTexts.h"
 #include "ui/Language.h"
 #include "ui/QtPlatform.h"
@@ -258,14 +259,7 @@ TEST_F(ResultTableWindowTest, TheWindowIsAsWideAsItsWidestLine) {
 }
 
 GameState ShippedTable(const char* file) {
-  GameState s;
-  std::vector<std::string> lines;
-  FileError error;
-  EXPECT_TRUE(
-      files::ReadTextLines(std::string(VELMORA_SOURCE_DIR) + "/assets/" + file, lines, error))
-      << error.description;
-  std::string why;
-  EXPECT_TRUE(ReadDataFile(s, lines, why)) << why;
+  GameState s = testing::ShippedDataFile(file);
   s.ResultTableOn = true;
   return s;
 }

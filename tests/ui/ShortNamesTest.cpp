@@ -7,21 +7,14 @@
 
 #include "game/Startup.h"
 #include "platform/files/Files.h"
+#include "tests/ui/QtTestEnvironment.h"
 #include "ui/ShortNames.h"
 
 namespace velmora {
 namespace {
 
 std::array<std::string, 16> NamesOf(const char* file) {
-  GameState s;
-  std::vector<std::string> lines;
-  FileError error;
-  EXPECT_TRUE(
-      files::ReadTextLines(std::string(VELMORA_SOURCE_DIR) + "/assets/" + file, lines, error))
-      << error.description;
-  std::string why;
-  EXPECT_TRUE(ReadDataFile(s, lines, why)) << why;
-  return s.KomaName;
+  return testing::ShippedDataFile(file).KomaName;
 }
 
 void ExpectDistinct(const ShortNameList& shortNames) {
