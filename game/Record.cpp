@@ -6,6 +6,13 @@
 #include "game/Platform.h"
 
 namespace velmora {
+
+std::optional<AttackEnd> PlayersBattleOf(const RecordedMove& move) {
+  if (move.target == 0) return std::nullopt;
+  const BattleResult r = ResultOfCode(move.battle);
+  if (r == BattleResult::Advance) return std::nullopt;
+  return move.com ? DefenceEndOf(r) : AttackEndOf(r);
+}
 namespace {
 
 std::string BaseName(const std::string& path) {

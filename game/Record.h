@@ -5,9 +5,11 @@
 // carries its record; game/RecordFile writes and reads it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/BattleResult.h"
 #include "game/ComputerLevel.h"
 #include "game/EndRule.h"
 #include "game/Rules.h"
@@ -35,6 +37,11 @@ struct RecordedMove {
   std::vector<NoteChange> notes;  // the notes the player set before this move
   bool operator==(const RecordedMove&) const = default;
 };
+
+// How a recorded move's battle went for the player's piece, whichever side
+// moved; none for a move into open sea or in without a fight. The flash and
+// the sound of a move both read it.
+std::optional<AttackEnd> PlayersBattleOf(const RecordedMove& move);
 
 using RecordBoard = std::array<std::array<Long, 13>, 13>;
 

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <cstring>
 
-#include "game/BattleResult.h"
+#include "game/Record.h"
 
 namespace velmora {
 namespace {
@@ -44,10 +44,8 @@ QPoint CellCorner(Long x, Long y) {
 }  // namespace
 
 FlashKind FlashOf(const RecordedMove& move) {
-  if (move.target == 0) return FlashKind::None;  // into open sea: no battle
-  const BattleResult r = ResultOfCode(move.battle);
-  // The flash speaks for the player's piece, the attacker's or the defender's.
-  return KindOf(move.com ? DefenceEndOf(r) : AttackEndOf(r));
+  const std::optional<AttackEnd> end = PlayersBattleOf(move);
+  return end ? KindOf(*end) : FlashKind::None;
 }
 
 MoveAnimation::MoveAnimation(QWidget* view, const BoardSurfaces& surfaces)

@@ -1,14 +1,13 @@
 #include "ui/SoundCue.h"
 
-#include "game/BattleResult.h"
+#include "game/Record.h"
 
 namespace velmora {
 
 Sound SoundOfMove(const RecordedMove& move) {
-  if (move.target == 0) return Sound::Move;
-  const BattleResult result = ResultOfCode(move.battle);
-  if (result == BattleResult::Advance) return Sound::Move;
-  switch (move.com ? DefenceEndOf(result) : AttackEndOf(result)) {
+  const std::optional<AttackEnd> end = PlayersBattleOf(move);
+  if (!end) return Sound::Move;
+  switch (*end) {
     case AttackEnd::Win: return Sound::Won;
     case AttackEnd::Lose: return Sound::Lost;
     case AttackEnd::Both: break;

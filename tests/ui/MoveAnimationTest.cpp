@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Results, MoveAnimationFlash,
                          [](const auto& c) { return std::string(c.param.name); });
 
 // What the flash says: the player's side of the battle, whoever attacked;
-// a move into open sea is no battle.
+// a move into open sea, or in without a fight, is no battle.
 struct FlashOfCase {
   bool com;
   Long target;
@@ -156,6 +156,7 @@ TEST(MoveFlash, SpeaksForThePlayersPiece) {
       {false, ComCode(kCruiser), 1, FlashKind::Won},
       {false, ComCode(kCruiser), 0, FlashKind::Lost},
       {false, ComCode(kCruiser), 2, FlashKind::BothLost},
+      {false, ComCode(kCruiser), 3, FlashKind::None},  // in without a fight
       {true, kCruiser, 1, FlashKind::Lost},
       {true, kCruiser, 0, FlashKind::Won},
       {true, kCruiser, 4, FlashKind::BothLost},
