@@ -9,6 +9,12 @@
 // c % 16, row c / 16, its mask 80 pixels lower. The board draws a piece as
 // (background OR mask) AND picture: where the mask is black and the picture
 // white the sea shows, where the mask is white the picture shows.
+//
+// Every picture is drawn once more at 2 and 3 times the size, NAME@2x.EXT
+// and NAME@3x.EXT beside NAME.EXT, for screens of more pixels to the inch:
+// the same drawing with every shape and letter N times as large, so that a
+// tile at (x, y) is the 40N x 40N tile at (Nx, Ny) and the masks lie 80N
+// pixels lower.
 #include <QColor>
 #include <QFile>
 #include <QFont>
@@ -26,6 +32,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <numbers>
 
 #include "game/Rules.h"
 #include "ui/ShippedNames.h"
@@ -108,6 +115,20 @@ Kind KindOf(int type) {
   }
 }
 
+// The scales every picture is drawn at, with the ending of their files' names.
+struct Scale {
+  int n;
+  const char* suffix;  // before the extension
+};
+constexpr std::array<Scale, 3> kScales{{{1, ""}, {2, "@2x"}, {3, "@3x"}}};
+
+// A painter that draws in the 1x picture's pixels onto a picture n times as
+// large: shapes and letters are drawn at the larger size, not enlarged from
+// the small one.
+void DrawAtScale(QPainter& g, int n) {
+  if (n != 1) g.scale(n, n);
+}
+
 QFont Font(int pixels, bool bold) {
   QFont f(kFontFamily);
   f.setPixelSize(pixels);
@@ -138,10 +159,11 @@ Palette EnemyPalette() { return {QColor(164, 30, 30), QColor(70, 8, 8), QColor(2
 
 // One token on a transparent tile: a disc with a ring and up to two
 // characters; aircraft have wing tips beside the disc.
-QImage Token(const Palette& pal, const QString& label, int type) {
-  QImage img(kTile, kTile, QImage::Format_ARGB32);
+QImage Token(const Palette& pal, const QString& label, int type, int n) {
+  QImage img(kTile * n, kTile * n, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
   QPainter g(&img);
+  DrawAtScale(g, n);
   g.setRenderHint(QPainter::Antialiasing, true);
   g.setRenderHint(QPainter::TextAntialiasing, true);
   const QPointF centre(20.0, 20.0);
@@ -184,44 +206,69 @@ QImage Token(const Palette& pal, const QString& label, int type) {
 // Writes a token's picture and mask tiles: every pixel the token covers by
 // half or more is opaque, everything else lets the sea through.
 void PutTile(QImage& sheet, int code, const QImage& token) {
-  const int x0 = velmora::KomaType(code) * kTile, y0 = velmora::SideOf(code) * kTile;
-  for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x) {
+  const int tile = token.width();
+  const int x0 = velmora::KomaType(code) * tile, y0 = velmora::SideOf(code) * tile;
+  for (int y = 0; y < tile; ++y)
+    for (int x = 0; x < tile; ++x) {
       const QColor c = token.pixelColor(x, y);
       const bool opaque = c.alpha() >= 128;
       sheet.setPixelColor(x0 + x, y0 + y,
                           opaque ? QColor(c.red(), c.green(), c.blue()) : Qt::white);
-      sheet.setPixelColor(x0 + x, y0 + y + 2 * kTile, opaque ? Qt::white : Qt::black);
+      sheet.setPixelColor(x0 + x, y0 + y + 2 * tile, opaque ? Qt::white : Qt::black);
     }
 }
 
-QImage SpriteSheet(bool showEnemyTypes, const Labels& labels, const QString& enemyLabel) {
-  QImage sheet(16 * kTile, 4 * kTile, QImage::Format_RGB32);
+QImage SpriteSheet(bool showEnemyTypes, const Labels& labels, const QString& enemyLabel, int n) {
+  const int tile = kTile * n;
+  QImage sheet(16 * tile, 4 * tile, QImage::Format_RGB32);
   // Pictures white and masks black: every unused tile, tile 0 (the empty
   // cell) above all, leaves the sea as it is.
   sheet.fill(Qt::white);
-  QPainter(&sheet).fillRect(0, 2 * kTile, sheet.width(), 2 * kTile, Qt::black);
+  QPainter(&sheet).fillRect(0, 2 * tile, sheet.width(), 2 * tile, Qt::black);
   for (int type = 1; type <= kLastType; ++type) {
     const QString& label = labels[static_cast<std::size_t>(type)];
-    PutTile(sheet, type, Token(PlayerPalette(type), label, type));
+    PutTile(sheet, type, Token(PlayerPalette(type), label, type, n));
     // The computer's pieces all look alike unless the sheet is the open one.
-    const QImage enemy =
-        showEnemyTypes ? Token(EnemyPalette(), label, type) : Token(EnemyPalette(), enemyLabel, 0);
+    const QImage enemy = showEnemyTypes ? Token(EnemyPalette(), label, type, n)
+                                        : Token(EnemyPalette(), enemyLabel, 0, n);
     PutTile(sheet, ComCode(type), enemy);
   }
   return sheet;
 }
 
+// Faint diagonal lines over a cell. At 1x they are the pattern brush's
+// pixels; larger, the same lines are drawn as lines (through those pixels'
+// centres, as thick as a staircase of one pixel a row), not as the
+// pattern's pixels enlarged.
+void Hatch(QPainter& g, const QRect& r, int n) {
+  const QColor colour(255, 255, 255, 40);
+  g.save();
+  if (n == 1) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(QBrush(colour, Qt::BDiagPattern));
+    g.drawRect(r);
+  } else {
+    g.setClipRect(r);
+    g.setPen(QPen(colour, std::numbers::sqrt2 / 2, Qt::SolidLine, Qt::FlatCap));
+    // The pattern's pixels are those whose x + y is 7 past a multiple of 8.
+    for (int sum = (r.left() + r.top()) / 8 * 8; sum <= r.right() + r.bottom() + 2; sum += 8)
+      g.drawLine(QPointF(sum - r.top() + 1, r.top() - 1),
+                 QPointF(r.left() - 1, sum - r.left() + 1));
+  }
+  g.restore();
+}
+
 QRect Cell(int x, int y) { return QRect((x - 1) * kTile, (y - 1) * kTile, kTile, kTile); }
 
-QImage Field(const Words& words) {
-  QImage img(kBoard, kBoard, QImage::Format_RGB32);
+QImage Field(const Words& words, int n) {
+  QImage img(kBoard * n, kBoard * n, QImage::Format_RGB32);
   QPainter g(&img);
+  DrawAtScale(g, n);
   g.setRenderHint(QPainter::Antialiasing, true);
   QLinearGradient sea(0, 0, kBoard, kBoard);
   sea.setColorAt(0.0, QColor(24, 74, 118));
   sea.setColorAt(1.0, QColor(34, 100, 148));
-  g.fillRect(img.rect(), sea);
+  g.fillRect(QRect(0, 0, kBoard, kBoard), sea);
 
   // Waves, always the same ones.
   QRandomGenerator rng(20241);
@@ -246,12 +293,10 @@ QImage Field(const Words& words) {
   g.drawText(playerHome, Qt::AlignCenter, words.playerHome);
 
   // Cells in front of the channels, where no fleet is set up.
-  g.setPen(Qt::NoPen);
-  g.setBrush(QBrush(QColor(255, 255, 255, 40), Qt::BDiagPattern));
   for (const QRect& r :
        {Cell(kChannelLeft, kComSetUpLastRow), Cell(kChannelRight, kComSetUpLastRow),
         Cell(kChannelLeft, kPlayerSetUpFirstRow), Cell(kChannelRight, kPlayerSetUpFirstRow)})
-    g.drawRect(r);
+    Hatch(g, r, n);
 
   // The island across row 6, open at the channels of columns 4 and 8.
   for (const auto& [from, to] : std::array<std::pair<int, int>, 3>{{{1, 3}, {5, 7}, {9, 11}}}) {
@@ -278,26 +323,26 @@ QImage Field(const Words& words) {
     g.drawEllipse(QPointF(c.right() - 4, c.bottom() - 4), 2.5, 2.5);
   }
 
-  // The grid of 40-pixel cells.
+  // The grid of 40-pixel cells, each line one pixel of the 1x picture wide.
   g.setRenderHint(QPainter::Antialiasing, false);
-  g.setPen(QPen(QColor(12, 40, 66), 1));
   for (int i = 0; i <= kCells; ++i) {
     const int at = i == kCells ? kBoard - 1 : i * kTile;
-    g.drawLine(at, 0, at, kBoard - 1);
-    g.drawLine(0, at, kBoard - 1, at);
+    g.fillRect(at, 0, 1, kBoard, QColor(12, 40, 66));
+    g.fillRect(0, at, kBoard, 1, QColor(12, 40, 66));
   }
   g.end();
   return img;
 }
 
-QImage ThinkingBanner(const Words& words) {
-  QImage img(kBoard, 27, QImage::Format_RGB32);
+QImage ThinkingBanner(const Words& words, int n) {
+  QImage img(kBoard * n, 27 * n, QImage::Format_RGB32);
   QPainter g(&img);
+  DrawAtScale(g, n);
   g.setRenderHint(QPainter::Antialiasing, true);
   QLinearGradient bg(0, 0, 0, 27);
   bg.setColorAt(0.0, QColor(40, 62, 104));
   bg.setColorAt(1.0, QColor(14, 28, 54));
-  g.fillRect(img.rect(), bg);
+  g.fillRect(QRect(0, 0, kBoard, 27), bg);
   g.setPen(QPen(QColor(240, 200, 60), 1));
   g.drawLine(0, 1, kBoard, 1);
   g.drawLine(0, 25, kBoard, 25);
@@ -311,7 +356,8 @@ QImage ThinkingBanner(const Words& words) {
 // The program icon, drawn on a 128-pixel grid and scaled to the size asked
 // for, so that every size of the desktop's icon theme is the same drawing.
 constexpr int kIconGrid = 128;
-constexpr std::array<int, 5> kIconSizes{48, 64, 128, 256, 512};
+// The theme's sizes; 96 is 48 at twice the size, for a desktop at 200 %.
+constexpr std::array<int, 7> kIconSizes{32, 48, 64, 96, 128, 256, 512};
 struct IconToken {
   QPointF centre;
   Palette pal;
@@ -427,19 +473,24 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = true;
-  for (const auto& [labels, words] :
-       {std::pair{JapaneseLabels(), JapaneseWords()}, std::pair{english, EnglishWords()}}) {
-    const QString suffix = QString::fromLatin1(words.suffix);
-    ok = Save(SpriteSheet(false, labels, words.enemyTile), out + "/dbgkoma" + suffix + ".bmp",
-              "BMP") &&
-         ok;
-    ok = Save(SpriteSheet(true, labels, words.enemyTile), out + "/dbgkoma-open" + suffix + ".bmp",
-              "BMP") &&
-         ok;
-    ok = Save(Field(words), out + "/field" + suffix + ".jpg", "JPG", 92) && ok;
-    ok = Save(ThinkingBanner(words), out + "/sikou" + suffix + ".bmp", "BMP") && ok;
+  for (const Scale& scale : kScales) {
+    const int n = scale.n;
+    for (const auto& [labels, words] :
+         {std::pair{JapaneseLabels(), JapaneseWords()}, std::pair{english, EnglishWords()}}) {
+      // dbgkoma-en@2x.bmp: the language's ending, then the scale's.
+      auto path = [&](const char* name, const char* extension) {
+        return out + '/' + name + words.suffix + scale.suffix + extension;
+      };
+      ok = Save(SpriteSheet(false, labels, words.enemyTile, n), path("dbgkoma", ".bmp"), "BMP") &&
+           ok;
+      ok = Save(SpriteSheet(true, labels, words.enemyTile, n), path("dbgkoma-open", ".bmp"),
+                "BMP") &&
+           ok;
+      ok = Save(Field(words, n), path("field", ".jpg"), "JPG", 92) && ok;
+      ok = Save(ThinkingBanner(words, n), path("sikou", ".bmp"), "BMP") && ok;
+    }
+    ok = Save(Icon(kIconGrid * n), out + "/velmora" + scale.suffix + ".png", "PNG") && ok;
   }
-  ok = Save(Icon(kIconGrid), out + "/velmora.png", "PNG") && ok;
   // The icon theme's sizes, and the scalable one.
   for (const int size : kIconSizes)
     ok = Save(Icon(size), out + QStringLiteral("/icons/velmora-%1.png").arg(size), "PNG") && ok;

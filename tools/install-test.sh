@@ -30,6 +30,14 @@ for f in easydata.dat easydata-en.dat velmora_en.qm dbgkoma.bmp field.jpg sikou.
   setups/defensive.pzt setups/transport-run.pzt setups/balanced.pzt sounds/move.wav sounds/game-end.wav; do
   [ -s "$prefix/share/velmora/$f" ] && ok "share/velmora/$f" || fail "share/velmora/$f missing"
 done
+# Each picture also at 2 and 3 times the size, for screens of more pixels to the inch.
+for f in dbgkoma.bmp dbgkoma-open.bmp dbgkoma-en.bmp dbgkoma-open-en.bmp field.jpg field-en.jpg \
+  sikou.bmp sikou-en.bmp velmora.png; do
+  for n in 2 3; do
+    scaled="${f%.*}@${n}x.${f##*.}"
+    [ -s "$prefix/share/velmora/$scaled" ] && ok "share/velmora/$scaled" || fail "share/velmora/$scaled missing"
+  done
+done
 desktop="$prefix/share/applications/io.github.velmora.Velmora.desktop"
 if [ -f "$desktop" ]; then
   if command -v desktop-file-validate >/dev/null; then
@@ -46,9 +54,13 @@ if [ -f "$desktop" ]; then
 else
   fail "${desktop#"$prefix"/} missing"
 fi
-# Each icon's folder names its size: PNG width and height are bytes 16 to 23.
-for want in 48x48 64x64 128x128 256x256; do
-  icon="$prefix/share/icons/hicolor/$want/apps/velmora.png"
+# Each icon's folder names its size, SIZExSIZE@2 twice that size: PNG width
+# and height are bytes 16 to 23.
+for folder in 32x32 48x48 64x64 128x128 256x256 32x32@2 48x48@2 64x64@2 128x128@2 256x256@2; do
+  side=${folder%%x*}
+  [[ $folder == *@2 ]] && side=$((side * 2))
+  want=${side}x${side}
+  icon="$prefix/share/icons/hicolor/$folder/apps/velmora.png"
   if [ -f "$icon" ]; then
     size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')
     [ "$size" = "$want" ] && ok "icon ${icon#"$prefix"/} is $size" ||

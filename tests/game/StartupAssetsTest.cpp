@@ -21,15 +21,22 @@ struct Tile {
   bool operator==(const Tile&) const = default;
 };
 
-Tile TileOf(const Surface& sheet, int code) {
+// On a sheet drawn at n times the size, tiles of 40n pixels, masks 80n lower.
+Tile TileOf(const Surface& sheet, int code, int n = 1) {
   Tile t;
-  const int x0 = (code % 16) * 40, y0 = (code / 16) * 40;
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) {
+  const int tile = 40 * n, x0 = (code % 16) * tile, y0 = (code / 16) * tile;
+  for (int y = 0; y < tile; ++y)
+    for (int x = 0; x < tile; ++x) {
       t.picture.push_back(sheet.Pixel(x0 + x, y0 + y));
-      t.mask.push_back(sheet.Pixel(x0 + x, y0 + y + 80));
+      t.mask.push_back(sheet.Pixel(x0 + x, y0 + y + 2 * tile));
     }
   return t;
+}
+
+// dbgkoma.bmp at 2 is dbgkoma@2x.bmp.
+std::string AtScale(const std::string& name, int n) {
+  const std::size_t dot = name.rfind('.');
+  return name.substr(0, dot) + '@' + std::to_string(n) + 'x' + name.substr(dot);
 }
 
 // The Japanese pictures and the English ones drawn beside them.
@@ -54,32 +61,37 @@ TEST(ShippedPictures, HaveTheSizesTheBoardDraws) {
   }
 }
 
+// At each scale: the sheets for larger screens (NAME@2x.bmp, NAME@3x.bmp)
+// are drawn by the same rule.
 TEST(ShippedPictures, SpriteSheetsDrawPiecesAndLeaveEmptyCellsClear) {
-  for (const char* name : kSheets) {
-    const Surface sheet = Load(name);
-    // Where the mask is white the picture shows, elsewhere the picture must
-    // be white so that (sea OR black) AND white leaves the sea.
-    for (int code = 0; code < 32; ++code) {
-      const Tile t = TileOf(sheet, code);
-      int opaque = 0;
-      for (std::size_t i = 0; i < t.mask.size(); ++i) {
-        ASSERT_TRUE(t.mask[i] == kBlack || t.mask[i] == kWhite) << name << " code " << code;
-        if (t.mask[i] == kBlack) {
-          ASSERT_EQ(t.picture[i], kWhite) << name << " code " << code;
+  for (const char* name : kSheets)
+    for (const auto& [n, file] : {std::pair{1, std::string(name)}, std::pair{2, AtScale(name, 2)},
+                                  std::pair{3, AtScale(name, 3)}}) {
+      SCOPED_TRACE(file);
+      const Surface sheet = Load(file);
+      // Where the mask is white the picture shows, elsewhere the picture must
+      // be white so that (sea OR black) AND white leaves the sea.
+      for (int code = 0; code < 32; ++code) {
+        const Tile t = TileOf(sheet, code, n);
+        int opaque = 0;
+        for (std::size_t i = 0; i < t.mask.size(); ++i) {
+          ASSERT_TRUE(t.mask[i] == kBlack || t.mask[i] == kWhite) << name << " code " << code;
+          if (t.mask[i] == kBlack) {
+            ASSERT_EQ(t.picture[i], kWhite) << name << " code " << code;
+          } else {
+            ++opaque;
+          }
+        }
+        const bool piece = code % 16 != 0 && code % 16 != 15;
+        if (piece) {
+          EXPECT_GT(opaque, 400 * n * n) << name << " code " << code;
+          // A margin stays clear, so that the fills under a piece show.
+          EXPECT_EQ(t.mask[0], kBlack) << name << " code " << code;
         } else {
-          ++opaque;
+          EXPECT_EQ(opaque, 0) << name << " code " << code;
         }
       }
-      const bool piece = code % 16 != 0 && code % 16 != 15;
-      if (piece) {
-        EXPECT_GT(opaque, 400) << name << " code " << code;
-        // A margin stays clear, so that the fills under a piece show.
-        EXPECT_EQ(t.mask[0], kBlack) << name << " code " << code;
-      } else {
-        EXPECT_EQ(opaque, 0) << name << " code " << code;
-      }
     }
-  }
 }
 
 TEST(ShippedPictures, OnlyTheOpenSheetTellsTheComputersTypesApart) {
