@@ -74,8 +74,10 @@ TEST_P(ScaledPictures, AreNTimesAsLargeWithTheLayoutOfTheOneAtOne) {
   const QImage big = Load(AtScale(QString::fromLatin1(name), n));
   ASSERT_EQ(big.size(), one.size() * n);
   const QImage down = BoxFilteredDown(big, n);
-  // Letters drawn larger are hinted otherwise: a tile's kanji differ by up
-  // to 13 in 255 from the small ones, a tile one pixel off by 20 or more.
+  // Letters drawn larger are hinted otherwise: a tile's kanji differ from
+  // the small ones by up to 13 in 255 on the mean, a tile one pixel off by
+  // 20 or more. A block lies best where it is, give or take the sea's JPEG
+  // noise, under 1; a tile one pixel off lies 14 closer one pixel beside.
   constexpr double kClose = 16, kNoise = 1;
   constexpr int kBlock = 40;
   for (int by = 0; by < one.height(); by += kBlock)
