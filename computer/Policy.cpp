@@ -30,6 +30,20 @@ constexpr int kLandingThreat = 100;
 
 bool AttackGain(const Tables& t, const Knowledge* k, Long type, TypeMask mask, int& gain,
                 bool urgent = false) {
+  // Knowing the target's one type, as the playouts do: read straight off
+  // the tables, the same gain the weighing below comes to.
+  if (!k && mask && !(mask & (mask - 1))) {
+    const Long u = __builtin_ctz(mask);
+    if (u >= 1 && u <= kLastType) {
+      const BattleResult r = t.kekka[type][u];
+      if (DefenderStays(r) && !urgent) return false;
+      const int value = urgent && u == kTransport ? kLandingThreat : t.value[u];
+      gain = 16 * (DefenderStays(r)   ? -t.value[type]
+                   : AttackerStays(r) ? value
+                                      : value - t.value[type]);
+      return true;
+    }
+  }
   long sum = 0, weight = 0;
   for (Long u = 1; u <= kLastType; ++u) {
     if (!(mask & TypeBit(u))) continue;

@@ -25,6 +25,7 @@
 #include "game/Settings.h"
 #include "game/Startup.h"
 #include "game/ThinkSteps.h"
+#include "tests/computer/LiteralPathToLanding.h"
 #include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
@@ -259,6 +260,26 @@ TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
           << "seed " << seed;
     }
   }
+}
+
+// The way to land matches the search cell by cell, for both sides, on
+// boards all through played-out games, with the island kept and ignored.
+TEST(Playout, PathToLandingMatchesTheSearchCellByCell) {
+  for (const bool island : {false, true})
+    for (std::uint32_t board = 1; board <= 6; ++board) {
+      GameState s = Midgame(board);
+      s.IslandIgnored = island;
+      const playout::Tables t = playout::TablesOf(s);
+      playout::Position p = playout::PositionOf(s);
+      playout::Rng rng(board);
+      for (int ply = 0; ply < 300; ++ply) {
+        for (int side : {playout::kPlayer, playout::kComputer})
+          ASSERT_EQ(playout::PathToLanding(p, t, side), LiteralPathToLanding(p, t, side))
+              << "board " << board << " ply " << ply << " side " << side;
+        const playout::Move m = playout::StyledMove(p, t, rng, {true, 50});
+        if (!m.Valid() || playout::Play(p, t, m) != playout::End::None) break;
+      }
+    }
 }
 
 // A fixed count of playouts chooses by the position and the seed alone,
