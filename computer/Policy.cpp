@@ -80,15 +80,21 @@ std::array<Bits, 16> Threats(const Position& p, const Tables& t, const Knowledge
     }
   }
   if (!k) {
-    // Knowing every type: one walk a piece.
+    // Knowing every type: one walk a piece, gathered by the piece's type.
+    std::array<Bits, 16> byType{};
+    TypeMask types = 0;
     for (Bits b = p.side[foe]; b; b &= b - 1) {
       const int j = Lowest(b);
       const Long u = p.TypeAt(j);
-      TypeMask beaten = t.beats[u] & ownTypes;
-      if (!beaten || t.range[u] <= 0) continue;
-      const Bits enters = EntersOf(p, t, j, u, pass);
-      for (; beaten; beaten &= static_cast<TypeMask>(beaten - 1))
-        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= enters;
+      if (!(t.beats[u] & ownTypes) || t.range[u] <= 0) continue;
+      byType[static_cast<std::size_t>(u)] |= EntersOf(p, t, j, u, pass);
+      types |= TypeBit(u);
+    }
+    for (; types; types &= static_cast<TypeMask>(types - 1)) {
+      const auto u = static_cast<std::size_t>(__builtin_ctz(types));
+      for (TypeMask beaten = t.beats[u] & ownTypes; beaten;
+           beaten &= static_cast<TypeMask>(beaten - 1))
+        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= byType[u];
     }
     return threat;
   }
