@@ -1,5 +1,7 @@
 #include "computer/Playout.h"
 
+#include <algorithm>
+
 #include "game/Flood.h"
 #include "game/MoveGen.h"
 
@@ -65,41 +67,35 @@ Position PositionOf(const GameState& s) {
 
 int PathToLanding(const Position& p, const Tables& t, int side) {
   // Step costs: empty sea or a submarine 1, one of the side's own pieces 3
-  // (it must step aside first), an enemy piece 6 (it must be beaten).
+  // (it must step aside first), an enemy piece 6 (it must be beaten). The
+  // cells at each distance are a word of the sea, so that a whole front
+  // steps at once; a cell may stand at several, the nearest counts.
   constexpr int kOwnCost = 3, kFoeCost = 6;
   const Bits open = reach::OpenCells(true, t.island);
   const Bits landing = reach::RowMask(LandingRow(side));
-  std::array<std::uint8_t, 121> dist;
-  dist.fill(kNoPath);
-  // Buckets by distance; a cell may sit in several, the first pop counts.
-  std::array<std::array<std::int8_t, 121>, kNoPath> bucket;
-  std::array<int, kNoPath> size{};
-  for (Bits b = p.side[side]; b; b &= b - 1) {
-    const int i = Lowest(b);
-    if (p.TypeAt(i) != kTransport) continue;
-    dist[static_cast<std::size_t>(i)] = 0;
-    bucket[0][static_cast<std::size_t>(size[0]++)] = static_cast<std::int8_t>(i);
-  }
-  for (int d = 0; d < kNoPath; ++d)
-    for (int k = 0; k < size[static_cast<std::size_t>(d)]; ++k) {
-      const int i = bucket[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
-      if (dist[static_cast<std::size_t>(i)] != d) continue;
-      if ((landing >> i) & 1) return d;
-      for (Bits n = reach::Around(Bits{1} << i) & open; n; n &= n - 1) {
-        const int j = Lowest(n);
-        const Bits bit = Bits{1} << j;
-        int cost = 1;
-        if ((p.side[side] & bit) && !(p.submarines & bit)) cost = kOwnCost;
-        else if ((p.side[1 - side] & bit) && !(p.submarines & bit)) cost = kFoeCost;
-        const int nd = d + cost;
-        if (nd >= kNoPath || nd >= dist[static_cast<std::size_t>(j)]) continue;
-        dist[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(nd);
-        auto& into = size[static_cast<std::size_t>(nd)];
-        if (into < 121)
-          bucket[static_cast<std::size_t>(nd)][static_cast<std::size_t>(into++)] =
-              static_cast<std::int8_t>(j);
-      }
+  const Bits own = p.side[side] & ~p.submarines, foe = p.side[1 - side] & ~p.submarines;
+  std::array<Bits, kNoPath> at{};
+  for (Bits b = p.side[side]; b; b &= b - 1)
+    if (p.TypeAt(Lowest(b)) == kTransport) at[0] |= Bits{1} << Lowest(b);
+  Bits done = 0;
+  int last = 0;  // the furthest distance anything stands at
+  for (int d = 0; d <= last; ++d) {
+    const Bits front = at[static_cast<std::size_t>(d)] & ~done;
+    if (!front) continue;
+    if (front & landing) return d;
+    done |= front;
+    const Bits next = reach::Around(front) & open & ~done;
+    const struct {
+      Bits cells;
+      int cost;
+    } steps[] = {{next & ~own & ~foe, 1}, {next & own, kOwnCost}, {next & foe, kFoeCost}};
+    for (const auto& step : steps) {
+      const int nd = d + step.cost;
+      if (!step.cells || nd >= kNoPath) continue;
+      at[static_cast<std::size_t>(nd)] |= step.cells;
+      last = std::max(last, nd);
     }
+  }
   return kNoPath;
 }
 

@@ -30,6 +30,20 @@ constexpr int kLandingThreat = 100;
 
 bool AttackGain(const Tables& t, const Knowledge* k, Long type, TypeMask mask, int& gain,
                 bool urgent = false) {
+  // Knowing the target's one type, as the playouts do: read straight off
+  // the tables, the same gain the weighing below comes to.
+  if (!k && mask && !(mask & (mask - 1))) {
+    const Long u = __builtin_ctz(mask);
+    if (u >= 1 && u <= kLastType) {
+      const BattleResult r = t.kekka[type][u];
+      if (DefenderStays(r) && !urgent) return false;
+      const int value = urgent && u == kTransport ? kLandingThreat : t.value[u];
+      gain = 16 * (DefenderStays(r)   ? -t.value[type]
+                   : AttackerStays(r) ? value
+                                      : value - t.value[type]);
+      return true;
+    }
+  }
   long sum = 0, weight = 0;
   for (Long u = 1; u <= kLastType; ++u) {
     if (!(mask & TypeBit(u))) continue;
@@ -66,15 +80,21 @@ std::array<Bits, 16> Threats(const Position& p, const Tables& t, const Knowledge
     }
   }
   if (!k) {
-    // Knowing every type: one walk a piece.
+    // Knowing every type: one walk a piece, gathered by the piece's type.
+    std::array<Bits, 16> byType{};
+    TypeMask types = 0;
     for (Bits b = p.side[foe]; b; b &= b - 1) {
       const int j = Lowest(b);
       const Long u = p.TypeAt(j);
-      TypeMask beaten = t.beats[u] & ownTypes;
-      if (!beaten || t.range[u] <= 0) continue;
-      const Bits enters = EntersOf(p, t, j, u, pass);
-      for (; beaten; beaten &= static_cast<TypeMask>(beaten - 1))
-        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= enters;
+      if (!(t.beats[u] & ownTypes) || t.range[u] <= 0) continue;
+      byType[static_cast<std::size_t>(u)] |= EntersOf(p, t, j, u, pass);
+      types |= TypeBit(u);
+    }
+    for (; types; types &= static_cast<TypeMask>(types - 1)) {
+      const auto u = static_cast<std::size_t>(__builtin_ctz(types));
+      for (TypeMask beaten = t.beats[u] & ownTypes; beaten;
+           beaten &= static_cast<TypeMask>(beaten - 1))
+        threat[static_cast<std::size_t>(__builtin_ctz(beaten))] |= byType[u];
     }
     return threat;
   }

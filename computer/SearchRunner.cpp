@@ -4,10 +4,9 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 
-#include "computer/SearchScore.h"
+#include "computer/PlayoutRun.h"
 
 namespace velmora::search {
 
@@ -18,56 +17,6 @@ namespace {
 std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
   Rng r(a ^ (b * 0xD1B54A32D192ED03ULL));
   return r.Next();
-}
-
-// Half the playouts play the player as the one-ply player does, half as a
-// bolder one (computer/Policy.h): the careful yardsticks and the step
-// machine both. Either side takes a gainful attack at random in half its
-// attacks, so that the playouts of a move differ.
-constexpr int kBoldShare = 50;
-constexpr Style kPlayerStyles[2] = {{false, 50}, {true, 50}};
-constexpr Style kComputerStyle = {false, 50};
-
-// When a search must end: the outside's stop (read by the thread that
-// began the search, which lives as long as it), the search's own halt (set
-// once it has its answer, read by every thread) and, without a fixed count,
-// the deadline. A playout asks every few plies, so that a stop or the end
-// of the budget is met at once rather than after the playout.
-struct Watch {
-  const std::atomic<bool>* stop = nullptr;
-  const std::atomic<bool>* halt = nullptr;
-  bool timed = false;
-  std::chrono::steady_clock::time_point deadline{};
-
-  bool Over() const {
-    if (stop && stop->load(std::memory_order_relaxed)) return true;
-    if (halt && halt->load(std::memory_order_relaxed)) return true;
-    return timed && std::chrono::steady_clock::now() >= deadline;
-  }
-};
-constexpr int kPliesBetweenWatches = 4;
-
-// The playout's score, or nothing when the watch called it off.
-std::optional<int> RunPlayout(const Root& r, Move first, std::uint64_t seed, int depth,
-                              const Watch& watch) {
-  Rng rng(seed);
-  Position p = r.position;
-  if (!r.level->readsHiddenTypes) Deal(r, p, rng);
-  const Style player = kPlayerStyles[rng.Below(100) < kBoldShare ? 1 : 0];
-  End e = Play(p, r.tables, first);
-  int plies = 1;
-  while (e == End::None && plies < depth) {
-    if (plies % kPliesBetweenWatches == 0 && watch.Over()) return std::nullopt;
-    const Move m = StyledMove(p, r.tables, rng, p.toMove == kPlayer ? player : kComputerStyle);
-    if (!m.Valid()) {
-      // A side without a move has lost.
-      e = p.toMove == kPlayer ? End::ComputerWins : End::PlayerWins;
-      break;
-    }
-    e = Play(p, r.tables, m);
-    ++plies;
-  }
-  return Score(e, plies, p, r.tables, *r.level);
 }
 
 struct Item {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "computer/ComputerPlayer.h"
 #include "computer/Playout.h"
+#include "computer/PlayoutRun.h"
 #include "computer/Policy.h"
 #include "computer/Search.h"
 #include "computer/SearchTurn.h"
@@ -23,6 +25,7 @@
 #include "game/Settings.h"
 #include "game/Startup.h"
 #include "game/ThinkSteps.h"
+#include "tests/computer/LiteralPathToLanding.h"
 #include "tests/support/TextBoard.h"
 
 namespace velmora::testing {
@@ -259,6 +262,26 @@ TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
   }
 }
 
+// The way to land matches the search cell by cell, for both sides, on
+// boards all through played-out games, with the island kept and ignored.
+TEST(Playout, PathToLandingMatchesTheSearchCellByCell) {
+  for (const bool island : {false, true})
+    for (std::uint32_t board = 1; board <= 6; ++board) {
+      GameState s = Midgame(board);
+      s.IslandIgnored = island;
+      const playout::Tables t = playout::TablesOf(s);
+      playout::Position p = playout::PositionOf(s);
+      playout::Rng rng(board);
+      for (int ply = 0; ply < 300; ++ply) {
+        for (int side : {playout::kPlayer, playout::kComputer})
+          ASSERT_EQ(playout::PathToLanding(p, t, side), LiteralPathToLanding(p, t, side))
+              << "board " << board << " ply " << ply << " side " << side;
+        const playout::Move m = playout::StyledMove(p, t, rng, {true, 50});
+        if (!m.Valid() || playout::Play(p, t, m) != playout::End::None) break;
+      }
+    }
+}
+
 // A fixed count of playouts chooses by the position and the seed alone,
 // however many threads share them.
 TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
@@ -285,6 +308,35 @@ TEST(Search, AStoppedSearchCountsNoPlayout) {
     EXPECT_TRUE(c.found) << threads << " threads";
     EXPECT_EQ(c.playouts, 0) << threads << " threads";
   }
+}
+
+// A playout looks at its watch every few plies: a stop, the search's own
+// end or the deadline met inside a playout calls it off at the next look,
+// with nothing to count, while one cut at its depth before that look is
+// scored. The look between playouts never sees these.
+TEST(Search, APlayoutIsCalledOffInsideAtItsNextLookAtTheWatch) {
+  const GameState s = Midgame(1);
+  const search::Root root = search::MakeRoot(s, LevelSettingsOf(ComputerLevel::Strong));
+  playout::Move first[1];
+  ASSERT_EQ(playout::LegalMoves(root.position, root.tables, first, 1), 1);
+  const std::atomic<bool> raised{true};
+  struct Case {
+    const char* what;
+    search::Watch watch;
+  };
+  const Case cases[] = {
+      {"the stop", {&raised, nullptr, false, {}}},
+      {"the search's end", {nullptr, &raised, false, {}}},
+      {"the deadline", {nullptr, nullptr, true, std::chrono::steady_clock::now()}},
+  };
+  constexpr int look = search::kPliesBetweenWatches;
+  for (const Case& c : cases)
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      ASSERT_TRUE(search::RunPlayout(root, first[0], seed, look + 1, search::Watch{}));
+      EXPECT_TRUE(search::RunPlayout(root, first[0], seed, look, c.watch));
+      EXPECT_FALSE(search::RunPlayout(root, first[0], seed, look + 1, c.watch));
+    }
 }
 
 // The window's worker: a search cancelled at once leaves the game as it
