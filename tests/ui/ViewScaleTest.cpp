@@ -13,12 +13,14 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "game/MenuTable.h"
 #include "game/Rules.h"
 #include "game/Settings.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
+#include "ui/MoveAnimation.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 #include "ui/ViewScale.h"
@@ -243,6 +245,53 @@ TEST_F(ViewScaleWindow, AtTwiceThePixelsACellShowsThePicturesDrawnAtTwice) {
           (sea | sheet2.pixel(sx + i, sy + mask + j)) & sheet2.pixel(sx + i, sy + j);
       ASSERT_EQ(shown.pixel(left + i, top + j), expected) << i << "," << j;
     }
+  w.close();
+}
+
+// A move slides at 200 % from the sheet drawn at twice the size too: as it
+// sets off, the piece on its cell is that sheet's tile over the board as
+// shown, pixel for pixel.
+TEST_F(ViewScaleWindow, AtTwoHundredTheSlidingPieceIsDrawnFromTheSheetAtTwice) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sheet = dir.filePath("sheet.bmp");
+  const QImage sheet2 = Pattern(1200, 320, 11);
+  ASSERT_TRUE(Pattern(600, 160, 60).save(sheet));
+  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+
+  testing::ShowMoves(true);
+  MainWindow w;
+  testing::SetUpShortGame(w, dir.filePath("records"));
+  w.MainTimer().stop();
+  w.State().KomaMove[kDestroyer] = 2;
+  w.show();
+  ASSERT_TRUE(testing::PumpUntil([&] { return w.windowHandle()->isExposed(); }, 2000));
+  ItemOf(w, 200)->trigger();
+  std::string why;
+  ASSERT_TRUE(w.Platform().LoadPicture(Picture::Koma, sheet.toStdString(), why)) << why;
+  w.Platform().WriteBan(w.State());
+
+  auto pressCell = [&](int x, int y) {  // cells from 1, at their scaled centre
+    PressAt(w.Board(), Qt::LeftButton, QPointF(2 + 2 * (x * kCell - 20), 2 + 2 * (y * kCell - 20)));
+  };
+  pressCell(2, 9);
+  pressCell(2, 7);
+  ASSERT_EQ(w.State().Ban[2][7], kDestroyer);
+  ASSERT_TRUE(w.Motion().Running());
+  w.Motion().Clock().pause();
+  w.Motion().Clock().setCurrentTime(0);
+
+  const QImage shown = w.Board()->grab().toImage();
+  const QImage& drawn = w.Board()->SharpImage();
+  const int left = 2 * kCell, top = 2 * 8 * kCell;  // cell (2, 9) in the drawn board
+  const int sx = 2 * KomaType(kDestroyer) * kCell, sy = 2 * SideOf(kDestroyer) * kCell;
+  for (int j = 0; j < 2 * kCell; ++j)
+    for (int i = 0; i < 2 * kCell; ++i) {
+      const QRgb expected = (drawn.pixel(left + i, top + j) | sheet2.pixel(sx + i, sy + 160 + j)) &
+                            sheet2.pixel(sx + i, sy + j);
+      ASSERT_EQ(shown.pixel(2 + left + i, 2 + top + j), expected) << i << "," << j;
+    }
+  w.Motion().Finish();
   w.close();
 }
 
