@@ -19,6 +19,7 @@
 #include "game/Rules.h"
 #include "game/Settings.h"
 #include "tests/ui/QtTestEnvironment.h"
+#include "ui/CoordinateFrame.h"
 #include "ui/MainWindow.h"
 #include "ui/MoveAnimation.h"
 #include "ui/StatusBar.h"
@@ -101,6 +102,17 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.minimumSize(), w.size());
 
+  // The coordinates' margin and numbers grow with the cells they name.
+  {
+    const QPoint client = w.Client()->mapTo(&w, QPoint());
+    testing::ViewOptionOn on(w, "ShowCoordinates");
+    const CoordinateFrame& frame = *w.Coordinates();
+    EXPECT_EQ(frame.Margin(), 2 * kCoordinateMargin);
+    EXPECT_EQ(w.Client()->mapTo(&w, QPoint()), client + QPoint(32, 32));
+    EXPECT_EQ(frame.ColumnLabel(3), QRect(32 + 2 + 2 * 2 * kCell, 0, 2 * kCell, 32));
+    EXPECT_EQ(frame.RowLabel(11), QRect(0, 32 + 2 + 2 * 10 * kCell, 32, 2 * kCell));
+    EXPECT_EQ(frame.fontInfo().pixelSize(), 20);
+  }
   // The log column's option still narrows the window by its logical width.
   w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
   EXPECT_EQ(w.Client()->width(), 2 * 442);
