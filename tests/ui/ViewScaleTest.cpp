@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWindow>
 
 #include "game/MenuTable.h"
@@ -88,6 +89,7 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   ASSERT_TRUE(w.Start());
   w.show();
   const int fontAt100 = w.Log()->fontInfo().pixelSize();
+  const int tipAt100 = QFontInfo(QToolTip::font()).pixelSize();
   ItemOf(w, 200)->trigger();
   QApplication::processEvents();
   EXPECT_EQ(StoredScale(), QStringLiteral("200"));
@@ -99,6 +101,7 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   EXPECT_EQ(w.Stock()->geometry(), QRect(896, 320, 380, 564));
   EXPECT_EQ(w.Status()->height(), 2 * kStatusBarHeight);
   EXPECT_GE(w.Log()->fontInfo().pixelSize(), 2 * fontAt100 - 1) << "the text is drawn larger";
+  EXPECT_GE(QFontInfo(QToolTip::font()).pixelSize(), 2 * tipAt100 - 1) << "and the board's tips";
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.minimumSize(), w.size());
 
