@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -88,7 +90,9 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   MainWindow w;
   ASSERT_TRUE(w.Start());
   w.show();
-  const int fontAt100 = w.Log()->fontInfo().pixelSize();
+  const int logAt100 = w.Log()->fontInfo().pixelSize();
+  const int barAt100 = w.Status()->Turn()->fontInfo().pixelSize();
+  const int menuAt100 = w.menuBar()->fontInfo().pixelSize();
   const int tipAt100 = QFontInfo(QToolTip::font()).pixelSize();
   ItemOf(w, 200)->trigger();
   QApplication::processEvents();
@@ -100,7 +104,10 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   EXPECT_EQ(w.Log()->geometry(), QRect(896, 0, 382, 318));
   EXPECT_EQ(w.Stock()->geometry(), QRect(896, 320, 380, 564));
   EXPECT_EQ(w.Status()->height(), 2 * kStatusBarHeight);
-  EXPECT_GE(w.Log()->fontInfo().pixelSize(), 2 * fontAt100 - 1) << "the text is drawn larger";
+  // The text is written larger, in the log, the status bar and the menu bar.
+  EXPECT_GE(w.Log()->fontInfo().pixelSize(), 2 * logAt100 - 1);
+  EXPECT_GE(w.Status()->Turn()->fontInfo().pixelSize(), 2 * barAt100 - 1);
+  EXPECT_GE(w.menuBar()->fontInfo().pixelSize(), 2 * menuAt100 - 1);
   EXPECT_GE(QFontInfo(QToolTip::font()).pixelSize(), 2 * tipAt100 - 1) << "and the board's tips";
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.minimumSize(), w.size());
