@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/DataPaths.h"
 #include "game/GameSummary.h"
@@ -305,9 +306,11 @@ bool MainWindow::Start() {
 void MainWindow::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect area = screen->availableGeometry();
   QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  frame.moveCenter(area.center());
+  // A window larger than the screen keeps its menu bar on it.
+  move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
 }
 
 // One handler at a time. The modal boxes and dialogs of a handler (a move's

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -134,6 +135,12 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   EXPECT_TRUE(ItemOf(next, 200)->isChecked());
   EXPECT_EQ(next.ViewScale(), 2.0);
   EXPECT_EQ(next.Client()->size(), QSize(2 * kClientWidth, 2 * kClientHeight));
+  // Centred, and where the screen is smaller, its top left on the screen.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = next.frameGeometry();
+  EXPECT_GE(frame.left(), area.left());
+  EXPECT_GE(frame.top(), area.top());
+  if (frame.width() <= area.width()) { EXPECT_EQ(frame.center().x(), area.center().x()); }
   w.close();
 }
 
