@@ -134,4 +134,25 @@ bool LoadPictureFile(const std::string& path, Surface& out, std::string& why) {
   return true;
 }
 
+std::string ScaledPicturePath(const std::string& path, int scale) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.find_last_of('.');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  const std::size_t at = hasExtension ? dot : path.size();
+  return path.substr(0, at) + '@' + std::to_string(scale) + 'x' + path.substr(at);
+}
+
+Surface PictureAtScale(const std::string& path, const Surface& picture, int scale) {
+  if (scale <= 1) return picture;
+  Surface drawn;
+  std::string why;
+  if (LoadPictureFile(ScaledPicturePath(path, scale), drawn, why) &&
+      drawn.Width() == picture.Width() * scale && drawn.Height() == picture.Height() * scale) {
+    Surface out(picture.Width(), picture.Height(), 0xFF000000u, scale);
+    out.Pixels() = std::move(drawn.Pixels());
+    return out;
+  }
+  return Enlarged(picture, scale);
+}
+
 }  // namespace velmora

@@ -21,4 +21,11 @@ inline constexpr const char* kSheetTooSmallText =
 // False, with the reason, when the file is missing or holds no picture.
 bool LoadPictureFile(const std::string& path, Surface& out, std::string& why);
 
+// The file beside `path` drawn at `scale` times its size: NAME@2x.EXT.
+std::string ScaledPicturePath(const std::string& path, int scale);
+// The picture `path` (whose size-one pixels are `picture`) at `scale`: the
+// file drawn at that size beside it when there is one exactly `scale` times
+// as wide and high, else `picture` enlarged pixel by pixel.
+Surface PictureAtScale(const std::string& path, const Surface& picture, int scale);
+
 }  // namespace velmora

@@ -54,6 +54,12 @@ void DrawStock(const GameState& s, BoardSurfaces& g) {
 
 }  // namespace
 
+BoardSurfaces::BoardSurfaces(int scale)
+    : BanBk(kBoardPixels, kBoardPixels, kBlack, scale),
+      UnderBanner(kBoardPixels, kBannerHeight, kBlack, scale),
+      BanFR(kBoardPixels, kBoardPixels, kBlack, scale),
+      OkiKoma(kStockPixelsWide, kStockPixelsHigh, kBlack, scale) {}
+
 // Division and remainder truncate like the board codes' own Mod and \, and
 // BitBlt clips whatever a stray code would address off the sheet.
 void DrawTile(Surface& dst, int a, int b, const Surface& sheet, int code) {

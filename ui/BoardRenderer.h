@@ -22,18 +22,21 @@ constexpr int kBannerHeight = 27;
 constexpr int kLastMoveColour = 3;
 
 struct BoardSurfaces {
-  Surface BanBk{kBoardPixels, kBoardPixels};  // back buffer
-  Surface BanBmp;                             // field picture
-  Surface KomaBmp;                            // piece sprite sheet
-  Surface tnkBMP;                             // thinking banner
+  // Every surface at `scale`; the pictures too must be at it.
+  explicit BoardSurfaces(int scale = 1);
+
+  Surface BanBk;    // back buffer
+  Surface BanBmp;   // field picture
+  Surface KomaBmp;  // piece sprite sheet
+  Surface tnkBMP;   // thinking banner
   // The strip the banner covers, as it stood under it: the window shows it
   // through the banner, so a piece moved into a channel stays in sight.
-  Surface UnderBanner{kBoardPixels, kBannerHeight};
+  Surface UnderBanner;
   // A sheet whose computer row shows each piece's type: the computer's
   // pieces are drawn from it once the game is over. Empty keeps them hidden.
   Surface RevealBmp;
-  Surface BanFR{kBoardPixels, kBoardPixels};            // the shown board (inner area)
-  Surface OkiKoma{kStockPixelsWide, kStockPixelsHigh};  // the shown stock (inner area)
+  Surface BanFR;    // the shown board (inner area)
+  Surface OkiKoma;  // the shown stock (inner area)
 };
 
 // The sprite sheet must be at least this large: tiles of codes 0..30.

@@ -3,16 +3,23 @@
 #include <QPainter>
 
 #include "game/Rules.h"
+#include "ui/LogicalGeometry.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kNumberPixels = 10;  // the numbers' height at 100 %
+
+}  // namespace
 
 CoordinateFrame::CoordinateFrame(QWidget* client, const QWidget* board, QWidget* parent)
     : QWidget(parent), client_(client), board_(board) {
   client_->setParent(this);
-  QFont small = font();
-  small.setPixelSize(10);
-  setFont(small);
   Fit();
+}
+
+int CoordinateFrame::Margin() const {
+  return shown_ ? Scaled(kCoordinateMargin, ViewScaleOf(this)) : 0;
 }
 
 void CoordinateFrame::ShowCoordinates(bool shown) {
@@ -23,6 +30,9 @@ void CoordinateFrame::ShowCoordinates(bool shown) {
 }
 
 void CoordinateFrame::Fit() {
+  QFont small = font();
+  small.setPixelSize(Scaled(kNumberPixels, ViewScaleOf(this)));
+  setFont(small);
   client_->move(Margin(), Margin());
   setFixedSize(client_->size() + QSize(Margin(), Margin()));
 }
@@ -30,18 +40,22 @@ void CoordinateFrame::Fit() {
 QPoint CoordinateFrame::CellsOrigin() const {
   // The board's cells lie inside its border.
   const QPoint board = board_->mapTo(this, QPoint(0, 0));
-  return board +
-         QPoint((board_->width() - kBoardPixels) / 2, (board_->height() - kBoardPixels) / 2);
+  const int cells = Scaled(kBoardPixels, ViewScaleOf(this));
+  return board + QPoint((board_->width() - cells) / 2, (board_->height() - cells) / 2);
 }
 
 QRect CoordinateFrame::ColumnLabel(int x) const {
   const QPoint o = CellsOrigin();
-  return {o.x() + (x - 1) * kCell, 0, kCell, kCoordinateMargin};
+  const double scale = ViewScaleOf(this);
+  const int left = Scaled((x - 1) * kCell, scale), right = Scaled(x * kCell, scale);
+  return {o.x() + left, 0, right - left, Scaled(kCoordinateMargin, scale)};
 }
 
 QRect CoordinateFrame::RowLabel(int y) const {
   const QPoint o = CellsOrigin();
-  return {0, o.y() + (y - 1) * kCell, kCoordinateMargin, kCell};
+  const double scale = ViewScaleOf(this);
+  const int top = Scaled((y - 1) * kCell, scale), bottom = Scaled(y * kCell, scale);
+  return {0, o.y() + top, Scaled(kCoordinateMargin, scale), bottom - top};
 }
 
 void CoordinateFrame::paintEvent(QPaintEvent*) {

@@ -19,12 +19,13 @@ class CoordinateFrame : public QWidget {
   CoordinateFrame(QWidget* client, const QWidget* board, QWidget* parent = nullptr);
 
   void ShowCoordinates(bool shown);
-  // Takes the client area's size again, after it has changed, and puts it
-  // below and right of the margin.
+  // Takes the client area's size and the view scale again, after either
+  // has changed, and puts it below and right of the margin.
   void Fit();
   bool CoordinatesShown() const { return shown_; }
-  // What the frame adds to the client area's width and height.
-  int Margin() const { return shown_ ? kCoordinateMargin : 0; }
+  // What the frame adds to the client area's width and height, in pixels
+  // at the window's view scale.
+  int Margin() const;
 
   // Where the number of column x (or row y) is drawn, in the frame's pixels.
   QRect ColumnLabel(int x) const;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <algorithm>
 
 #include "game/DataPaths.h"
 #include "game/GameSummary.h"
@@ -27,6 +28,7 @@
 #include "ui/DeductionView.h"
 #include "ui/FinalPositionWindow.h"
 #include "ui/KeyboardPlay.h"
+#include "ui/LogicalGeometry.h"
 #include "ui/MoveAnimation.h"
 #include "ui/NoteMenu.h"
 #include "ui/PieceTips.h"
@@ -85,20 +87,24 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
     }
   }
 
+  baseFont_ = font();
   client_ = new QWidget(this);
   client_->setFixedSize(kClientWidth, kClientHeight);
 
   board_ = new SurfaceView(kBoardPixels, kBoardPixels, client_);
-  board_->move(0, 0);
-  motion_ = std::make_unique<MoveAnimation>(board_, surfaces_);
+  PlaceLogical(board_, QRect(QPoint(0, 0), board_->size()));
+  motion_ = std::make_unique<MoveAnimation>(board_);
   // A press or a key during a slide finishes it, and counts as usual.
   board_->SetMouseDown([this](int button, int shift, int x, int y) {
     motion_->Finish();
     BoardPress(button, shift, x, y, QCursor::pos());
   });
   board_->SetOverlay([this](QPainter& painter) {
-    DrawUnderBanner(painter, state_, surfaces_);
-    motion_->Paint(painter, board_->Image());
+    // A larger view draws from the board drawn at its scale.
+    const bool sharp = sharp_.Scale() > 1 && !board_->SharpImage().isNull();
+    const BoardSurfaces& shown = sharp ? sharp_.Surfaces() : surfaces_;
+    DrawUnderBanner(painter, state_, shown);
+    motion_->Paint(painter, sharp ? board_->SharpImage() : board_->Image(), shown);
     if (RevealByNames(state_, view_.revealAtEnd, surfaces_)) DrawRevealNames(painter, state_);
     DrawNotes(painter, state_);
     if (view_.deductions) DrawDeductions(painter, state_);
@@ -121,11 +127,11 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   log_->setReadOnly(true);
   log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   log_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log_->setGeometry(kRightColumnX, 0, kLogWidth, kLogHeightShort);
+  PlaceLogical(log_, QRect(kRightColumnX, 0, kLogWidth, kLogHeightShort));
   log_->setAccessibleName(tr("戦闘ログ"));
 
   stock_ = new SurfaceView(kStockPixelsWide, kStockPixelsHigh, client_);
-  stock_->move(kRightColumnX, kStockY);
+  PlaceLogical(stock_, QRect(QPoint(kRightColumnX, kStockY), stock_->size()));
   stock_->SetMouseDown([this](int button, int shift, int x, int y) {
     RunHandler([&] { OkiKoma_MouseDown(state_, platform_, button, shift, x, y); });
   });
@@ -136,9 +142,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   // The keys play as the mouse does, through the same one-at-a-time guard.
   keys_ = std::make_unique<KeyboardPlay>(
       state_, platform_, board_, stock_, [this](const std::function<void()>& h) { RunHandler(h); },
-      [this](int button, int x, int y) {
-        BoardPress(button, 0, x, y, board_->mapToGlobal(QPoint(x, y)));
-      });
+      [this](int button, int x, int y) { BoardPress(button, 0, x, y, board_->GlobalOf(x, y)); });
   board_->SetKeyPress([this](int key) {
     motion_->Finish();
     return keys_->BoardKey(key);
@@ -166,6 +170,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   QtPlatform::Parts parts;
   parts.window = this;
   parts.surfaces = &surfaces_;
+  parts.sharp = &sharp_;
   parts.board = board_;
   parts.stock = stock_;
   parts.log = log_;
@@ -227,7 +232,7 @@ void MainWindow::ApplyView() {
   keys_->Announce();
   board_->update();
   coordinates_->ShowCoordinates(view_.coordinates);
-  SetClientWidth(client_->width());
+  SetClientWidth(clientWidth_);
 }
 
 void MainWindow::BoardPress(int button, int shift, int x, int y, const QPoint& at) {
@@ -261,13 +266,15 @@ QMenu* MainWindow::OpenNoteMenu(Long x, Long y) {
 void MainWindow::ApplyReveal() {
   if (!view_.revealAtEnd) {
     surfaces_.RevealBmp = Surface();
+    sharp_.RevealLoaded({});
     return;
   }
   if (surfaces_.RevealBmp.Width() > 0) return;
   std::string why;
   Surface sheet;
-  if (LoadPictureFile(FileToOpen(platform_, kRevealSheet), sheet, why))
-    surfaces_.RevealBmp = std::move(sheet);
+  const std::string path = FileToOpen(platform_, kRevealSheet);
+  if (LoadPictureFile(path, sheet, why)) surfaces_.RevealBmp = std::move(sheet);
+  sharp_.RevealLoaded(path);
 }
 
 bool MainWindow::Start() {
@@ -286,6 +293,8 @@ bool MainWindow::Start() {
   ApplyView();
   level_ = LoadLevelOptions(platform_);
   ApplyLevel();
+  scaleChoice_ = LoadScaleChoice(platform_);
+  ApplyScale();
   ShowState();
   CentreOnScreen();
   // The turn clock runs from here to the end; not earlier, so that no tick
@@ -297,9 +306,11 @@ bool MainWindow::Start() {
 void MainWindow::CentreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
+  const QRect area = screen->availableGeometry();
   QRect frame = frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  move(frame.topLeft());
+  frame.moveCenter(area.center());
+  // A window larger than the screen keeps its menu bar on it.
+  move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
 }
 
 // One handler at a time. The modal boxes and dialogs of a handler (a move's
@@ -358,7 +369,8 @@ void MainWindow::ShowStage() {
   Action(MenuId::Help, kMenuHelpIsland)->setEnabled(state_.StockShown);
   if (stock_->isHidden() == state_.StockShown) stock_->setVisible(state_.StockShown);
   const int logHeight = state_.StockShown ? kLogHeightShort : kLogHeightTall;
-  if (log_->height() != logHeight) log_->resize(log_->width(), logHeight);
+  if (const QRect at = LogicalGeometry(log_); at.height() != logHeight)
+    PlaceLogical(log_, QRect(at.topLeft(), QSize(at.width(), logHeight)));
 }
 
 void MainWindow::OnMainTimer() {
@@ -395,9 +407,10 @@ void MainWindow::SetOuterWidthTwips(int twips) {
 }
 
 void MainWindow::SetClientWidth(int width) {
-  client_->setFixedSize(width, kClientHeight);
+  clientWidth_ = width;
+  client_->setFixedSize(Scaled(width, viewScale_), Scaled(kClientHeight, viewScale_));
   coordinates_->Fit();
-  status_->FitWidth(width + coordinates_->Margin());
+  status_->FitWidth(client_->width() + coordinates_->Margin());
   adjustSize();
 }
 

@@ -3,6 +3,7 @@
 // three menus. The window holds the one GameState and hands it to every
 // handler; its widgets only report what the player did, and after each
 // handler (and before any box a handler opens) they show the state again.
+#include <QFont>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
@@ -23,9 +24,11 @@
 #include "ui/RecordMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/SetupMenu.h"
+#include "ui/SharpBoard.h"
 #include "ui/SoundCue.h"
 #include "ui/Sounds.h"
 #include "ui/ViewMenu.h"
+#include "ui/ViewScale.h"
 
 class QAction;
 class QMenu;
@@ -89,6 +92,12 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // checked; a choice is saved and applies at the next start.
   QMenu* LanguageMenu() const { return languageMenu_; }
   QAction* LanguageAction(std::size_t item) const;
+  // 表示 → 表示の大きさ: its items in the order of ScaleItems(), the chosen
+  // one checked; the view scale it gives on this screen.
+  QAction* ScaleAction(std::size_t item) const;
+  double ViewScale() const { return viewScale_; }
+  // The board drawn at the scale a larger view needs.
+  const SharpBoard& Sharp() const { return sharp_; }
 
   // 成績: the statistics of the finished games in a window of its own
   // (created on first use); the store keeps them in the player's data folder.
@@ -147,6 +156,13 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   void BuildViewMenu();
   void BuildRecordMenu();
   void BuildLanguageMenu();
+  void BuildScaleMenu();
+  void ChooseScale(int percent);
+  // The window at the chosen size: the fonts, every widget's place and the
+  // board's pictures at the scale; then kept on the screen.
+  void ApplyScale();
+  double FittingScale() const;
+  void KeepOnScreen();
   void BuildLevelMenus();
   void ChooseLanguage(LanguageChoice choice);
   // The level's marks, and the level and budget into the state.
@@ -169,7 +185,8 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
   // The window as the view options want it: the bar shown or not, the
   // marks, the height.
   void ApplyView();
-  // The client area this wide, and the status bar fitted to it.
+  // The client area this wide (in logical pixels), and the status bar
+  // fitted to it.
   void SetClientWidth(int width);
   void ApplyReveal();
   QMenu* OpenNoteMenu(Long x, Long y);
@@ -197,7 +214,13 @@ class MainWindow : public QMainWindow, private SettingsMenuWindow, public Record
 
   GameState state_;
   BoardSurfaces surfaces_;
+  SharpBoard sharp_{surfaces_};
   QWidget* client_ = nullptr;
+  int clientWidth_ = kClientWidth;  // logical
+  QFont baseFont_;                  // the font at 100 %
+  int scaleChoice_ = kDefaultScalePercent;
+  double viewScale_ = 1.0;
+  std::vector<QAction*> scaleActions_;
   CoordinateFrame* coordinates_ = nullptr;
   SurfaceView* board_ = nullptr;
   SurfaceView* stock_ = nullptr;

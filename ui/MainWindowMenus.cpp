@@ -74,8 +74,28 @@ void MainWindow::BuildViewMenu() {
       viewMenu_->addAction(QCoreApplication::translate("ViewMenu", "直前のゲームの最終局面"));
   finalAction_->setEnabled(false);
   connect(finalAction_, &QAction::triggered, this, &MainWindow::OpenFinalPosition);
+  BuildScaleMenu();
   BuildLanguageMenu();
   BuildLevelMenus();
+}
+
+void MainWindow::BuildScaleMenu() {
+  viewMenu_->addSeparator();
+  QMenu* sizes = viewMenu_->addMenu(QCoreApplication::translate(kViewContext, kScaleMenuCaption));
+  auto* group = new QActionGroup(sizes);
+  for (const ScaleItemDef& item : ScaleItems()) {
+    QAction* action = sizes->addAction(QCoreApplication::translate(kViewContext, item.caption));
+    action->setCheckable(true);
+    action->setChecked(item.percent == scaleChoice_);
+    group->addAction(action);
+    scaleActions_.push_back(action);
+    const int percent = item.percent;
+    connect(action, &QAction::triggered, this, [this, percent] { ChooseScale(percent); });
+  }
+}
+
+QAction* MainWindow::ScaleAction(std::size_t item) const {
+  return item < scaleActions_.size() ? scaleActions_[item] : nullptr;
 }
 
 void MainWindow::BuildLanguageMenu() {

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
-#include <cstring>
 
 #include "game/Record.h"
+#include "ui/SurfaceImage.h"
 
 namespace velmora {
 namespace {
@@ -48,8 +48,7 @@ FlashKind FlashOf(const RecordedMove& move) {
   return end ? KindOf(*end) : FlashKind::None;
 }
 
-MoveAnimation::MoveAnimation(QWidget* view, const BoardSurfaces& surfaces)
-    : view_(view), surfaces_(surfaces) {
+MoveAnimation::MoveAnimation(QWidget* view) : view_(view) {
   clock_.setStartValue(0);
   connect(&clock_, &QVariantAnimation::valueChanged, view_, [this] { view_->update(); });
   connect(&clock_, &QVariantAnimation::finished, view_, [this] { view_->update(); });
@@ -83,38 +82,35 @@ void MoveAnimation::Finish() {
 
 int MoveAnimation::Elapsed() const { return clock_.currentTime(); }
 
-void MoveAnimation::Paint(QPainter& painter, const QImage& shown) const {
+void MoveAnimation::Paint(QPainter& painter, const QImage& shown,
+                          const BoardSurfaces& pictures) const {
   if (!Running()) return;
   const int ms = Elapsed();
-  if (ms < kSlideMs) PaintSlide(painter, shown, static_cast<double>(ms) / kSlideMs);
+  if (ms < kSlideMs) PaintSlide(painter, shown, pictures, static_cast<double>(ms) / kSlideMs);
   else PaintFlash(painter, static_cast<double>(ms - kSlideMs) / kFlashMs);
 }
 
 // Over the part of the board the move crosses: the destination as it stood
 // before (its sea, the last move's fill, what the mover meets there), then
 // the mover, drawn as the board draws a piece, on its way.
-void MoveAnimation::PaintSlide(QPainter& painter, const QImage& shown, double t) const {
+void MoveAnimation::PaintSlide(QPainter& painter, const QImage& shown,
+                               const BoardSurfaces& pictures, double t) const {
   const QPoint from = CellCorner(move_.sx, move_.sy), to = CellCorner(move_.dx, move_.dy);
   const QRect area = QRect(from, QSize(kCell, kCell)) | QRect(to, QSize(kCell, kCell));
-  const QImage base = shown.copy(area).convertToFormat(QImage::Format_RGB32);
-  Surface part(area.width(), area.height());
-  for (int y = 0; y < area.height(); ++y)
-    std::memcpy(part.Pixels().data() + static_cast<std::size_t>(y) * area.width(),
-                base.constScanLine(y), static_cast<std::size_t>(area.width()) * sizeof(Rgb));
+  // The part is drawn at the scale of the pictures, as the board was.
+  const int n = pictures.BanBk.Scale();
+  Surface part = SurfaceOf(shown.copy(QRect(area.topLeft() * n, area.size() * n)), n);
 
   const QPoint dst = to - area.topLeft();
-  BitBlt(part, dst.x(), dst.y(), kCell, kCell, surfaces_.BanBmp, to.x(), to.y(), SRCCOPY);
+  BitBlt(part, dst.x(), dst.y(), kCell, kCell, pictures.BanBmp, to.x(), to.y(), SRCCOPY);
   part.LineRel(dst.x(), dst.y(), kCell - 1, kCell - 1, QBColor(kLastMoveColour), true);
-  DrawTile(part, dst.x(), dst.y(), surfaces_.KomaBmp, static_cast<int>(move_.target));
+  DrawTile(part, dst.x(), dst.y(), pictures.KomaBmp, static_cast<int>(move_.target));
 
   const QPointF at = QPointF(from) + (QPointF(to) - QPointF(from)) * t - QPointF(area.topLeft());
-  DrawTile(part, static_cast<int>(at.x()), static_cast<int>(at.y()), surfaces_.KomaBmp,
+  DrawTile(part, static_cast<int>(at.x()), static_cast<int>(at.y()), pictures.KomaBmp,
            static_cast<int>(move_.mover));
 
-  const QImage frame(reinterpret_cast<const uchar*>(part.Pixels().data()), area.width(),
-                     area.height(), area.width() * static_cast<int>(sizeof(Rgb)),
-                     QImage::Format_RGB32);
-  painter.drawImage(area.topLeft(), frame);
+  painter.drawImage(QRectF(area), ImageOf(part));
 }
 
 void MoveAnimation::PaintFlash(QPainter& painter, double t) const {

@@ -26,9 +26,8 @@ FlashKind FlashOf(const RecordedMove& move);
 
 class MoveAnimation : public QObject {
  public:
-  // `view` is repainted while something moves; the pictures are read for
-  // what stood on the destination before the move.
-  MoveAnimation(QWidget* view, const BoardSurfaces& surfaces);
+  // `view` is repainted while something moves.
+  explicit MoveAnimation(QWidget* view);
 
   // After every handler: the move the record took down since the last call
   // starts to slide, when `enabled` and the board is on the screen; any
@@ -41,16 +40,18 @@ class MoveAnimation : public QObject {
   // Stopped whenever nothing moves; a test may pause it on a frame.
   QVariantAnimation& Clock() { return clock_; }
 
-  // Over the shown board `shown` (its inner area, the painter's origin).
-  void Paint(QPainter& painter, const QImage& shown) const;
+  // Over the shown board `shown` (its inner area, the painter's origin, in
+  // logical pixels); `pictures`, of the image's scale, are read for what
+  // stood on the destination before the move.
+  void Paint(QPainter& painter, const QImage& shown, const BoardSurfaces& pictures) const;
 
  private:
   int Elapsed() const;
-  void PaintSlide(QPainter& painter, const QImage& shown, double t) const;
+  void PaintSlide(QPainter& painter, const QImage& shown, const BoardSurfaces& pictures,
+                  double t) const;
   void PaintFlash(QPainter& painter, double t) const;
 
   QWidget* view_;
-  const BoardSurfaces& surfaces_;
   QVariantAnimation clock_;
   Long serial_ = -1;
   std::size_t moves_ = 0;

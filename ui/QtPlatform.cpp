@@ -21,6 +21,7 @@
 #include "platform/files/Files.h"
 #include "ui/CoreTexts.h"
 #include "ui/Language.h"
+#include "ui/LogicalGeometry.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/SurfaceView.h"
 
@@ -151,7 +152,9 @@ void QtPlatform::SetMenuEnabled(MenuId menu, int index, bool enabled) {
 }
 
 void QtPlatform::SetLogHeight(int pixels) {
-  if (parts_.log) parts_.log->resize(parts_.log->width(), pixels);
+  if (!parts_.log) return;
+  const QRect at = LogicalGeometry(parts_.log);
+  PlaceLogical(parts_.log, QRect(at.topLeft(), QSize(at.width(), pixels)));
 }
 
 void QtPlatform::SetStockVisible(bool visible) {
@@ -163,6 +166,10 @@ void QtPlatform::ClearStock() {
   ClearStockSurface(*parts_.surfaces);
   drawn_.reset();
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
+  if (parts_.sharp && parts_.stock) {
+    parts_.sharp->ClearStock();
+    parts_.stock->ShowSharp(parts_.sharp->Surfaces().OkiKoma);
+  }
 }
 
 void QtPlatform::WriteBan(const GameState& s) {
@@ -176,6 +183,10 @@ void QtPlatform::WriteBan(const GameState& s) {
   drawn_ = std::move(key);
   if (parts_.board) parts_.board->Show(parts_.surfaces->BanFR);
   if (parts_.stock) parts_.stock->Show(parts_.surfaces->OkiKoma);
+  if (!parts_.sharp || parts_.sharp->Scale() == 1) return;
+  parts_.sharp->Draw(s);
+  if (parts_.board) parts_.board->ShowSharp(parts_.sharp->Surfaces().BanFR);
+  if (parts_.stock) parts_.stock->ShowSharp(parts_.sharp->Surfaces().OkiKoma);
 }
 
 void QtPlatform::WriteWL(const GameState& s, std::int32_t currentKoma) {
@@ -212,6 +223,7 @@ bool QtPlatform::LoadPicture(Picture which, const std::string& path, std::string
     case Picture::Field: parts_.surfaces->BanBmp = std::move(loaded); break;
     case Picture::Think: parts_.surfaces->tnkBMP = std::move(loaded); break;
   }
+  if (parts_.sharp) parts_.sharp->PictureLoaded(which, path);
   return true;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/BoardRenderer.h"
 #include "ui/ConfigStore.h"
 #include "ui/FileDialogs.h"
+#include "ui/SharpBoard.h"
 
 class QAction;
 class QMessageBox;
@@ -60,6 +61,8 @@ class QtPlatform : public Platform, public ConfigStore {
   struct Parts {
     QWidget* window = nullptr;
     BoardSurfaces* surfaces = nullptr;
+    // The same board drawn for a larger view, when it is one.
+    SharpBoard* sharp = nullptr;
     SurfaceView* board = nullptr;
     SurfaceView* stock = nullptr;
     QPlainTextEdit* log = nullptr;
@@ -83,6 +86,11 @@ class QtPlatform : public Platform, public ConfigStore {
   }
 
   FileDialogRecord& DialogRecord() { return dialog_; }
+  // Draws the board again whatever it last drew (the view's scale changed).
+  void DrawAgain(const GameState& s) {
+    drawn_.reset();
+    WriteBan(s);
+  }
 
   Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK,
                 const std::string& title = {}) override;

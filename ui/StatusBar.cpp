@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/LogicalGeometry.h"
+
 namespace velmora {
 namespace {
 
@@ -178,7 +180,7 @@ void GameStatusBar::FitWidth(int width) {
   const int turn = Widest(fm, longest.turn), moves = Widest(fm, longest.moves),
             pieces = Widest(fm, longest.pieces);
   // What the bar's own margins and the gaps between the parts take.
-  const int room = width - kBarMargins - 2 * grid_->horizontalSpacing();
+  const int room = width - Scaled(kBarMargins, ViewScaleOf(this)) - 2 * grid_->horizontalSpacing();
   lines_ = turn + moves + pieces <= room ? 1 : 2;
   for (QLabel* label : {turn_, moves_, pieces_}) grid_->removeWidget(label);
   for (int c = 0; c < 3; ++c) grid_->setColumnStretch(c, 0);
@@ -197,7 +199,8 @@ void GameStatusBar::FitWidth(int width) {
     grid_->setColumnStretch(0, moves);
     grid_->setColumnStretch(1, pieces);
   }
-  setFixedHeight(lines_ * kStatusBarHeight);
+  // A larger view's bar is as much taller, as its font is larger.
+  setFixedHeight(Scaled(lines_ * kStatusBarHeight, ViewScaleOf(this)));
 }
 
 void GameStatusBar::Show(const GameState& s) {

@@ -4,6 +4,10 @@
 // surface shown, so being covered and uncovered does not lose the drawing,
 // and reports mouse presses and moves in inner-area pixels, and the keys
 // pressed while it has the focus, which its border shows.
+// A larger window shows it at a view scale: everything is drawn larger from
+// the same logical pixels, and the mouse still reports logical ones. Its
+// picture is then the one drawn at the needed size (ShowSharp), never the
+// logical one blurred.
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -30,7 +34,21 @@ class SurfaceView : public QWidget {
   SurfaceView(int innerWidth, int innerHeight, QWidget* parent = nullptr);
 
   void Show(const Surface& surface);
+  // The logical picture last shown.
   const QImage& Image() const { return image_; }
+  // The same picture drawn at a whole scale (Surface::Scale()), for a view
+  // larger than its logical size or a screen of more pixels to each.
+  void ShowSharp(const Surface& surface);
+  const QImage& SharpImage() const { return sharp_; }
+
+  // The view scale: the widget is this many times its logical size.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+  // The whole scale its picture is drawn at on this screen: the view scale
+  // times the device pixel ratio, up to a whole number, at most 3.
+  int PictureScale() const;
+  // A logical point of the inner area on the screen.
+  QPoint GlobalOf(int x, int y) const;
 
   void SetMouseDown(MouseHandler h) { onDown_ = std::move(h); }
   void SetMouseMove(MouseHandler h) { onMove_ = std::move(h); }
@@ -48,12 +66,19 @@ class SurfaceView : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  bool Inner(const QMouseEvent* event, int& x, int& y) const;
+  bool Inner(const QPointF& p, int& x, int& y) const;
   bool ShowTip(QHelpEvent* event);
+  int Border() const;  // in widget pixels
+  // The picture at the device pixels the inner area covers.
+  const QImage& Shown();
 
   int innerWidth_;
   int innerHeight_;
+  double scale_ = 1.0;
   QImage image_;
+  QImage sharp_;
+  QImage shown_;  // made from sharp_ (or image_) for the screen, kept until either changes
+  qint64 shownFrom_ = 0;
   MouseHandler onDown_;
   MouseHandler onMove_;
   KeyHandler onKey_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -156,6 +157,58 @@ TEST(PictureLoader, WholePicturesOfOtherShapesStillLoad) {
     std::filesystem::remove(path);
   }
 }
+
+TEST(PictureLoader, TheScaledFileLiesBesideThePictureWithItsScaleBeforeTheExtension) {
+  EXPECT_EQ(ScaledPicturePath("a/b/dbgkoma.bmp", 2), "a/b/dbgkoma@2x.bmp");
+  EXPECT_EQ(ScaledPicturePath("dbgkoma-en.bmp", 3), "dbgkoma-en@3x.bmp");
+  EXPECT_EQ(ScaledPicturePath("d.x/field", 2), "d.x/field@2x");
+}
+
+// A picture at a scale: the file drawn at that scale when it is exactly
+// that many times larger, else the picture enlarged pixel by pixel.
+struct BesideCase {
+  const char* name;
+  int besideWidth, besideHeight;  // the file beside it; 0 for none
+  bool used;
+};
+
+class PictureBeside : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(PictureBeside, IsUsedOnlyAtExactlyTheScale) {
+  const BesideCase& c = GetParam();
+  const auto folder = std::filesystem::temp_directory_path() /
+                      (std::string("velmora-beside-") + std::to_string(::getpid()) + c.name);
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "sheet.png").string();
+  QImage one(3, 3, QImage::Format_RGB32);
+  one.fill(0xFF112233u);
+  ASSERT_TRUE(one.save(QString::fromStdString(path)));
+  if (c.besideWidth > 0) {
+    QImage drawn(c.besideWidth, c.besideHeight, QImage::Format_RGB32);
+    for (int y = 0; y < c.besideHeight; ++y)
+      for (int x = 0; x < c.besideWidth; ++x) drawn.setPixel(x, y, 0xFF000000u | (x * 16 + y));
+    ASSERT_TRUE(drawn.save(QString::fromStdString(ScaledPicturePath(path, 2))));
+  }
+  Surface picture;
+  std::string why;
+  ASSERT_TRUE(LoadPictureFile(path, picture, why)) << why;
+
+  const Surface at2 = PictureAtScale(path, picture, 2);
+  EXPECT_EQ(at2.Scale(), 2);
+  EXPECT_EQ(at2.Width(), 3);
+  ASSERT_EQ(at2.PixelWidth(), 6);
+  EXPECT_EQ(at2.Pixel(5, 1), c.used ? 0xFF000000u | (5 * 16 + 1) : 0xFF112233u);
+  if (!c.used) { EXPECT_EQ(at2.Pixels(), Enlarged(picture, 2).Pixels()); }
+  EXPECT_EQ(PictureAtScale(path, picture, 1).Pixels(), picture.Pixels()) << "1 is the picture";
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureBeside,
+                         ::testing::Values(BesideCase{"exact", 6, 6, true},
+                                           BesideCase{"none", 0, 0, false},
+                                           BesideCase{"tooWide", 9, 6, false},
+                                           BesideCase{"tooHigh", 6, 9, false}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -49,5 +49,39 @@ TEST(Surface, LineBoxesHaveInclusiveCorners) {
   EXPECT_EQ(f.Pixel(20, 20), 0xFF000000u);
 }
 
+// At a scale of N the same drawing gives the drawing at 1 enlarged: every
+// logical pixel a square of N x N, outlines N thick, blits clipped alike.
+class DrawnAtScale : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawnAtScale, IsTheDrawingAtOneEnlarged) {
+  const int n = GetParam();
+  Surface sheet(30, 20, 0xFF102030u);
+  sheet.LineRel(3, 2, 9, 7, 0xFF00FF00u, false);
+  sheet.SetPixel(29, 19, 0xFFFF00FFu);
+  const Surface sheetN = Enlarged(sheet, n);
+  auto draw = [](Surface& s, const Surface& src) {
+    s.Line(-5, 4, 12, 9, 0xFFFF0000u, true);  // clipped at the left
+    s.LineRel(10, 10, 20, 15, 0xFF0000FFu, false);
+    s.LineRel(30, 30, 0, 0, 0xFFFFFFFFu, false);  // a box of one pixel
+    BitBlt(s, 25, 3, 30, 20, src, 0, 0, SRCCOPY);
+    BitBlt(s, -4, 20, 12, 12, src, 2, 1, SRCPAINT);
+    BitBlt(s, 14, 28, 40, 40, src, 5, 5, SRCAND);  // past both edges
+  };
+  Surface one(40, 36), scaled(40, 36, 0xFF000000u, n);
+  draw(one, sheet);
+  draw(scaled, sheetN);
+  EXPECT_EQ(scaled.PixelWidth(), 40 * n);
+  EXPECT_EQ(scaled.Width(), 40);
+  EXPECT_EQ(scaled.Pixels(), Enlarged(one, n).Pixels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DrawnAtScale, ::testing::Values(1, 2, 3));
+
+TEST(Surface, ABlitBetweenScalesCopiesNothing) {
+  Surface dst(4, 4), src(4, 4, 0xFFFFFFFFu, 2);
+  BitBlt(dst, 0, 0, 4, 4, src, 0, 0, SRCCOPY);
+  for (Rgb px : dst.Pixels()) EXPECT_EQ(px, 0xFF000000u);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -459,5 +459,48 @@ TEST(WriteBan, AnEndedGameShowsTheComputersPiecesFromTheRevealSheet) {
   }
 }
 
+// The board of a larger view is WriteBan at a whole scale over the
+// pictures at that scale: with the pictures only enlarged, it is the board
+// at 1 enlarged, pixel for pixel, whatever it shows (the stock, the reach,
+// the markers, the cursor, the banner with its bar).
+TEST(WriteBan, AtAScaleOverEnlargedPicturesIsTheBoardEnlarged) {
+  GameState s;
+  s.PlaceMode = True;
+  s.OkiKomaLast = 4;
+  s.OkiKomaList[0] = 5;
+  s.OkiKomaList[3] = 9;
+  s.OkiX = 1;
+  s.Ban[2][4] = 5;
+  s.Ban[3][5] = 20;
+  s.SrcX = 2;
+  s.SrcY = 4;
+  s.MoveMap[3][5] = 1;
+  s.Selected = True;
+  s.LastX = 7;
+  s.LastY = 7;
+  s.CurX = 11;
+  s.CurY = 11;
+  s.MarkOn[2] = True;
+  s.MarkX[2] = 3;
+  s.MarkY[2] = 5;
+  for (const bool thinking : {false, true}) {
+    SCOPED_TRACE(thinking ? "thinking" : "player's turn");
+    s.ComTurn = thinking;
+    s.ThinkProgress = thinking ? 37 : 0;
+    BoardSurfaces one = TestSurfaces();
+    WriteBan(s, one);
+    for (const int n : {2, 3}) {
+      BoardSurfaces g(n);
+      g.BanBmp = Enlarged(one.BanBmp, n);
+      g.KomaBmp = Enlarged(one.KomaBmp, n);
+      g.tnkBMP = Enlarged(one.tnkBMP, n);
+      WriteBan(s, g);
+      EXPECT_EQ(g.BanFR.Pixels(), Enlarged(one.BanFR, n).Pixels()) << n;
+      EXPECT_EQ(g.OkiKoma.Pixels(), Enlarged(one.OkiKoma, n).Pixels()) << n;
+      EXPECT_EQ(g.UnderBanner.Pixels(), Enlarged(one.UnderBanner, n).Pixels()) << n;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora

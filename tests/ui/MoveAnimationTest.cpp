@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdlib>
+#include <utility>
 
+#include "game/DataPaths.h"
 #include "tests/ui/QtTestEnvironment.h"
 #include "ui/MainWindow.h"
 #include "ui/MoveAnimation.h"
@@ -194,6 +198,51 @@ TEST_F(MoveAnimationTest, ThePieceInAChannelShowsThroughTheBanner) {
     }
   }
   EXPECT_GT(seen, 0) << "the banner covers the piece where it is drawn";
+}
+
+// At 200 % the slide and the board under the banner are drawn as at 100 %,
+// twice as large: from pictures with no larger files beside them (copies
+// of the shipped ones), pixel for pixel the 100 % board enlarged.
+TEST_F(MoveAnimationTest, AtTwoHundredTheSlideAndTheBannerAreTheBoardAtOneHundredEnlarged) {
+  Start(true);
+  QTemporaryDir pictures;
+  const std::pair<Picture, std::string> shipped[] = {{Picture::Koma, w.State().KomaBmpPath},
+                                                     {Picture::Field, w.State().FieldBmpPath},
+                                                     {Picture::Think, w.State().ThinkBmpPath}};
+  for (const auto& [which, name] : shipped) {
+    const std::string path = FileToOpen(w.Platform(), name);
+    const QString copy = pictures.filePath(QFileInfo(QString::fromStdString(path)).fileName());
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), copy)) << path;
+    std::string why;
+    ASSERT_TRUE(w.Platform().LoadPicture(which, copy.toStdString(), why)) << why;
+  }
+  struct BackTo100 {
+    MainWindow& w;
+    ~BackTo100() { w.ScaleAction(0)->trigger(); }
+  } backTo100{w};
+  auto shownAt = [&](std::size_t item, int scale) {
+    w.ScaleAction(item)->trigger();
+    const QImage board = w.Board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return board.copy(scale, scale, 440 * scale, 440 * scale);
+  };
+  auto enlarged = [](const QImage& image) {
+    return image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  };
+  MoveDestroyer();
+  ASSERT_TRUE(w.Motion().Running());
+  Frame(kSlideMs / 2);
+  const QImage slideAt100 = shownAt(0, 1);
+  EXPECT_EQ(shownAt(2, 2), enlarged(slideAt100));
+  EXPECT_TRUE(w.Motion().Running()) << "a change of size lets the slide go on";
+
+  w.Motion().Finish();
+  w.State().ComTurn = True;  // the banner over the board
+  w.Platform().WriteBan(w.State());
+  const QImage bannerAt100 = shownAt(0, 1);
+  const QImage bannerAt200 = shownAt(2, 2);
+  const QRect strip(0, kBannerTop, 440, kBannerHeight);
+  EXPECT_EQ(bannerAt200.copy(QRect(strip.topLeft() * 2, strip.size() * 2)),
+            enlarged(bannerAt100.copy(strip)));
 }
 
 }  // namespace

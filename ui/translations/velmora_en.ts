@@ -1588,6 +1588,30 @@ It is left as it is; the statistics are kept only while the program runs.</trans
         <source>動きを見せる</source>
         <translation>Show moves</translation>
     </message>
+    <message>
+        <source>表示の大きさ</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation>200%</translation>
+    </message>
+    <message>
+        <source>300 %</source>
+        <translation>300%</translation>
+    </message>
+    <message>
+        <source>画面に合わせる</source>
+        <translation>Fit the screen</translation>
+    </message>
 </context>
 <context>
     <name>velmora::MainWindow</name>

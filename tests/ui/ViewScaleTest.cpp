@@ -1,0 +1,328 @@
+// 表示 → 表示の大きさ: the window shown larger. Its widgets keep the game's
+// logical places times the scale, a click at a cell's scaled place reaches
+// the game as that cell, the board is drawn from pictures at the scale,
+// and the choice is kept for the next start.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolTip>
+#include <QWindow>
+
+#include "game/MenuTable.h"
+#include "game/Rules.h"
+#include "game/Settings.h"
+#include "tests/ui/QtTestEnvironment.h"
+#include "ui/CoordinateFrame.h"
+#include "ui/MainWindow.h"
+#include "ui/MoveAnimation.h"
+#include "ui/StatusBar.h"
+#include "ui/SurfaceView.h"
+#include "ui/ViewScale.h"
+
+namespace velmora {
+namespace {
+
+QString StoredScale() {
+  const QString app = QString::fromUtf8(kSettingsApp);
+  QSettings store(testing::SettingsFolder() + '/' + app + '/' + app + QStringLiteral(".ini"),
+                  QSettings::IniFormat);
+  return store.value(QStringLiteral("View/WindowScale")).toString();
+}
+
+// The tests of one run share the settings store: each window test leaves
+// the size at 100 % as it found it.
+class ViewScaleWindow : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    MainWindow w;
+    if (w.Start()) w.ScaleAction(0)->trigger();
+  }
+  // The item of `percent` in 表示 → 表示の大きさ.
+  static QAction* ItemOf(const MainWindow& w, int percent) {
+    const auto items = ScaleItems();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].percent == percent) return w.ScaleAction(i);
+    return nullptr;
+  }
+};
+
+// A press at a point of a view, in its own pixels.
+void PressAt(QWidget* view, Qt::MouseButton button, QPointF at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), button, button,
+                    Qt::NoModifier);
+  QApplication::sendEvent(view, &press);
+}
+
+void Key(QWidget* view, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(view, &press);
+}
+
+TEST_F(ViewScaleWindow, TheSizesAreAMenuOfTheirOwnAndOneHundredIsTheDefault) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  QStringList captions;
+  for (std::size_t i = 0; i < ScaleItems().size(); ++i) captions << w.ScaleAction(i)->text();
+  EXPECT_EQ(captions, (QStringList{"100 %", "150 %", "200 %", "300 %", "画面に合わせる"}));
+  const auto* sizes = qobject_cast<const QMenu*>(w.ScaleAction(0)->parent());
+  ASSERT_NE(sizes, nullptr);
+  EXPECT_EQ(sizes->title(), "表示の大きさ");
+  EXPECT_TRUE(w.ViewMenu()->actions().contains(sizes->menuAction())) << "in 表示";
+  EXPECT_TRUE(ItemOf(w, 100)->isChecked());
+  EXPECT_EQ(w.ViewScale(), 1.0);
+  EXPECT_EQ(w.Client()->size(), QSize(kClientWidth, kClientHeight));
+}
+
+// At 200 % every widget is where the game puts it, twice as far and twice
+// as large, the status bar as tall again; the window stays fixed. The next
+// start opens at the size chosen.
+TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeepsIt) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  const int logAt100 = w.Log()->fontInfo().pixelSize();
+  const int barAt100 = w.Status()->Turn()->fontInfo().pixelSize();
+  const int menuAt100 = w.menuBar()->fontInfo().pixelSize();
+  const int tipAt100 = QFontInfo(QToolTip::font()).pixelSize();
+  ItemOf(w, 200)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(StoredScale(), QStringLiteral("200"));
+  EXPECT_TRUE(ItemOf(w, 200)->isChecked());
+  EXPECT_FALSE(ItemOf(w, 100)->isChecked());
+  EXPECT_EQ(w.Client()->size(), QSize(2 * kClientWidth, 2 * kClientHeight));
+  EXPECT_EQ(w.Board()->geometry(), QRect(0, 0, 884, 884));
+  EXPECT_EQ(w.Log()->geometry(), QRect(896, 0, 382, 318));
+  EXPECT_EQ(w.Stock()->geometry(), QRect(896, 320, 380, 564));
+  EXPECT_EQ(w.Status()->height(), 2 * kStatusBarHeight);
+  // The text is written larger, in the log, the status bar and the menu bar.
+  EXPECT_GE(w.Log()->fontInfo().pixelSize(), 2 * logAt100 - 1);
+  EXPECT_GE(w.Status()->Turn()->fontInfo().pixelSize(), 2 * barAt100 - 1);
+  EXPECT_GE(w.menuBar()->fontInfo().pixelSize(), 2 * menuAt100 - 1);
+  EXPECT_GE(QFontInfo(QToolTip::font()).pixelSize(), 2 * tipAt100 - 1) << "and the board's tips";
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  EXPECT_EQ(w.minimumSize(), w.size());
+
+  // The coordinates' margin and numbers grow with the cells they name.
+  {
+    const QPoint client = w.Client()->mapTo(&w, QPoint());
+    testing::ViewOptionOn on(w, "ShowCoordinates");
+    const CoordinateFrame& frame = *w.Coordinates();
+    EXPECT_EQ(frame.Margin(), 2 * kCoordinateMargin);
+    EXPECT_EQ(w.Client()->mapTo(&w, QPoint()), client + QPoint(32, 32));
+    EXPECT_EQ(frame.ColumnLabel(3), QRect(32 + 2 + 2 * 2 * kCell, 0, 2 * kCell, 32));
+    EXPECT_EQ(frame.RowLabel(11), QRect(0, 32 + 2 + 2 * 10 * kCell, 32, 2 * kCell));
+    EXPECT_EQ(frame.fontInfo().pixelSize(), 20);
+  }
+  // The log column's option still narrows the window by its logical width.
+  w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
+  EXPECT_EQ(w.Client()->width(), 2 * 442);
+  w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
+  EXPECT_EQ(w.Client()->width(), 2 * kClientWidth);
+
+  MainWindow next;
+  ASSERT_TRUE(next.Start());
+  EXPECT_TRUE(ItemOf(next, 200)->isChecked());
+  EXPECT_EQ(next.ViewScale(), 2.0);
+  EXPECT_EQ(next.Client()->size(), QSize(2 * kClientWidth, 2 * kClientHeight));
+  // Centred, and where the screen is smaller, its top left on the screen.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect frame = next.frameGeometry();
+  EXPECT_GE(frame.left(), area.left());
+  EXPECT_GE(frame.top(), area.top());
+  if (frame.width() <= area.width()) { EXPECT_EQ(frame.center().x(), area.center().x()); }
+  w.close();
+}
+
+// A click at a cell's scaled place selects the piece on it, and the board
+// shows the selection where the click was; the arrows move the cursor as
+// ever, its frame drawn twice as thick at its scaled place.
+TEST_F(ViewScaleWindow, AtTwoHundredAClickOnACellsScaledPlaceSelectsItsPiece) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.TriggerMenu(MenuId::File, kMenuFileRandom);
+  w.TriggerMenu(MenuId::Conn, kMenuConnFirst);
+  ASSERT_TRUE(w.State().PlayerTurn);
+  ItemOf(w, 200)->trigger();
+  const Long x = 4, y = 9;
+  w.State().Ban[x][y] = kDestroyer;
+  const int border = 2;
+  PressAt(w.Board(), Qt::LeftButton,
+          QPointF(border + 2 * ((x - 1) * kCell + 5), border + 2 * ((y - 1) * kCell + 35)));
+  EXPECT_TRUE(w.State().Selected);
+  EXPECT_EQ(w.State().SrcX, x);
+  EXPECT_EQ(w.State().SrcY, y);
+  PressAt(w.Board(), Qt::RightButton, QPointF(border + 2 * 200, border + 2 * 200));
+  EXPECT_FALSE(w.State().Selected);
+
+  Key(w.Board(), Qt::Key_Left);
+  const Long cx = w.State().CurX, cy = w.State().CurY;
+  Key(w.Board(), Qt::Key_Up);
+  ASSERT_EQ(w.State().CurX, cx);
+  ASSERT_EQ(w.State().CurY, cy - 1);
+  const QImage& shown = w.Board()->SharpImage();
+  ASSERT_EQ(shown.size(), QSize(880, 880));
+  const QRgb cursor = QBColor(6);
+  const int left = 2 * (cx - 1) * kCell, top = 2 * (cy - 2) * kCell;
+  for (const int d : {0, 1}) {
+    EXPECT_EQ(shown.pixel(left + d, top + 40), cursor) << d;
+    EXPECT_EQ(shown.pixel(left + 40, top + d), cursor) << d;
+  }
+  EXPECT_NE(shown.pixel(left + 2, top + 40), cursor) << "two pixels thick, no more";
+}
+
+// 画面に合わせる: the largest size that the screen's free area holds.
+TEST_F(ViewScaleWindow, FitTheScreenIsTheLargestThatItsFreeAreaHolds) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  ItemOf(w, kFitScreen)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(StoredScale(), QStringLiteral("0"));
+  const QRect area = w.screen()->availableGeometry();
+  EXPECT_TRUE(area.contains(w.frameGeometry())) << "on the screen";
+  EXPECT_GE(w.ViewScale(), 1.0);
+  EXPECT_EQ(w.ViewScale(),
+            FitScale(w.size() / w.ViewScale(), w.frameGeometry().size() - w.size(), area));
+  w.close();
+}
+
+struct FitCase {
+  QSize window, frame;
+  QRect available;
+  double scale;
+};
+
+class FitScaleCases : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitScaleCases, IsTheLargestFortiethThatFits) {
+  const FitCase& c = GetParam();
+  EXPECT_DOUBLE_EQ(FitScale(c.window, c.frame, c.available), c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, FitScaleCases,
+    ::testing::Values(
+        // The height decides: 768 / 490 = 1.567.
+        FitCase{{639, 490}, {0, 0}, {0, 0, 1024, 768}, 1.55},
+        // The frame counts: (1040 - 30) / 490 = 2.061; a panel's offset does not.
+        FitCase{{639, 490}, {2, 30}, {0, 40, 1920, 1040}, 2.05},
+        // The width decides: (1300 - 8) / 639 = 2.022.
+        FitCase{{639, 490}, {8, 0}, {0, 0, 1300, 2000}, 2.0},
+        // Never smaller than the window the game is made for.
+        FitCase{{639, 490}, {0, 0}, {0, 0, 640, 480}, 1.0}));
+
+// Pictures with a pattern of their own at each size, so that the board
+// shows which one it was drawn from: the 2x one is no enlargement of the 1x.
+QImage Pattern(int width, int height, int seed) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y,
+                     qRgb((x * 7 + seed) & 255, (y * 5 + seed) & 255, ((x ^ y) + seed) & 255));
+  return image;
+}
+
+// The board at twice the pixels: 200 % on a plain screen, or 100 % where
+// the screen has two pixels to each (the same test under QT_SCALE_FACTOR=2).
+// A cell's pixels as the window shows them are the 2x pictures' composed as
+// the board composes them, mask OR-ed over the sea then the tile AND-ed,
+// pixel for pixel: no blur, and no 1x picture enlarged.
+TEST_F(ViewScaleWindow, AtTwiceThePixelsACellShowsThePicturesDrawnAtTwice) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sheet = dir.filePath("sheet.bmp"), field = dir.filePath("field.png");
+  const QImage sheet2 = Pattern(1200, 320, 3), field2 = Pattern(880, 880, 90);
+  ASSERT_TRUE(Pattern(600, 160, 40).save(sheet));
+  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+  ASSERT_TRUE(Pattern(440, 440, 7).save(field));
+  ASSERT_TRUE(field2.save(dir.filePath("field@2x.png")));
+
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  const double dpr = w.Board()->devicePixelRatioF();
+  ASSERT_TRUE(dpr == 1.0 || dpr == 2.0) << dpr;
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) { ASSERT_EQ(dpr, 2.0); }
+  ItemOf(w, dpr == 2.0 ? 100 : 200)->trigger();
+  EXPECT_EQ(w.Board()->PictureScale(), 2);
+  std::string why;
+  ASSERT_TRUE(w.Platform().LoadPicture(Picture::Koma, sheet.toStdString(), why)) << why;
+  ASSERT_TRUE(w.Platform().LoadPicture(Picture::Field, field.toStdString(), why)) << why;
+  const Long x = 3, y = 8, code = 9;  // a player's piece of type 9
+  w.State().Ban[x][y] = code;
+  w.Platform().WriteBan(w.State());
+
+  const QImage shown = w.Board()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(884, 884));
+  const int left = 2 + 2 * (x - 1) * kCell, top = 2 + 2 * (y - 1) * kCell;
+  const int sx = 2 * KomaType(code) * kCell, sy = 2 * SideOf(code) * kCell, mask = 2 * 80;
+  for (int j = 0; j < 2 * kCell; ++j)
+    for (int i = 0; i < 2 * kCell; ++i) {
+      const QRgb sea = field2.pixel(left - 2 + i, top - 2 + j);
+      const QRgb expected =
+          (sea | sheet2.pixel(sx + i, sy + mask + j)) & sheet2.pixel(sx + i, sy + j);
+      ASSERT_EQ(shown.pixel(left + i, top + j), expected) << i << "," << j;
+    }
+  w.close();
+}
+
+// A move slides at 200 % from the sheet drawn at twice the size too: as it
+// sets off, the piece on its cell is that sheet's tile over the board as
+// shown, pixel for pixel.
+TEST_F(ViewScaleWindow, AtTwoHundredTheSlidingPieceIsDrawnFromTheSheetAtTwice) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sheet = dir.filePath("sheet.bmp");
+  const QImage sheet2 = Pattern(1200, 320, 11);
+  ASSERT_TRUE(Pattern(600, 160, 60).save(sheet));
+  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+
+  testing::ShowMoves(true);
+  MainWindow w;
+  testing::SetUpShortGame(w, dir.filePath("records"));
+  w.MainTimer().stop();
+  w.State().KomaMove[kDestroyer] = 2;
+  w.show();
+  ASSERT_TRUE(testing::PumpUntil([&] { return w.windowHandle()->isExposed(); }, 2000));
+  ItemOf(w, 200)->trigger();
+  std::string why;
+  ASSERT_TRUE(w.Platform().LoadPicture(Picture::Koma, sheet.toStdString(), why)) << why;
+  w.Platform().WriteBan(w.State());
+
+  auto pressCell = [&](int x, int y) {  // cells from 1, at their scaled centre
+    PressAt(w.Board(), Qt::LeftButton, QPointF(2 + 2 * (x * kCell - 20), 2 + 2 * (y * kCell - 20)));
+  };
+  pressCell(2, 9);
+  pressCell(2, 7);
+  ASSERT_EQ(w.State().Ban[2][7], kDestroyer);
+  ASSERT_TRUE(w.Motion().Running());
+  w.Motion().Clock().pause();
+  w.Motion().Clock().setCurrentTime(0);
+
+  const QImage shown = w.Board()->grab().toImage();
+  const QImage& drawn = w.Board()->SharpImage();
+  const int left = 2 * kCell, top = 2 * 8 * kCell;  // cell (2, 9) in the drawn board
+  const int sx = 2 * KomaType(kDestroyer) * kCell, sy = 2 * SideOf(kDestroyer) * kCell;
+  for (int j = 0; j < 2 * kCell; ++j)
+    for (int i = 0; i < 2 * kCell; ++i) {
+      const QRgb expected = (drawn.pixel(left + i, top + j) | sheet2.pixel(sx + i, sy + 160 + j)) &
+                            sheet2.pixel(sx + i, sy + j);
+      ASSERT_EQ(shown.pixel(2 + left + i, 2 + top + j), expected) << i << "," << j;
+    }
+  w.Motion().Finish();
+  w.close();
+}
+
+}  // namespace
+}  // namespace velmora
