@@ -111,10 +111,10 @@ const PinnedSearch kPinnedSearch[] = {
     {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
     {Fair, {H, 2, Capped, 150, 150, 0x6042a7e5, "move cap"}},
-    {Fair, {H, 3, Capped, 150, 150, 0xf1c1ce4e, "move cap"}},
+    {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
     {Fair, {C, 1, Capped, 150, 150, 0xb2bc891c, "move cap"}},
-    {Fair, {C, 2, Capped, 150, 150, 0x8536aa44, "move cap"}},
-    {Fair, {C, 3, Capped, 150, 150, 0x68eca6aa, "move cap"}},
+    {Fair, {C, 2, Capped, 150, 150, 0x61a87681, "move cap"}},
+    {Fair, {C, 3, Loss, 142, 142, 0x9da42cf4, "computer out of moving pieces"}},
 };
 
 // The game as the match runner prints it, for a failure message.
