@@ -448,6 +448,39 @@ TEST(Search, TheStrongLevelNeverLeavesALandingOpenThatItCanStop) {
   }
 }
 
+// The player's battleship is walled in by its own mines, so that every
+// move of the computer's destroyer wins alike: the first in cell order, the
+// step back to (3, 3), is its choice, unless it came from there with its
+// last move; then any other move as good is played instead.
+TEST(Search, AMoveStraightBackGivesWayToAnotherAsGood) {
+  struct Case {
+    const char* what;
+    bool cameFromThere;
+  };
+  for (const Case c : {Case{"a first move", false}, Case{"after (3,3)->(6,3)", true}}) {
+    SCOPED_TRACE(c.what);
+    GameState s = ComputerToMove(
+        " 3 . . . . . h . . . . .\n"
+        " 9 K . . . . . . . . . .\n"
+        "10 D K . . . . . . . . .\n");
+    if (c.cameFromThere) {
+      RecordedMove m;
+      m.com = true;
+      m.sx = 3;
+      m.sy = 3;
+      m.dx = 6;
+      m.dy = 3;
+      m.mover = m.result = ComCode(kDestroyer);
+      s.Record.moves.push_back(m);
+    }
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const std::string chosen = ChosenMove(s, ComputerLevel::Strong, seed);
+      if (c.cameFromThere) EXPECT_NE(chosen, "(6,3)->(3,3)") << "seed " << seed;
+      else EXPECT_EQ(chosen, "(6,3)->(3,3)") << "seed " << seed;
+    }
+  }
+}
+
 // A fixed count of playouts chooses by the position and the seed alone,
 // however many threads share them.
 TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
