@@ -57,6 +57,25 @@ std::vector<Move> Promising(const Root& r, const std::vector<Move>& moves, int l
   return out;
 }
 
+// The position the guard reads: the level's own, where a piece of unknown
+// type stands as a transport when a third of what it may still be, by the
+// counts left, are transports. A landing loses the game, so such a piece is
+// barred as if it were one.
+constexpr Long kTransportShare = 3;
+
+Position Guarding(const Root& r) {
+  Position p = r.position;
+  for (std::size_t k = 0; k < r.unknownCells.size(); ++k) {
+    Long all = 0;
+    for (Long t = 1; t <= kLastType; ++t)
+      if (r.unknownMasks[k] & TypeBit(t)) all += std::max<Long>(r.left[t], 0);
+    if (r.unknownMasks[k] & TypeBit(kTransport) && kTransportShare * r.left[kTransport] >= all &&
+        r.left[kTransport] > 0)
+      p.Put(r.unknownCells[k], kTransport);
+  }
+  return p;
+}
+
 }  // namespace
 
 Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
@@ -73,9 +92,10 @@ Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
       out.landing = true;
       return out;
     }
-  // Never a transport the level knows left free to land when a move stops
-  // it; then no battle that surely loses, when there are others.
-  all = Guarded(root.position, root.tables, all);
+  // Never a transport the level knows (or likely one) left free to land
+  // when a move stops it; then no battle that surely loses, when there are
+  // others.
+  all = Guarded(Guarding(root), root.tables, all);
   for (const Move& m : all)
     if (!SurelyLoses(root, s, m)) out.moves.push_back(m);
   if (out.moves.empty()) out.moves = all;

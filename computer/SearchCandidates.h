@@ -1,8 +1,9 @@
 #pragma once
 // The moves a searching level plays out: a landing alone when it has one;
 // otherwise its legal moves that leave the player's transports it knows
-// the least of a landing (computer/LandingGuard.h), but those that surely
-// lose a battle, and (as the level says) cut to the most promising few.
+// (or takes for likely ones) the least of a landing
+// (computer/LandingGuard.h), but those that surely lose a battle, and (as
+// the level says) cut to the most promising few.
 #include <vector>
 
 #include "computer/SearchRoot.h"

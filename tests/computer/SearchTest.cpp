@@ -265,16 +265,17 @@ TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
 
 // A text board with the computer to move and the deductions begun; the
 // player's pieces on `pinned` the computer's deductions have narrowed to
-// transports.
+// `types` (transports alone unless said).
 GameState ComputerToMove(const std::string& board,
-                         std::initializer_list<std::pair<Long, Long>> pinned = {}) {
+                         std::initializer_list<std::pair<Long, Long>> pinned = {},
+                         TypeMask types = TypeBit(kTransport)) {
   GameState s = Loaded();
   PutTextBoard(s, board);
   s.PlayerTurn = False;
   s.ComTurn = True;
   StartDeduction(s, true);
   CatchUpDeductions(s);
-  for (const auto& [x, y] : pinned) s.ComDeduce.onCell[x][MirrorRow(y)] = TypeBit(kTransport);
+  for (const auto& [x, y] : pinned) s.ComDeduce.onCell[x][MirrorRow(y)] = types;
   return s;
 }
 
@@ -378,7 +379,8 @@ TEST(Search, BothLevelsBarATwoMoveRunWhileTheyStillCan) {
 // The player's transport on (4, 5) lands down the open column next move;
 // the battleship on (3, 3) alone can bar it, on (4, 3). The fair level
 // plays out only that bar when its deductions have pinned the piece as a
-// transport, and every move when they have not: it never reads the type.
+// transport, or narrowed it to types of which a third are transports, and
+// every move when they tell little: it never reads the type.
 TEST(Search, TheFairLevelBarsATransportItsDeductionsHavePinned) {
   const char* board =
       " 1 . . . . . . . . . . n\n"
@@ -387,12 +389,22 @@ TEST(Search, TheFairLevelBarsATransportItsDeductionsHavePinned) {
       " 5 . . . N . . . . . . .\n"
       "10 . . . . . . . . . D .\n";
   struct Case {
-    bool pinned;
+    const char* what;
+    TypeMask types;  // 0: nothing learnt of it
     bool onlyTheBar;
   };
-  for (const Case c : {Case{true, true}, Case{false, false}}) {
-    SCOPED_TRACE(c.pinned ? "pinned" : "not pinned");
-    GameState s = c.pinned ? ComputerToMove(board, {{4, 5}}) : ComputerToMove(board);
+  const Case cases[] = {
+      {"a transport", TypeBit(kTransport), true},
+      {"an aircraft or a transport", TypeBits({kFighter, kTorpedoBomber, kTransport}), true},
+      {"a ship of seven types",
+       TypeBits({kLightCarrier, kBattlecruiser, kCruiser, kLightCruiser, kDestroyer, kSubmarine,
+                 kTransport}),
+       false},
+      {"anything", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = c.types ? ComputerToMove(board, {{4, 5}}, c.types) : ComputerToMove(board);
     const search::Root root = search::MakeRoot(s, kFairLevel);
     const search::Candidates candidates = search::CandidatesOf(root, s, 24);
     ASSERT_FALSE(candidates.moves.empty());

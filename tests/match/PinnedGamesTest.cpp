@@ -112,9 +112,9 @@ const PinnedSearch kPinnedSearch[] = {
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
     {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
-    {Fair, {C, 1, Win, 103, 102, 0xc09ff856, "computer landed"}},
+    {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
     {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
-    {Fair, {C, 3, Capped, 150, 150, 0xa3e18712, "move cap"}},
+    {Fair, {C, 3, Loss, 117, 117, 0x4beecf57, "computer out of moving pieces"}},
 };
 
 // The game as the match runner prints it, for a failure message.
