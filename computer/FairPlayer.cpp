@@ -5,7 +5,8 @@ namespace velmora {
 // 公平 never reads a type of the player's pieces: it knows of them what the
 // computer has seen (PlayerCandidates), takes only moves that are legal
 // whatever they are, and deals them types that agree with what it knows in
-// every playout.
+// every playout; it guards against the transports its deductions have
+// pinned.
 const LevelSettings kFairLevel = {
     .level = ComputerLevel::Fair,
     .name = "fair",
@@ -17,7 +18,6 @@ const LevelSettings kFairLevel = {
       return std::make_unique<SearchPlayer>(kFairLevel, run);
     },
     .readsHiddenTypes = false,
-    .barsSureLandings = false,
     // Where the player's unknown pieces might strike it cannot tell, and a
     // cut by a guess leaves out the very runs that win.
     .playsOutEveryMove = true,

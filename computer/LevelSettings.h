@@ -33,9 +33,6 @@ struct LevelSettings {
   // The player's types on the board; without them only what the computer
   // has seen (ComDeduce), dealt anew in every playout.
   bool readsHiddenTypes = false;
-  // Drops the moves after which the player has a sure landing, when others
-  // do not leave one.
-  bool barsSureLandings = false;
   // Plays out every move, rather than the most promising few.
   bool playsOutEveryMove = false;
   // What a playout's win loses for each ply it takes.

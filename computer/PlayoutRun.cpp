@@ -16,6 +16,11 @@ constexpr int kBoldShare = 50;
 constexpr Style kPlayerStyles[2] = {{false, 50}, {true, 50}};
 constexpr Style kComputerStyle = {false, 50};
 
+// What a move straight back to where the piece came from loses in every
+// playout: against another as good it is not played, so that a level with
+// nothing better to do tries something new rather than undo its last move.
+constexpr int kBackPenalty = 20;
+
 }  // namespace
 
 std::optional<int> RunPlayout(const Root& r, Move first, std::uint64_t seed, int depth,
@@ -37,7 +42,8 @@ std::optional<int> RunPlayout(const Root& r, Move first, std::uint64_t seed, int
     e = Play(p, r.tables, m);
     ++plies;
   }
-  return Score(e, plies, p, r.tables, *r.level);
+  const bool back = first.from == r.back.from && first.to == r.back.to;
+  return Score(e, plies, p, r.tables, *r.level) - (back ? kBackPenalty : 0);
 }
 
 }  // namespace velmora::search

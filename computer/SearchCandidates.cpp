@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "computer/LandingGuard.h"
 #include "game/Deduction.h"
 
 namespace velmora::search {
@@ -23,58 +24,6 @@ bool SurelyLoses(const Root& r, const GameState& s, Move m) {
   for (Long u = 1; u <= kLastType; ++u)
     if ((mask & TypeBit(u)) && !DefenderStays(r.tables.kekka[attacker][u])) return false;
   return true;
-}
-
-// Whether the player, to move after the computer's move, lands a
-// transport at once, or runs one to a cell it lands from next where the
-// computer can neither strike it nor bar its way.
-bool SureLanding(const Position& after, const Tables& t) {
-  const Bits landing = kLanding[kPlayer];
-  const Bits empty = reach::kSea & ~(after.side[0] | after.side[1]);
-  for (Bits b = after.side[kPlayer]; b; b &= b - 1) {
-    const int i = Lowest(b);
-    if (after.TypeAt(i) != kTransport) continue;
-    const Bits moves = MovesOf(after, t, i);
-    if (moves & landing) return true;
-    for (Bits c = moves & empty; c; c &= c - 1) {
-      const int j = Lowest(c);
-      Position q = after;
-      q.Put(j, q.cell[static_cast<std::size_t>(i)]);
-      q.Put(i, 0);
-      q.toMove = kComputer;
-      const Bits run = MovesOf(q, t, j);
-      if (!(run & landing)) continue;
-      bool answered = false;
-      for (Bits d = q.side[kComputer]; d && !answered; d &= d - 1) {
-        const int k = Lowest(d);
-        const Long type = q.TypeAt(k);
-        if (t.range[type] <= 0) continue;
-        const Bits reach = MovesOf(q, t, k);
-        answered = !DefenderStays(t.kekka[type][kTransport]) && ((reach >> j) & 1);
-        // A piece that stands in the way bars it, but a submarine.
-        if (type == kSubmarine) continue;
-        for (Bits w = reach & run & ~landing; w && !answered; w &= w - 1) {
-          Position r = q;
-          r.Put(Lowest(w), r.cell[static_cast<std::size_t>(k)]);
-          r.Put(k, 0);
-          if (!(MovesOf(r, t, j) & landing)) answered = true;
-        }
-      }
-      if (!answered) return true;
-    }
-  }
-  return false;
-}
-
-// The moves after which the player has no sure landing, when there are any.
-std::vector<Move> WithoutLanding(const Root& r, const std::vector<Move>& moves) {
-  std::vector<Move> safe;
-  for (const Move& m : moves) {
-    Position after = r.position;
-    if (Play(after, r.tables, m) == End::None && SureLanding(after, r.tables)) continue;
-    safe.push_back(m);
-  }
-  return safe.empty() ? moves : safe;
 }
 
 // The candidates worth playouts, at most `limit` of them, for a level that
@@ -108,6 +57,25 @@ std::vector<Move> Promising(const Root& r, const std::vector<Move>& moves, int l
   return out;
 }
 
+// The position the guard reads: the level's own, where a piece of unknown
+// type stands as a transport when a third of what it may still be, by the
+// counts left, are transports. A landing loses the game, so such a piece is
+// barred as if it were one.
+constexpr Long kTransportShare = 3;
+
+Position Guarding(const Root& r) {
+  Position p = r.position;
+  for (std::size_t k = 0; k < r.unknownCells.size(); ++k) {
+    Long all = 0;
+    for (Long t = 1; t <= kLastType; ++t)
+      if (r.unknownMasks[k] & TypeBit(t)) all += std::max<Long>(r.left[t], 0);
+    if (r.unknownMasks[k] & TypeBit(kTransport) && kTransportShare * r.left[kTransport] >= all &&
+        r.left[kTransport] > 0)
+      p.Put(r.unknownCells[k], kTransport);
+  }
+  return p;
+}
+
 }  // namespace
 
 Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
@@ -124,16 +92,17 @@ Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
       out.landing = true;
       return out;
     }
+  // Never a transport the level knows (or likely one) left free to land
+  // when a move stops it; then no battle that surely loses, when there are
+  // others.
+  all = Guarded(Guarding(root), root.tables, all);
   for (const Move& m : all)
     if (!SurelyLoses(root, s, m)) out.moves.push_back(m);
   if (out.moves.empty()) out.moves = all;
-  // A level that sees the player's transports never lets one through to a
-  // sure landing when it can help it. A level that cannot tell where the
-  // player's unknown pieces might strike gives every move its playouts: a
-  // cut by where they might strike leaves out the very runs that win.
-  const LevelSettings& level = *root.level;
-  if (level.barsSureLandings) out.moves = WithoutLanding(root, out.moves);
-  if (!level.playsOutEveryMove) out.moves = Promising(root, out.moves, limit);
+  // A level that cannot tell where the player's unknown pieces might strike
+  // gives every move its playouts: a cut by where they might strike leaves
+  // out the very runs that win.
+  if (!root.level->playsOutEveryMove) out.moves = Promising(root, out.moves, limit);
   return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The moves a searching level plays out: a landing alone when it has one;
-// otherwise its legal moves but those that surely lose a battle, less (as
-// the level says) those that leave the player a sure landing, and cut to
-// the most promising few.
+// otherwise its legal moves that leave the player's transports it knows
+// (or takes for likely ones) the least of a landing
+// (computer/LandingGuard.h), but those that surely lose a battle, and (as
+// the level says) cut to the most promising few.
 #include <vector>
 
 #include "computer/SearchRoot.h"

@@ -8,10 +8,26 @@ namespace velmora::search {
 
 using namespace playout;
 
+namespace {
+
+Move BackOf(const GameState& s) {
+  const std::vector<RecordedMove>& moves = s.Record.moves;
+  for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+    if (!m->com) continue;
+    if (m->result != m->mover || s.Ban[m->dx][m->dy] != m->mover) return {};
+    return {static_cast<std::int8_t>(Index(m->dx, m->dy)),
+            static_cast<std::int8_t>(Index(m->sx, m->sy))};
+  }
+  return {};
+}
+
+}  // namespace
+
 Root MakeRoot(const GameState& s, const LevelSettings& level) {
   Root r;
   r.tables = TablesOf(s);
   r.level = &level;
+  r.back = BackOf(s);
   if (level.readsHiddenTypes) {
     r.position = PositionOf(s);
     r.position.toMove = kComputer;

@@ -30,6 +30,9 @@ struct Root {
   std::vector<int> unknownCells;
   std::vector<TypeMask> unknownMasks;
   std::array<Long, 16> left{};
+  // The computer's last move taken back, its piece stepping straight back
+  // to the cell it came from; none when that piece has gone.
+  Move back{};
 };
 
 Root MakeRoot(const GameState& s, const LevelSettings& level);

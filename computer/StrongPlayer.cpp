@@ -2,9 +2,9 @@
 
 namespace velmora {
 
-// 強い reads the whole board: it never lets a transport of the player's run
-// to a landing it could not stop when another move would, and plays out
-// only its most promising moves, which it can tell by every threat it sees.
+// 強い reads the whole board: it guards against every transport of the
+// player's, and plays out only its most promising moves, which it can tell
+// by every threat it sees.
 const LevelSettings kStrongLevel = {
     .level = ComputerLevel::Strong,
     .name = "strong",
@@ -14,7 +14,6 @@ const LevelSettings kStrongLevel = {
       return std::make_unique<SearchPlayer>(kStrongLevel, run);
     },
     .readsHiddenTypes = true,
-    .barsSureLandings = true,
     .playsOutEveryMove = false,
     .winPlyDiscount = 1,
     // It runs its transports into what it sees: a row gained weighs little.

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "computer/ComputerPlayer.h"
+#include "computer/LandingGuard.h"
 #include "computer/Playout.h"
 #include "computer/PlayoutRun.h"
 #include "computer/Policy.h"
 #include "computer/Search.h"
+#include "computer/SearchCandidates.h"
+#include "computer/SearchRoot.h"
 #include "computer/SearchTurn.h"
 #include "computer/Think.h"
+#include "game/BoardMirror.h"
 #include "game/Deduction.h"
 #include "game/ExecuteMove.h"
 #include "game/HeadlessPlatform.h"
@@ -280,6 +284,236 @@ TEST(Playout, PathToLandingMatchesTheSearchCellByCell) {
         if (!m.Valid() || playout::Play(p, t, m) != playout::End::None) break;
       }
     }
+}
+
+// A text board with the computer to move and the deductions begun; the
+// player's pieces on `pinned` the computer's deductions have narrowed to
+// `types` (transports alone unless said).
+GameState ComputerToMove(const std::string& board,
+                         std::initializer_list<std::pair<Long, Long>> pinned = {},
+                         TypeMask types = TypeBit(kTransport)) {
+  GameState s = Loaded();
+  PutTextBoard(s, board);
+  s.PlayerTurn = False;
+  s.ComTurn = True;
+  StartDeduction(s, true);
+  CatchUpDeductions(s);
+  for (const auto& [x, y] : pinned) s.ComDeduce.onCell[x][MirrorRow(y)] = types;
+  return s;
+}
+
+std::string ChosenMove(const GameState& s, ComputerLevel level, std::uint64_t seed,
+                       int candidates = SearchSettings{}.candidates) {
+  SearchSettings settings;
+  settings.playouts = 600;
+  settings.candidates = candidates;
+  const SearchChoice c = ChooseSearchMove(s, level, seed, settings);
+  return "(" + std::to_string(c.sx) + "," + std::to_string(c.sy) + ")->(" + std::to_string(c.dx) +
+         "," + std::to_string(c.dy) + ")";
+}
+
+// What the player's transport on the board has of a landing, the player to
+// move: at once, in two moves whatever the computer answers between them,
+// or none. (The computer's transport on (11, 1) only keeps a mover of its
+// own in its half.)
+TEST(LandingGuard, TellsALandingAtOnceInTwoMovesOrNone) {
+  struct Case {
+    const char* what;
+    const char* board;
+    search::Landing landing;
+  };
+  const Case cases[] = {
+      {"the channel's column is open to the home row",
+       " 1 . . . . . . . . . . n\n"
+       " 5 . . . N . . . . . . .\n",
+       search::Landing::AtOnce},
+      {"a piece of its own stands in the way, a submarine bars nobody",
+       " 1 . . . . . . . . . . n\n"
+       " 3 . . . J . . . . . . .\n"
+       " 5 . . . N . . . . . . .\n",
+       search::Landing::AtOnce},
+      {"a computer's aircraft holds the one cell it lands on",
+       " 1 . . . l . . . . . . n\n"
+       " 2 k k k . k k k k k k k\n"
+       " 5 . . . N . . . . . . .\n",
+       search::Landing::None},
+      {"it runs through the channel, and nothing can reach it or its way",
+       " 1 . . . . . . . . . . n\n"
+       " 9 . . . N . . . . . . .\n",
+       search::Landing::InTwo},
+      {"the battleship bars its way once it has run",
+       " 1 . . . . . . . . . . n\n"
+       " 3 . . d . . . . . . . .\n"
+       " 9 . . . N . . . . . . .\n",
+       search::Landing::None},
+      {"the destroyer strikes it where it runs to",
+       " 1 . . . . . . . . . . n\n"
+       " 4 . h . . . . . . . . .\n"
+       " 9 . . . N . . . . . . .\n",
+       search::Landing::None},
+      // The mines leave the one gap at (4, 2) and the battleship on (5, 2)
+      // fills it; the transport lands through the cell the battleship left.
+      {"the one block left empties the cell it then passes",
+       " 1 . . . . . . . . . . n\n"
+       " 2 k k k . d k k k k k k\n"
+       " 4 . . . . . . . . . . .\n"
+       " 7 . . . N . . . . . . .\n",
+       search::Landing::InTwo},
+      {"its run ends where the computer's transport lands first",
+       " 1 . . . . . . . . . . .\n"
+       " 9 . . . N . . . . . . .\n"
+       "10 . . . . . . . . . . n\n",
+       search::Landing::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = Loaded();
+    PutTextBoard(s, c.board);
+    playout::Position after = playout::PositionOf(s);
+    after.toMove = playout::kPlayer;
+    EXPECT_EQ(search::LandingOf(after, playout::TablesOf(s)), c.landing);
+  }
+}
+
+// The player's transport on (4, 9) runs through the left channel to (4, 5)
+// and lands from there next; nothing reaches that column in time but the
+// battleship on (5, 7), which bars the channel from below now or never.
+// The destroyers on the right have many forward steps that look better at
+// first sight, more than the strong level gives playouts to. Both levels
+// bar the channel, the fair one on its deductions that the piece is a
+// transport.
+TEST(Search, BothLevelsBarATwoMoveRunWhileTheyStillCan) {
+  const GameState s = ComputerToMove(
+      " 2 . . . . . . . . . . h\n"
+      " 7 . . . . d . . . h h h\n"
+      " 8 . . . . . . . . h h h\n"
+      " 9 . . . N . . . . h h h\n"
+      "10 D . . . . . . . . . .\n",
+      {{4, 9}});
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    for (int candidates : {4, 24})
+      EXPECT_EQ(ChosenMove(s, ComputerLevel::Strong, seed, candidates), "(5,7)->(4,7)")
+          << candidates << " candidates";
+    EXPECT_EQ(ChosenMove(s, ComputerLevel::Fair, seed), "(5,7)->(4,7)");
+  }
+}
+
+// The player's transport on (4, 5) lands down the open column next move;
+// the battleship on (3, 3) alone can bar it, on (4, 3). The fair level
+// plays out only that bar when its deductions have pinned the piece as a
+// transport, or narrowed it to types of which a third are transports, and
+// every move when they tell little: it never reads the type.
+TEST(Search, TheFairLevelBarsATransportItsDeductionsHavePinned) {
+  const char* board =
+      " 1 . . . . . . . . . . n\n"
+      " 2 . . . . . . . . h h h\n"
+      " 3 . . d . . . . . h h h\n"
+      " 5 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n";
+  struct Case {
+    const char* what;
+    TypeMask types;  // 0: nothing learnt of it
+    bool onlyTheBar;
+  };
+  const Case cases[] = {
+      {"a transport", TypeBit(kTransport), true},
+      {"an aircraft or a transport", TypeBits({kFighter, kTorpedoBomber, kTransport}), true},
+      {"a ship of seven types",
+       TypeBits({kLightCarrier, kBattlecruiser, kCruiser, kLightCruiser, kDestroyer, kSubmarine,
+                 kTransport}),
+       false},
+      {"anything", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = c.types ? ComputerToMove(board, {{4, 5}}, c.types) : ComputerToMove(board);
+    const search::Root root = search::MakeRoot(s, kFairLevel);
+    const search::Candidates candidates = search::CandidatesOf(root, s, 24);
+    ASSERT_FALSE(candidates.moves.empty());
+    bool others = false;
+    for (const playout::Move& m : candidates.moves) others |= Text(m) != "(3,3)->(4,3)";
+    EXPECT_EQ(!others, c.onlyTheBar);
+  }
+}
+
+// Wherever it can stop every landing at once, the strong level's move
+// leaves none, for every seed: a bar in the column, a strike on the
+// transport, or the one block that keeps a wall closed.
+TEST(Search, TheStrongLevelNeverLeavesALandingOpenThatItCanStop) {
+  const char* boards[] = {
+      // Only the battleship reaches the column.
+      " 1 . . . . . . . . . . n\n"
+      " 2 . . . . . . . . h h h\n"
+      " 3 . . d . . . . . h h h\n"
+      " 5 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n",
+      // The destroyer strikes the transport or bars its column.
+      " 1 . . . . . . . . . . n\n"
+      " 4 . . . . . h . . c c c\n"
+      " 5 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n",
+      // The mines leave the gap on (4, 2): the battleship on (5, 2) fills it,
+      // the cruiser on (6, 3) keeps the wall closed on (4, 3).
+      " 1 . . . . . . . . . . n\n"
+      " 2 k k k . d k k k k k k\n"
+      " 3 . . . . . g . . . . .\n"
+      " 4 . . . . . . . . h h h\n"
+      " 5 . . . N . . . . . . .\n"
+      "10 . . . . . . . . . D .\n",
+  };
+  for (const char* board : boards) {
+    SCOPED_TRACE(board);
+    const GameState s = ComputerToMove(board);
+    const playout::Tables t = playout::TablesOf(s);
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+      SearchSettings settings;
+      settings.playouts = 600;
+      settings.candidates = 4;
+      const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, seed, settings);
+      ASSERT_TRUE(c.found);
+      playout::Position after = playout::PositionOf(s);
+      playout::Play(after, t,
+                    {static_cast<std::int8_t>(Index(c.sx, c.sy)),
+                     static_cast<std::int8_t>(Index(c.dx, c.dy))});
+      EXPECT_NE(search::LandingOf(after, t), search::Landing::AtOnce)
+          << "seed " << seed << ": (" << c.sx << "," << c.sy << ")->(" << c.dx << "," << c.dy
+          << ")";
+    }
+  }
+}
+
+// The player's battleship is walled in by its own mines, so that every
+// move of the computer's destroyer wins alike: the first in cell order, the
+// step back to (3, 3), is its choice, unless it came from there with its
+// last move; then any other move as good is played instead.
+TEST(Search, AMoveStraightBackGivesWayToAnotherAsGood) {
+  struct Case {
+    const char* what;
+    bool cameFromThere;
+  };
+  for (const Case c : {Case{"a first move", false}, Case{"after (3,3)->(6,3)", true}}) {
+    SCOPED_TRACE(c.what);
+    GameState s = ComputerToMove(
+        " 3 . . . . . h . . . . .\n"
+        " 9 K . . . . . . . . . .\n"
+        "10 D K . . . . . . . . .\n");
+    if (c.cameFromThere) {
+      RecordedMove m;
+      m.com = true;
+      m.sx = 3;
+      m.sy = 3;
+      m.dx = 6;
+      m.dy = 3;
+      m.mover = m.result = ComCode(kDestroyer);
+      s.Record.moves.push_back(m);
+    }
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      const std::string chosen = ChosenMove(s, ComputerLevel::Strong, seed);
+      if (c.cameFromThere) EXPECT_NE(chosen, "(6,3)->(3,3)") << "seed " << seed;
+      else EXPECT_EQ(chosen, "(6,3)->(3,3)") << "seed " << seed;
+    }
+  }
 }
 
 // A fixed count of playouts chooses by the position and the seed alone,

@@ -104,17 +104,17 @@ constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
     {Strong, {H, 1, Win, 49, 48, 0xb847b37a, "computer landed"}},
-    {Strong, {H, 2, Win, 76, 76, 0x91d0f14e, "computer landed"}},
-    {Strong, {H, 3, Win, 120, 119, 0xdfeef652, "computer landed"}},
+    {Strong, {H, 2, Win, 88, 88, 0xf3d5c28d, "computer landed"}},
+    {Strong, {H, 3, Win, 127, 126, 0x9b415647, "computer landed"}},
     {Strong, {C, 1, Win, 46, 45, 0xbdc8902d, "computer landed"}},
-    {Strong, {C, 2, Win, 122, 122, 0x0094e84e, "computer landed"}},
+    {Strong, {C, 2, Win, 100, 100, 0xbac9d6c2, "computer landed"}},
     {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x6042a7e5, "move cap"}},
-    {Fair, {H, 3, Capped, 150, 150, 0xf1c1ce4e, "move cap"}},
-    {Fair, {C, 1, Capped, 150, 150, 0xb2bc891c, "move cap"}},
-    {Fair, {C, 2, Capped, 150, 150, 0x8536aa44, "move cap"}},
-    {Fair, {C, 3, Capped, 150, 150, 0x68eca6aa, "move cap"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
+    {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
+    {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
+    {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
+    {Fair, {C, 3, Loss, 117, 117, 0x4beecf57, "computer out of moving pieces"}},
 };
 
 // The game as the match runner prints it, for a failure message.
