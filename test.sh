@@ -2,9 +2,9 @@
 # Builds Velmora and runs every test through CTest; alongside, builds it again
 # with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan) and runs
 # the same suite there, all but the fuzz targets, which have a sanitizer
-# build of their own. The two trees are built and tested side by side; the
-# sanitizer tree's output is kept in build-asan/ and shown after the plain
-# tests, its build's only when it fails.
+# build of their own. The two trees are set up, built and tested side by
+# side; the sanitizer tree's output is kept in build-asan/ and shown after
+# the plain tests, its setup's and build's only when they fail.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh test
@@ -13,14 +13,13 @@ root=$(pwd)
 
 tools/check-format.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON \
-  -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
-
+mkdir -p build-asan
 sanitizer_run() {
-  if ! cmake --build build-asan -j "$jobs" >build-asan/build.log 2>&1; then
+  if ! { cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON \
+           -DVELMORA_WERROR=ON -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF &&
+         cmake --build build-asan -j "$jobs"; } >build-asan/build.log 2>&1; then
     cat build-asan/build.log
-    echo "the sanitizer build failed"
+    echo "the sanitizer tree's setup or build failed"
     return 1
   fi
   # intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes some dynamic
@@ -41,6 +40,7 @@ sanitizer=$!
 set +m
 trap 'kill -- -"$sanitizer" 2>/dev/null || true' EXIT
 
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON -DVELMORA_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 900)
 

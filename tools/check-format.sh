@@ -34,10 +34,15 @@ if $fix; then
   "$tool" -i "${files[@]}"
   exit 0
 fi
-bad=()
-for f in "${files[@]}"; do
-  "$tool" --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
+# One run over every file, since starting the tool costs more than a file
+# does; it names each file out of format in its warnings.
+out=$("$tool" --dry-run -Werror "${files[@]}" 2>&1) && status=0 || status=$?
+mapfile -t bad < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$out" | uniq)
+if [ "$status" -ne 0 ] && [ ${#bad[@]} -eq 0 ]; then
+  echo "check-format: $tool failed:"
+  echo "$out"
+  exit 1
+fi
 if [ ${#bad[@]} -gt 0 ]; then
   echo "check-format: not in the house format (tools/check-format.sh --fix FILE... mends them):"
   printf '  %s\n' "${bad[@]}"

@@ -19,7 +19,7 @@ tools() {
 run() { out=$(PATH="$tmp/bin" "$BASH" "$here/install-deps.sh" "$1" 2>&1); rc=$?; }
 
 build_tools=(cmake ninja g++ pkg-config)
-test_tools=(Xvfb xauth xdpyinfo xdotool clang++ clang-format desktop-file-validate dpkg-shlibdeps file
+test_tools=(Xvfb xauth xdpyinfo xdotool clang++ clang-format ld.lld desktop-file-validate dpkg-shlibdeps file
   lintian appstreamcli python3)
 
 tools "${build_tools[@]}"

@@ -25,7 +25,7 @@ play=(
 tests=(
   libgtest-dev: libgmock-dev: libbenchmark-dev:
   xvfb:Xvfb xauth:xauth x11-utils:xdpyinfo xdotool:xdotool
-  clang:clang++ libclang-rt-dev: clang-format:clang-format
+  clang:clang++ libclang-rt-dev: clang-format:clang-format lld:ld.lld
   desktop-file-utils:desktop-file-validate
   dpkg-dev:dpkg-shlibdeps file:file lintian:lintian appstream:appstreamcli
   python3:python3
