@@ -80,8 +80,7 @@ TEST_P(Yardsticks, PlayTheSameMoveHoweverTheHiddenTypesAreDealt) {
     const std::optional<GameState> t = Redealt(s, draws);
     if (!t) return;
     for (Long x = 1; x <= kBoardSize; ++x)
-      for (Long y = 1; y <= kBoardSize; ++y)
-        ASSERT_EQ(Candidates(s, x, y), Candidates(*t, x, y));
+      for (Long y = 1; y <= kBoardSize; ++y) ASSERT_EQ(Candidates(s, x, y), Candidates(*t, x, y));
     ASSERT_EQ(LegalMoves(s).size(), LegalMoves(*t).size());
     ++differentDeal;
     const auto seed = static_cast<std::uint32_t>(compared);
@@ -116,17 +115,16 @@ TEST_P(YardstickGames, PlayTheSameTwiceAndSound) {
   EXPECT_EQ(a.moveMs.size(), static_cast<std::size_t>(a.computerMoves));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachLevel, YardstickGames,
-    ::testing::Values(Pairing{ComputerLevel::Standard, Opponent::Careful},
-                      Pairing{ComputerLevel::Standard, Opponent::Blockade},
-                      Pairing{ComputerLevel::Strong, Opponent::Careful},
-                      Pairing{ComputerLevel::Strong, Opponent::Blockade},
-                      Pairing{ComputerLevel::Fair, Opponent::Careful},
-                      Pairing{ComputerLevel::Fair, Opponent::Blockade}),
-    [](const ::testing::TestParamInfo<Pairing>& p) {
-      return std::string(Name(p.param.level)) + "_" + Name(p.param.opponent);
-    });
+INSTANTIATE_TEST_SUITE_P(EachLevel, YardstickGames,
+                         ::testing::Values(Pairing{ComputerLevel::Standard, Opponent::Careful},
+                                           Pairing{ComputerLevel::Standard, Opponent::Blockade},
+                                           Pairing{ComputerLevel::Strong, Opponent::Careful},
+                                           Pairing{ComputerLevel::Strong, Opponent::Blockade},
+                                           Pairing{ComputerLevel::Fair, Opponent::Careful},
+                                           Pairing{ComputerLevel::Fair, Opponent::Blockade}),
+                         [](const ::testing::TestParamInfo<Pairing>& p) {
+                           return std::string(Name(p.param.level)) + "_" + Name(p.param.opponent);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Both, Yardsticks, ::testing::Values(Opponent::Careful, Opponent::Blockade),
                          [](const ::testing::TestParamInfo<Opponent>& p) {
@@ -179,26 +177,26 @@ struct AttackCase {
 
 class CarefulAttacks : public ::testing::TestWithParam<AttackCase> {};
 
-// The cruiser on (5, 8) faces an enemy piece on (5, 7); it has quiet
-// moves, and so do the player's other pieces.
+// The cruiser on (10, 3) faces an enemy piece on (10, 2), far from any
+// landing; it has quiet moves, and so do the player's other pieces.
 TEST_P(CarefulAttacks, NeverIntoAKnownOrLikelyLoss) {
   GameState s = Position(R"(
  1 . . . . . . . . . . .
- 2 . . . . . . . . . . .
- 3 . . . . . . . . . . .
+ 2 . . . . . . . . . c .
+ 3 . . . . . . . . . F .
  4 . . . . . . . . . . .
  5 . . . . . . . . . . .
  6 # # # . # # # . # # #
- 7 . . . . c . . . . . .
- 8 . . . . F . . . . . .
- 9 . . . . . . . . . D .
+ 7 . . . . . . . . . . .
+ 8 . . . . . . . . . . .
+ 9 . D . . . . . . . . .
 10 . K . . . . . . . . .
 11 . . . . . . . . . . .
 )");
-  Narrow(s, 5, 7, GetParam().candidates);
+  Narrow(s, 10, 2, GetParam().candidates);
   for (std::uint32_t seed = 1; seed <= 5; ++seed) {
     const Step m = MoveOf(Opponent::Careful, s, seed);
-    EXPECT_FALSE(m.dx == 5 && m.dy == 7) << Text(m);
+    EXPECT_FALSE(m.dx == 10 && m.dy == 2) << Text(m);
   }
 }
 
@@ -207,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AttackCase{"Dreadnought", TypeBits({kDreadnought})},
                       AttackCase{"BattleshipOrDreadnought", TypeBits({kDreadnought, kBattleship})},
                       AttackCase{"Mine", TypeBits({kMine})},
-                      AttackCase{"MostlyHeavy", TypeBits({kDreadnought, kBattleship,
-                                                          kBattlecruiser, kLightCruiser})}),
+                      // Worth the risk by the pieces alone, but lost three
+                      // times in seven.
+                      AttackCase{"OftenHeavy", TypeBits({kDreadnought, kBattleship, kTransport})},
+                      AttackCase{"MostlyHeavy", TypeBits({kDreadnought, kBattleship, kBattlecruiser,
+                                                          kLightCruiser})}),
     [](const ::testing::TestParamInfo<AttackCase>& p) { return std::string(p.param.name); });
 
 TEST(CarefulAttacks, TakesASureWin) {
@@ -330,7 +331,13 @@ TEST(Blockade, HoldsTheChannelsAndNeverRunsATransport) {
           by([&](const Step& o) { return KomaType(b.Ban[o.sx][o.sy]) != kTransport; });
       EXPECT_FALSE(full && IsWallCell(m.sx, m.sy) && offWallCanMove) << Text(m);
       EXPECT_FALSE(KomaType(b.Ban[m.sx][m.sy]) == kTransport && otherCanMove) << Text(m);
-      EXPECT_TRUE(!IsComKoma(b, m.dx, m.dy) || SureWin(ViewOf(b, moves), m)) << Text(m);
+      if (!IsComKoma(b, m.dx, m.dy)) return;
+      const TypeMask candidates = Candidates(b, m.dx, m.dy);
+      for (Long t = 1; t <= kLastType; ++t) {
+        const bool stays = AttackerStays(ResultOfCode(b.Kekka[KomaType(b.Ban[m.sx][m.sy])][t]));
+        EXPECT_TRUE(stays || !(candidates & TypeBit(t)))
+            << Text(m) << " onto a piece that may be type " << t;
+      }
     };
     TheMatch().Play(seed, Opponent::Blockade, rules);
     EXPECT_TRUE(walled);

@@ -58,8 +58,7 @@ Step BlockadeMove(const PlayerView& v, std::mt19937& draws) {
   // A sure win, by a piece off the wall or onto a wall cell.
   std::vector<Step> wins;
   for (const Step& m : v.moves)
-    if (SureWin(v, m) && !transport(m) && (!onWall(m) || IsWallCell(m.dx, m.dy)))
-      wins.push_back(m);
+    if (SureWin(v, m) && !transport(m) && (!onWall(m) || IsWallCell(m.dx, m.dy))) wins.push_back(m);
   if (!wins.empty()) return pickFrom(wins);
 
   // The wall's first open cell that a holder can make for, and the holder
@@ -116,8 +115,7 @@ Step BlockadeMove(const PlayerView& v, std::mt19937& draws) {
     if (onWall(m)) wallMoves.push_back(m);
     else if (m.dy > kIslandRow && !IsWallCell(m.dx, m.dy) && m.dy != kPlayerHomeRow)
       shuffles.push_back(m);
-    else
-      others.push_back(m);
+    else others.push_back(m);
   }
   // Of a kind of move, those that take a piece furthest out of the enemy's
   // reach, as far as the player can tell it.

@@ -18,7 +18,8 @@ std::array<double, 16> Values(const PlayerView& v) {
     double beats = 0, holds = 0;
     for (Long d = 1; d <= kLastType; ++d) {
       if (EndOf(v, t, d) == AttackEnd::Win) beats += static_cast<double>(v.fleet[d]);
-      if (v.range[d] > 0 && EndOf(v, d, t) == AttackEnd::Lose) holds += static_cast<double>(v.fleet[d]);
+      if (v.range[d] > 0 && EndOf(v, d, t) == AttackEnd::Lose)
+        holds += static_cast<double>(v.fleet[d]);
     }
     value[static_cast<std::size_t>(t)] = 1 + (beats + holds) / 10 + (t == kTransport ? 4 : 0);
   }
@@ -86,8 +87,8 @@ struct Judge {
 
 struct Scored {
   double score = 0;
-  double landing = 0;  // the chance of a landing next move left by the move
-  bool risky = false;  // an attack into a likely loss
+  double landing = 0;     // the chance of a landing next move left by the move
+  bool risky = false;     // an attack into a likely loss
   bool hopeless = false;  // an attack it is sure to lose
 };
 

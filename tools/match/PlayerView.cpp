@@ -32,7 +32,9 @@ std::vector<Step> LegalMoves(const GameState& s) {
   const Occupancy board = ReadOccupancy(s, false);
   reach::ForEachCellByRows(board.own, [&](Long x, Long y) {
     reach::ForEachCellByRows(Reach(s, board, x, y, s.IslandIgnored, false, ReachKeeps::Moves),
-                             [&](Long tx, Long ty) { moves.push_back({x, y, tx, ty}); });
+                             [&](Long tx, Long ty) {
+                               moves.push_back({x, y, tx, ty});
+                             });
   });
   return moves;
 }
@@ -75,8 +77,8 @@ reach::Bits Where(const PlayerView& v, bool own, TypeMask mask) {
   reach::Bits b = 0;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
-      const bool hit = own ? v.own[x][y] != 0 && (mask & TypeBit(v.own[x][y]))
-                           : (v.enemy[x][y] & mask) != 0;
+      const bool hit =
+          own ? v.own[x][y] != 0 && (mask & TypeBit(v.own[x][y])) : (v.enemy[x][y] & mask) != 0;
       if (hit) b |= reach::Cell(x, y);
     }
   return b;
@@ -93,8 +95,7 @@ reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long step
       Empty(v) | Where(v, true, TypeBit(kSubmarine)) | Where(v, false, TypeBit(kSubmarine));
   const reach::Way way = reach::WayOf(IsAircraft(type), type == kTransport, v.island, pass);
   if (steps <= 0) steps = v.range[static_cast<std::size_t>(type)];
-  return reach::Reached(reach::OriginAt(x, y), steps, way) &
-         ~Where(v, false, 0xFFFF);
+  return reach::Reached(reach::OriginAt(x, y), steps, way) & ~Where(v, false, 0xFFFF);
 }
 
 reach::Bits OwnPass(const PlayerView& v) { return Empty(v) | Where(v, true, TypeBit(kSubmarine)); }

@@ -33,10 +33,10 @@ Threats ThreatsOf(const PlayerView& v) {
         if (p.weight[static_cast<std::size_t>(type)] <= 0) continue;
         // Types that walk alike share one walk.
         Long same = 1;
-        while (same < type && !(p.weight[static_cast<std::size_t>(same)] > 0 &&
-                                v.range[same] == v.range[type] &&
-                                IsAircraft(same) == IsAircraft(type) &&
-                                (same == kTransport) == (type == kTransport)))
+        while (same < type &&
+               !(p.weight[static_cast<std::size_t>(same)] > 0 && v.range[same] == v.range[type] &&
+                 IsAircraft(same) == IsAircraft(type) &&
+                 (same == kTransport) == (type == kTransport)))
           ++same;
         p.reach[static_cast<std::size_t>(type)] =
             same < type ? p.reach[static_cast<std::size_t>(same)] : EnemyReach(v, x, y, type);
