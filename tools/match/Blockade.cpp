@@ -26,9 +26,9 @@ namespace {
 
 // How many of the enemy's moving pieces would take a holder of `type`
 // (the attacker wins, or both are lost): the fewer, the better it holds.
-// Mines and transports never hold.
+// Mines and transports never hold, nor aircraft, which bar nobody's way.
 Long Weakness(const PlayerView& v, Long type) {
-  if (v.range[type] <= 0 || type == kTransport) return 1000;
+  if (v.range[type] <= 0 || type == kTransport || IsAircraft(type)) return 1000;
   Long n = 0;
   for (Long a = 1; a <= kLastType; ++a)
     if (v.range[a] > 0 && EndOf(v, a, type) != AttackEnd::Lose) n += v.fleet[a];
@@ -83,7 +83,8 @@ Step BlockadeMove(const PlayerView& v, std::mt19937& draws) {
         const Step* move = nullptr;
         int left = steps;
         for (const Step& m : v.moves) {
-          if (!MovesPiece(m, x, y) || !safe(m)) continue;
+          // Never past the channels on the way.
+          if (!MovesPiece(m, x, y) || !safe(m) || m.dy < kIslandRow) continue;
           if (IsWallCell(m.dx, m.dy) && !(m.dx == wx && m.dy == wy)) continue;
           const int after = m.dx == wx && m.dy == wy ? 0 : [&] {
             PlayerView moved = After(v, m);

@@ -12,12 +12,14 @@
 
 namespace velmora::match {
 
-// The wall's cells, in the order they are filled: the channels first, so
-// that a holder passes the cell in front on its way there.
-inline constexpr std::array<std::array<Long, 2>, 4> kWall = {{{kChannelLeft, kIslandRow},
-                                                              {kChannelRight, kIslandRow},
-                                                              {kChannelLeft, kIslandRow + 1},
-                                                              {kChannelRight, kIslandRow + 1}}};
+// The wall's cells, in the order they are filled: the cells in front of the
+// channels first, which alone close them to ships, a move away from the
+// set-up; then the channels, where the holder in front steps on and the
+// next fills its cell.
+inline constexpr std::array<std::array<Long, 2>, 4> kWall = {{{kChannelLeft, kIslandRow + 1},
+                                                              {kChannelRight, kIslandRow + 1},
+                                                              {kChannelLeft, kIslandRow},
+                                                              {kChannelRight, kIslandRow}}};
 bool IsWallCell(Long x, Long y);
 
 // One of v.moves; v must hold at least one.
