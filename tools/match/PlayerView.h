@@ -50,7 +50,8 @@ Chances AttackChances(const PlayerView& v, Long attacker, TypeMask candidates);
 // `steps` beyond the type's range looks further ahead, as if the way stayed
 // as it is.
 reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long steps = 0);
-// The player's own pieces' reach on the view (for a plan's distances).
+// The cells a ship of the player's may pass on the view, empty sea and
+// its own submarines: the way a plan of several moves measures.
 reach::Bits OwnPass(const PlayerView& v);
 
 // The view after one of the player's moves that meets no enemy piece, or
