@@ -21,3 +21,5 @@ target_compile_definitions(velmora-match-tests PRIVATE
   VELMORA_RECORD_SEEDS="${CMAKE_SOURCE_DIR}/fuzz/corpus/record"
   VELMORA_WRITTEN_RECORD_SEEDS="${CMAKE_BINARY_DIR}/record-seeds-check")
 target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/SeedRangeTest.cpp)
+target_sources(velmora-match-tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/match/YardstickTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/TextBoard.cpp)

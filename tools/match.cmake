@@ -1,7 +1,9 @@
 # velmora-match: headless games of the computer player against simple
 # opponents, on the game's own core library.
 add_library(velmora-matchplay STATIC ${CMAKE_SOURCE_DIR}/tools/match/MatchPlay.cpp
-  ${CMAKE_SOURCE_DIR}/tools/match/Mirror.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/match/Mirror.cpp ${CMAKE_SOURCE_DIR}/tools/match/PlayerView.cpp
+  ${CMAKE_SOURCE_DIR}/tools/match/Threats.cpp ${CMAKE_SOURCE_DIR}/tools/match/Careful.cpp
+  ${CMAKE_SOURCE_DIR}/tools/match/Blockade.cpp)
 target_include_directories(velmora-matchplay PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(velmora-matchplay PUBLIC velmora-core)
 

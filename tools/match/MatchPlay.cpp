@@ -1,6 +1,7 @@
 #include "tools/match/MatchPlay.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -23,7 +24,10 @@
 #include "game/ThinkSteps.h"
 #include "setup/GameFlow.h"
 #include "setup/PlacementMenu.h"
+#include "tools/match/Blockade.h"
+#include "tools/match/Careful.h"
 #include "tools/match/Mirror.h"
+#include "tools/match/PlayerView.h"
 
 namespace velmora::match {
 
@@ -157,11 +161,11 @@ struct OpponentName {
   Opponent opponent;
   const char* name;
 };
-constexpr OpponentName kOpponents[] = {{Opponent::Random, "random"},
-                                       {Opponent::Capture, "capture"},
-                                       {Opponent::Standard, "standard"},
-                                       {Opponent::Oneply, "oneply"},
-                                       {Opponent::Human, "human"}};
+constexpr OpponentName kOpponents[] = {
+    {Opponent::Random, "random"},     {Opponent::Capture, "capture"},
+    {Opponent::Standard, "standard"}, {Opponent::Oneply, "oneply"},
+    {Opponent::Human, "human"},       {Opponent::Careful, "careful"},
+    {Opponent::Blockade, "blockade"}};
 }  // namespace
 
 const char* Name(Opponent o) {
@@ -265,6 +269,7 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
   while (!s.PlaceMode) {
     if (s.ComTurn == True) {
       if (r.computerMoves >= rules.moveCap) break;
+      const auto turnStart = std::chrono::steady_clock::now();
       tmrMain_Timer(s, p);
       int& ticks = g.ticksThisTurn;
       while (s.ThinkTimerOn && ticks < kMaxTicksPerTurn) {
@@ -293,6 +298,9 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
         fault("the computer's move was refused");
       ++r.computerMoves;
       ticks = 0;
+      r.moveMs.push_back(
+          std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - turnStart)
+              .count());
     } else {
       if (r.playerMoves >= rules.moveCap) break;
       std::vector<Step> moves = PlayerMoves(s, p);
@@ -305,6 +313,11 @@ bool Match::PlayOn(Game& g, const Rules& rules, long stopAtTick) const {
       if (r.opponent == Opponent::Oneply || r.opponent == Opponent::Human) {
         Step m{};
         if (PolicyStep(s, r.opponent, choose, m)) moves = {m};
+      }
+      if (r.opponent == Opponent::Careful || r.opponent == Opponent::Blockade) {
+        const PlayerView view = ViewOf(s, moves);
+        moves = {r.opponent == Opponent::Careful ? CarefulMove(view, choose)
+                                                 : BlockadeMove(view, choose)};
       }
       if (r.opponent == Opponent::Capture) {
         std::vector<Step> wins;

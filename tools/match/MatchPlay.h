@@ -7,6 +7,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "game/EndOfGame.h"
 #include "game/GameState.h"
@@ -19,6 +20,9 @@ enum class Opponent {
   Standard,  // the computer's own step machine, on the board mirrored
   Oneply,    // the one-ply policy knowing the types (computer/Policy.h)
   Human,     // the same on the types the player can tell (game/Deduction.h)
+  // Written apart from the computer's search, on what the player can tell:
+  Careful,   // never attacks into a likely loss, guards its home row (Careful.h)
+  Blockade,  // walls the channels and waits (Blockade.h)
 };
 const char* Name(Opponent o);
 // The opponent of a name, false for none.
@@ -43,6 +47,7 @@ struct GameResult {
   int playerMoves = 0;
   std::uint32_t moveDigest = 0;  // of the moves of both sides, in order (MoveDigest)
   std::string fault;             // the first broken invariant, when checking
+  std::vector<float> moveMs;     // how long each of the computer's moves took
 };
 
 // FNV-1a (32 bits) over the source and destination cells of every executed
