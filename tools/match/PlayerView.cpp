@@ -71,34 +71,44 @@ Chances AttackChances(const PlayerView& v, Long attacker, TypeMask candidates) {
   return c;
 }
 
-namespace {
-
-reach::Bits Where(const PlayerView& v, bool own, TypeMask mask) {
-  reach::Bits b = 0;
+ViewCells CellsOf(const PlayerView& v) {
+  ViewCells c;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
-      const bool hit =
-          own ? v.own[x][y] != 0 && (mask & TypeBit(v.own[x][y])) : (v.enemy[x][y] & mask) != 0;
-      if (hit) b |= reach::Cell(x, y);
+      const reach::Bits cell = reach::Cell(x, y);
+      if (v.own[x][y] != 0) {
+        c.own |= cell;
+        if (v.own[x][y] == kSubmarine) c.ownSubmarines |= cell;
+      } else if (v.enemy[x][y] != 0) {
+        c.enemy |= cell;
+        if (v.enemy[x][y] & TypeBit(kSubmarine)) c.enemySubmarines |= cell;
+      }
     }
-  return b;
+  return c;
 }
 
-reach::Bits Empty(const PlayerView& v) {
-  return reach::kSea & ~Where(v, true, 0xFFFF) & ~Where(v, false, 0xFFFF);
-}
+namespace {
+
+reach::Bits Empty(const ViewCells& c) { return reach::kSea & ~c.own & ~c.enemy; }
 
 }  // namespace
 
-reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long steps) {
-  const reach::Bits pass =
-      Empty(v) | Where(v, true, TypeBit(kSubmarine)) | Where(v, false, TypeBit(kSubmarine));
+reach::Bits EnemyReach(const PlayerView& v, const ViewCells& c, Long x, Long y, Long type,
+                       Long steps) {
+  const reach::Bits pass = Empty(c) | c.ownSubmarines | c.enemySubmarines;
   const reach::Way way = reach::WayOf(IsAircraft(type), type == kTransport, v.island, pass);
   if (steps <= 0) steps = v.range[static_cast<std::size_t>(type)];
-  return reach::Reached(reach::OriginAt(x, y), steps, way) & ~Where(v, false, 0xFFFF);
+  return reach::Reached(reach::OriginAt(x, y), steps, way) & ~c.enemy;
 }
 
-reach::Bits OwnPass(const PlayerView& v) { return Empty(v) | Where(v, true, TypeBit(kSubmarine)); }
+reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long steps) {
+  return EnemyReach(v, CellsOf(v), x, y, type, steps);
+}
+
+reach::Bits OwnPass(const PlayerView& v) {
+  const ViewCells c = CellsOf(v);
+  return Empty(c) | c.ownSubmarines;
+}
 
 PlayerView After(const PlayerView& v, const Step& m) {
   PlayerView a = v;

@@ -50,6 +50,16 @@ Chances AttackChances(const PlayerView& v, Long attacker, TypeMask candidates);
 // `steps` beyond the type's range looks further ahead, as if the way stayed
 // as it is.
 reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long steps = 0);
+
+// Where the pieces of a view stand, read off it once for the many walks a
+// move's judging takes over the same view.
+struct ViewCells {
+  reach::Bits own = 0, enemy = 0;
+  reach::Bits ownSubmarines = 0, enemySubmarines = 0;  // the enemy's: those that may be one
+};
+ViewCells CellsOf(const PlayerView& v);
+reach::Bits EnemyReach(const PlayerView& v, const ViewCells& c, Long x, Long y, Long type,
+                       Long steps = 0);
 // The cells a ship of the player's may pass on the view, empty sea and
 // its own submarines: the way a plan of several moves measures.
 reach::Bits OwnPass(const PlayerView& v);

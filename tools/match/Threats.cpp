@@ -4,24 +4,17 @@ namespace velmora::match {
 
 namespace {
 
-reach::Bits OwnCells(const PlayerView& v) {
-  reach::Bits b = 0;
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y)
-      if (Own(v, x, y)) b |= reach::Cell(x, y);
-  return b;
-}
-
 // A landing needs an empty cell of the player's home row: a transport that
 // attacks a piece standing there loses or dies with it.
-bool Lands(const PlayerView& v, reach::Bits reached) {
-  return (reached & reach::RowMask(kPlayerHomeRow) & ~OwnCells(v)) != 0;
+bool Lands(const ViewCells& c, reach::Bits reached) {
+  return (reached & reach::RowMask(kPlayerHomeRow) & ~c.own) != 0;
 }
 
 }  // namespace
 
 Threats ThreatsOf(const PlayerView& v) {
   Threats t;
+  const ViewCells cells = CellsOf(v);
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
       if (!Enemy(v, x, y)) continue;
@@ -38,8 +31,9 @@ Threats ThreatsOf(const PlayerView& v) {
                  IsAircraft(same) == IsAircraft(type) &&
                  (same == kTransport) == (type == kTransport)))
           ++same;
-        p.reach[static_cast<std::size_t>(type)] =
-            same < type ? p.reach[static_cast<std::size_t>(same)] : EnemyReach(v, x, y, type);
+        p.reach[static_cast<std::size_t>(type)] = same < type
+                                                      ? p.reach[static_cast<std::size_t>(same)]
+                                                      : EnemyReach(v, cells, x, y, type);
         p.any |= p.reach[static_cast<std::size_t>(type)];
       }
       t.pieces.push_back(p);
@@ -62,19 +56,23 @@ double Danger(const PlayerView& v, const Threats& t, Long x, Long y, Long type) 
 }
 
 double LandingChance(const PlayerView& v, const Threats& t) {
+  const ViewCells cells = CellsOf(v);
   double chance = 0;
   for (const Threats::Piece& p : t.pieces)
-    if (p.weight[kTransport] > 0 && Lands(v, p.reach[kTransport])) chance += p.weight[kTransport];
+    if (p.weight[kTransport] > 0 && Lands(cells, p.reach[kTransport]))
+      chance += p.weight[kTransport];
   return chance;
 }
 
 double LandingChanceIn(const PlayerView& v, int moves) {
+  const ViewCells cells = CellsOf(v);
   double chance = 0;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
       if (!(v.enemy[x][y] & TypeBit(kTransport))) continue;
       const double w = TypeWeights(v, v.enemy[x][y])[kTransport];
-      if (w > 0 && Lands(v, EnemyReach(v, x, y, kTransport, moves * v.range[kTransport])))
+      if (w > 0 &&
+          Lands(cells, EnemyReach(v, cells, x, y, kTransport, moves * v.range[kTransport])))
         chance += w;
     }
   return chance;
