@@ -34,6 +34,7 @@
 #include "ui/PieceTips.h"
 #include "ui/ResultTableWindow.h"
 #include "ui/RevealNames.h"
+#include "ui/ScaledTips.h"
 #include "ui/StatisticsStore.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/StatusBar.h"
@@ -190,6 +191,7 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
+  ScaleTipsOf(this);
 }
 
 MainWindow::~MainWindow() {

@@ -3,28 +3,16 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QToolTip>
 #include <algorithm>
 
 #include "ui/CoordinateFrame.h"
 #include "ui/LogicalGeometry.h"
 #include "ui/MainWindow.h"
+#include "ui/ScaledTips.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 
 namespace velmora {
-namespace {
-
-// Fonts are made larger, not their pixels: the text is drawn at the size.
-QFont ScaledFont(const QFont& base, double scale) {
-  QFont font = base;
-  if (base.pointSizeF() > 0) font.setPointSizeF(base.pointSizeF() * scale);
-  else font.setPixelSize(Scaled(base.pixelSize(), scale));
-  return font;
-}
-
-}  // namespace
-
 void MainWindow::ChooseScale(int percent) {
   scaleChoice_ = percent;
   SaveScaleChoice(platform_, percent);
@@ -37,7 +25,6 @@ void MainWindow::ApplyScale() {
     scaleActions_[i]->setChecked(items[i].percent == scaleChoice_);
   viewScale_ = scaleChoice_ == kFitScreen ? FittingScale() : scaleChoice_ / 100.0;
   setFont(ScaledFont(baseFont_, viewScale_));
-  QToolTip::setFont(ScaledFont(baseFont_, viewScale_));
   board_->SetScale(viewScale_);
   stock_->SetScale(viewScale_);
   SetViewScale(this, viewScale_);

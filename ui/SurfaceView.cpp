@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/ScaledTips.h"
 #include "ui/SurfaceImage.h"
 
 namespace velmora {
@@ -145,7 +146,7 @@ bool SurfaceView::ShowTip(QHelpEvent* event) {
   const QPoint corner = GlobalOf((x / kTipCell) * kTipCell, (y / kTipCell) * kTipCell);
   const int side = static_cast<int>(std::lround(kTipCell * scale_));
   const QRect cell(mapFromGlobal(corner), QSize(side, side));
-  QToolTip::showText(event->globalPos(), text, this, cell);
+  ShowScaledTip(event->globalPos(), text, this, cell);
   event->accept();
   return true;
 }

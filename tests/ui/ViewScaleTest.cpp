@@ -26,6 +26,7 @@
 #include "ui/CoordinateFrame.h"
 #include "ui/MainWindow.h"
 #include "ui/MoveAnimation.h"
+#include "ui/ScaledTips.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
 #include "ui/ViewScale.h"
@@ -94,7 +95,6 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   const int logAt100 = w.Log()->fontInfo().pixelSize();
   const int barAt100 = w.Status()->Turn()->fontInfo().pixelSize();
   const int menuAt100 = w.menuBar()->fontInfo().pixelSize();
-  const int tipAt100 = QFontInfo(QToolTip::font()).pixelSize();
   ItemOf(w, 200)->trigger();
   QApplication::processEvents();
   EXPECT_EQ(StoredScale(), QStringLiteral("200"));
@@ -109,7 +109,6 @@ TEST_F(ViewScaleWindow, AtTwoHundredEveryPlaceIsTwiceTheGamesAndTheNextStartKeep
   EXPECT_GE(w.Log()->fontInfo().pixelSize(), 2 * logAt100 - 1);
   EXPECT_GE(w.Status()->Turn()->fontInfo().pixelSize(), 2 * barAt100 - 1);
   EXPECT_GE(w.menuBar()->fontInfo().pixelSize(), 2 * menuAt100 - 1);
-  EXPECT_GE(QFontInfo(QToolTip::font()).pixelSize(), 2 * tipAt100 - 1) << "and the board's tips";
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   EXPECT_EQ(w.minimumSize(), w.size());
 
@@ -321,6 +320,61 @@ TEST_F(ViewScaleWindow, AtTwoHundredTheSlidingPieceIsDrawnFromTheSheetAtTwice) {
       ASSERT_EQ(shown.pixel(2 + left + i, 2 + top + j), expected) << i << "," << j;
     }
   w.Motion().Finish();
+  w.close();
+}
+
+// The tip shown now, null when none is.
+QWidget* ShownTip() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QStringLiteral("qtooltip_label") && top->isVisible()) return top;
+  return nullptr;
+}
+
+int TipPixels() {
+  const QWidget* tip = ShownTip();
+  return tip ? tip->fontInfo().pixelSize() : 0;
+}
+
+void AskTip(QWidget* widget, QPoint at) {
+  QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &help);
+}
+
+// At 200 % the main window's tips are written twice as large, the board's
+// and the status bar's; a tip of another window keeps the size it always
+// had, even while the board's is still shown.
+TEST_F(ViewScaleWindow, AtTwoHundredTheMainWindowsTipsGrowAndOtherWindowsTipsDoNot) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.TriggerMenu(MenuId::File, kMenuFileRandom);
+  w.show();
+  const Long x = 4, y = 9;
+  w.State().Ban[x][y] = kDestroyer;
+  const int base = QFontInfo(QToolTip::font()).pixelSize();
+  ASSERT_GT(base, 0);
+  ItemOf(w, 200)->trigger();
+  EXPECT_EQ(QFontInfo(QToolTip::font()).pixelSize(), base) << "the program's tip font as it was";
+
+  AskTip(w.Board(), QPoint(2 + 2 * ((x - 1) * kCell + 20), 2 + 2 * ((y - 1) * kCell + 20)));
+  ASSERT_NE(ShownTip(), nullptr);
+  EXPECT_GE(TipPixels(), 2 * base - 1) << "the board's tip";
+
+  QLabel other(QStringLiteral("other"));
+  other.setToolTip(QStringLiteral("a tip of another window"));
+  other.show();
+  AskTip(&other, QPoint(2, 2));
+  ASSERT_NE(ShownTip(), nullptr);
+  EXPECT_EQ(QToolTip::text(), other.toolTip());
+  EXPECT_EQ(TipPixels(), base) << "another window's tip";
+
+  QWidget* tipped = nullptr;
+  for (QWidget* child : w.Status()->findChildren<QWidget*>())
+    if (!child->toolTip().isEmpty()) tipped = child;
+  ASSERT_NE(tipped, nullptr) << "the status bar's pieces";
+  AskTip(tipped, QPoint(1, 1));
+  EXPECT_EQ(QToolTip::text(), tipped->toolTip());
+  EXPECT_GE(TipPixels(), 2 * base - 1) << "the status bar's tip";
+  QToolTip::hideText();
   w.close();
 }
 
