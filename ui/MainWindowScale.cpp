@@ -2,12 +2,14 @@
 // game's logical pixels times the view scale, fixed as ever.
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <algorithm>
 
 #include "ui/CoordinateFrame.h"
 #include "ui/LogicalGeometry.h"
 #include "ui/MainWindow.h"
+#include "ui/ScaledScrollBars.h"
 #include "ui/ScaledTips.h"
 #include "ui/StatusBar.h"
 #include "ui/SurfaceView.h"
@@ -25,6 +27,7 @@ void MainWindow::ApplyScale() {
     scaleActions_[i]->setChecked(items[i].percent == scaleChoice_);
   viewScale_ = scaleChoice_ == kFitScreen ? FittingScale() : scaleChoice_ / 100.0;
   setFont(ScaledFont(baseFont_, viewScale_));
+  ScaleScrollBars(log_, viewScale_);
   board_->SetScale(viewScale_);
   stock_->SetScale(viewScale_);
   SetViewScale(this, viewScale_);

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -375,6 +376,26 @@ TEST_F(ViewScaleWindow, AtTwoHundredTheMainWindowsTipsGrowAndOtherWindowsTipsDoN
   EXPECT_EQ(QToolTip::text(), tipped->toolTip());
   EXPECT_GE(TipPixels(), 2 * base - 1) << "the status bar's tip";
   QToolTip::hideText();
+  w.close();
+}
+
+// The log box's scroll bar is as much wider as the window.
+TEST_F(ViewScaleWindow, AtTwoHundredTheLogsScrollBarIsTwiceAsWide) {
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  QApplication::processEvents();
+  const QScrollBar* bar = w.Log()->verticalScrollBar();
+  const int at100 = bar->width();
+  ASSERT_GT(at100, 0);
+  ItemOf(w, 200)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(bar->width(), 2 * at100);
+  EXPECT_EQ(w.Log()->viewport()->geometry().right() + 1, bar->parentWidget()->x())
+      << "the text beside it, not under it";
+  ItemOf(w, 100)->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(bar->width(), at100);
   w.close();
 }
 
