@@ -35,6 +35,7 @@
 #include "ui/ResultTableWindow.h"
 #include "ui/RevealNames.h"
 #include "ui/ScaledTips.h"
+#include "ui/ScreenWatch.h"
 #include "ui/StatisticsStore.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/StatusBar.h"
@@ -191,6 +192,9 @@ MainWindow::MainWindow() : stats_(std::make_unique<StatisticsStore>()) {
   };
   parts.finalPosition = [this](const GameState& ended) { KeepFinalPosition(ended); };
   platform_.Attach(std::move(parts));
+  // Another screen, or another ratio on this one: the board at its new
+  // scale, a fitted window fitted again.
+  new ScreenWatch(this, [this] { ApplyScale(); });
   ScaleTipsOf(this);
 }
 

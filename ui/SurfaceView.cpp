@@ -33,7 +33,20 @@ int ShiftCode(Qt::KeyboardModifiers m) {
   return code;
 }
 
+std::function<double(const QWidget&)>& RatioReader() {
+  static std::function<double(const QWidget&)> reader;
+  return reader;
+}
+
 }  // namespace
+
+void SetDeviceRatioReader(std::function<double(const QWidget&)> reader) {
+  RatioReader() = std::move(reader);
+}
+
+double SurfaceView::DeviceRatio() const {
+  return RatioReader() ? RatioReader()(*this) : devicePixelRatioF();
+}
 
 SurfaceView::SurfaceView(int innerWidth, int innerHeight, QWidget* parent)
     : QWidget(parent),
@@ -70,7 +83,7 @@ int SurfaceView::Border() const {
 }
 
 int SurfaceView::PictureScale() const {
-  const double needed = scale_ * devicePixelRatioF();
+  const double needed = scale_ * DeviceRatio();
   return std::clamp(static_cast<int>(std::ceil(needed - 1e-6)), 1, kLargestPictureScale);
 }
 
@@ -86,7 +99,7 @@ QPoint SurfaceView::GlobalOf(int x, int y) const {
 const QImage& SurfaceView::Shown() {
   const QImage& source =
       !sharp_.isNull() && sharp_.devicePixelRatio() == PictureScale() ? sharp_ : image_;
-  const double device = scale_ * devicePixelRatioF();
+  const double device = scale_ * DeviceRatio();
   const QSize size(static_cast<int>(std::lround(innerWidth_ * device)),
                    static_cast<int>(std::lround(innerHeight_ * device)));
   if (shown_.isNull() || shownFrom_ != source.cacheKey() || shown_.size() != size) {
@@ -95,7 +108,7 @@ const QImage& SurfaceView::Shown() {
                  ? source
                  : source.scaled(size, Qt::IgnoreAspectRatio,
                                  smaller ? Qt::SmoothTransformation : Qt::FastTransformation);
-    shown_.setDevicePixelRatio(devicePixelRatioF());
+    shown_.setDevicePixelRatio(DeviceRatio());
     shownFrom_ = source.cacheKey();
   }
   return shown_;
@@ -110,7 +123,7 @@ void SurfaceView::paintEvent(QPaintEvent*) {
   const int border = Border();
   const QRect inner(border, border, width() - 2 * border, height() - 2 * border);
   painter.fillRect(inner, Qt::black);
-  if (scale_ == 1.0 && devicePixelRatioF() == 1.0)
+  if (scale_ == 1.0 && DeviceRatio() == 1.0)
     painter.drawImage(QRect(border, border, image_.width(), image_.height()), image_);
   else painter.drawImage(QPointF(border, border), Shown());
   if (overlay_) {

@@ -19,6 +19,10 @@ class QHelpEvent;
 
 namespace velmora {
 
+// Where the views read their device pixel ratio (a screen of another ratio
+// can be stood in for); an empty reader restores the widget's own.
+void SetDeviceRatioReader(std::function<double(const QWidget&)> reader);
+
 class SurfaceView : public QWidget {
   Q_OBJECT
  public:
@@ -47,6 +51,9 @@ class SurfaceView : public QWidget {
   // The whole scale its picture is drawn at on this screen: the view scale
   // times the device pixel ratio, up to a whole number, at most 3.
   int PictureScale() const;
+  // The device pixel ratio it is drawn for: its screen's, or what the
+  // reader set by SetDeviceRatioReader says.
+  double DeviceRatio() const;
   // A logical point of the inner area on the screen.
   QPoint GlobalOf(int x, int y) const;
 

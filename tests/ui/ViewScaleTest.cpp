@@ -399,5 +399,68 @@ TEST_F(ViewScaleWindow, AtTwoHundredTheLogsScrollBarIsTwiceAsWide) {
   w.close();
 }
 
+// What tells the window its screen changed under it.
+enum class ScreenChange { AnotherScreen, AnotherRatio };
+
+class ScreenChangeWindow : public ViewScaleWindow,
+                           public ::testing::WithParamInterface<ScreenChange> {
+ protected:
+  void TearDown() override {
+    SetDeviceRatioReader({});
+    ViewScaleWindow::TearDown();
+  }
+};
+
+// The window moves to a screen of two pixels to each, or its screen takes
+// that ratio: the board is composed again from the pictures drawn at twice
+// the size, and shown from that, without a change of size to prompt it.
+TEST_P(ScreenChangeWindow, TheBoardIsComposedAgainAtTheNewRatio) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString sheet = dir.filePath("sheet.bmp");
+  const QImage sheet2 = Pattern(1200, 320, 21);
+  ASSERT_TRUE(Pattern(600, 160, 50).save(sheet));
+  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+
+  MainWindow w;
+  ASSERT_TRUE(w.Start());
+  w.show();
+  ASSERT_TRUE(testing::PumpUntil([&] { return w.windowHandle()->isExposed(); }, 2000));
+  SetDeviceRatioReader([](const QWidget&) { return 1.0; });
+  std::string why;
+  ASSERT_TRUE(w.Platform().LoadPicture(Picture::Koma, sheet.toStdString(), why)) << why;
+  const Long x = 3, y = 8, code = 9;
+  w.State().Ban[x][y] = code;
+  w.Platform().WriteBan(w.State());
+  ASSERT_EQ(w.Sharp().Scale(), 1);
+
+  SetDeviceRatioReader([](const QWidget&) { return 2.0; });
+  if (GetParam() == ScreenChange::AnotherScreen)
+    emit w.windowHandle()->screenChanged(w.windowHandle()->screen());
+  else emit w.windowHandle()->screen()->logicalDotsPerInchChanged(192.0);
+  QApplication::processEvents();
+
+  EXPECT_EQ(w.Sharp().Scale(), 2);
+  const QImage& drawn = w.Board()->SharpImage();
+  ASSERT_EQ(drawn.size(), QSize(880, 880));
+  EXPECT_EQ(drawn.devicePixelRatio(), 2.0);
+  EXPECT_EQ(w.Board()->PictureScale(), 2);
+  // The board as a window at 200 % composes it from the same pictures.
+  MainWindow at200;
+  ASSERT_TRUE(at200.Start());
+  SetDeviceRatioReader([](const QWidget&) { return 1.0; });
+  ItemOf(at200, 200)->trigger();
+  ASSERT_TRUE(at200.Platform().LoadPicture(Picture::Koma, sheet.toStdString(), why)) << why;
+  at200.State().Ban[x][y] = code;
+  at200.Platform().WriteBan(at200.State());
+  ASSERT_EQ(at200.Board()->SharpImage().size(), drawn.size());
+  EXPECT_TRUE(drawn == at200.Board()->SharpImage());
+  w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ScreenChangeWindow,
+                         ::testing::Values(ScreenChange::AnotherScreen,
+                                           ScreenChange::AnotherRatio));
+
 }  // namespace
 }  // namespace velmora
