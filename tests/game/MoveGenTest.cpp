@@ -234,45 +234,75 @@ Cells LiterallyEntered(GameState s, Long x, Long y, bool island, bool forCom) {
   return Marked(s);
 }
 
-// Random boards of both sides with submarines, aircraft, transports and a few
-// codes that are no piece at all; every type, both sides, ranges 0..9 and the
-// island both ways. The flood and the literal search must agree everywhere.
-TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
-  std::mt19937 rng(20240611);
-  const Long odd[] = {15, 16, 31, 32, 42, -6, -16, -22};
-  for (int i = 0; i < 2800; ++i) {
-    const Long type = i % 14 + 1;
-    const bool forCom = (i / 14) % 2 != 0;
-    const Long range = (i / 28) % 10;
-    const bool island = (i / 280) % 2 != 0;
+// A random board of both sides with submarines, aircraft, transports and a
+// few codes that are no piece at all, the mover on it, and for a computer's
+// board another cell to select from. Board i is drawn after every board
+// before it, from one stream of draws.
+struct GeneratedBoard {
+  GameState s;
+  Long type = 0, range = 0, x = 0, y = 0, anyX = 0, anyY = 0;
+  bool forCom = false, island = false;
+};
 
-    GameState s;
+GeneratedBoard Generate(int i, std::mt19937& rng) {
+  static constexpr Long odd[] = {15, 16, 31, 32, 42, -6, -16, -22};
+  GeneratedBoard b;
+  b.type = i % 14 + 1;
+  b.forCom = (i / 14) % 2 != 0;
+  b.range = (i / 28) % 10;
+  b.island = (i / 280) % 2 != 0;
+  GameState& s = b.s;
+  s.IslandIgnored = b.island;
+  const int density = static_cast<int>(rng() % 70);  // percent of occupied cells
+  for (Long x = 1; x <= 11; ++x)
+    for (Long y = 1; y <= 11; ++y) {
+      if (static_cast<int>(rng() % 100) >= density) continue;
+      const unsigned roll = rng() % 20;
+      Long code;
+      if (roll < 3) code = 10;  // a submarine
+      else if (roll < 4) code = odd[rng() % 8];
+      else code = static_cast<Long>(rng() % 14 + 1);
+      if (rng() % 2) code = code > 0 && code < 16 ? code + 16 : code;
+      s.Ban[x][y] = code;
+    }
+  for (Long t = 0; t <= 15; ++t) s.KomaMove[t] = static_cast<Long>(rng() % 10);
+  s.KomaMove[b.type] = b.range;
+  b.x = static_cast<Long>(rng() % 11 + 1);
+  b.y = static_cast<Long>(rng() % 11 + 1);
+  s.Ban[b.x][b.y] = b.forCom ? b.type + 16 : b.type;
+  s.CurX = b.x;
+  s.CurY = b.y;
+  if (b.forCom) {
+    b.anyX = static_cast<Long>(rng() % 13);
+    b.anyY = static_cast<Long>(rng() % 13);
+  }
+  return b;
+}
+
+constexpr int kGeneratedBoards = 2800;
+constexpr int kBoardsAPart = 200;
+
+// Boards [first, first + kBoardsAPart) of the 2,800: every type, both sides,
+// ranges 0..9 and the island both ways. The flood and the literal search
+// must agree everywhere.
+class GeneratedBoards : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedBoards, FloodMatchesLiteralSearch) {
+  const int first = GetParam();
+  std::mt19937 rng(20240611);
+  for (int i = 0; i < first; ++i) Generate(i, rng);
+  for (int i = first; i < first + kBoardsAPart; ++i) {
+    GeneratedBoard b = Generate(i, rng);
+    GameState& s = b.s;
+    const Long x = b.x, y = b.y;
+    const bool forCom = b.forCom, island = b.island;
     testing::FakePlatform p;
-    s.IslandIgnored = island;
-    const int density = static_cast<int>(rng() % 70);  // percent of occupied cells
-    for (Long x = 1; x <= 11; ++x)
-      for (Long y = 1; y <= 11; ++y) {
-        if (static_cast<int>(rng() % 100) >= density) continue;
-        const unsigned roll = rng() % 20;
-        Long code;
-        if (roll < 3) code = 10;  // a submarine
-        else if (roll < 4) code = odd[rng() % 8];
-        else code = static_cast<Long>(rng() % 14 + 1);
-        if (rng() % 2) code = code > 0 && code < 16 ? code + 16 : code;
-        s.Ban[x][y] = code;
-      }
-    for (Long t = 0; t <= 15; ++t) s.KomaMove[t] = static_cast<Long>(rng() % 10);
-    s.KomaMove[type] = range;
-    const Long x = static_cast<Long>(rng() % 11 + 1), y = static_cast<Long>(rng() % 11 + 1);
-    s.Ban[x][y] = forCom ? type + 16 : type;
-    s.CurX = x;
-    s.CurY = y;
 
     GameState literal = s;
     SelectKoma(s, p, Flag(forCom));
     oracle::SelectKoma(literal, p, Flag(forCom));
     ASSERT_EQ(Show(Marked(s)), Show(Marked(literal)))
-        << "case " << i << ": type " << type << " forCom " << forCom << " range " << range
+        << "case " << i << ": type " << b.type << " forCom " << forCom << " range " << b.range
         << " island " << island << " at (" << x << "," << y << ")";
 
     // The walk that keeps every cell a path arrives on (the trials' question)
@@ -283,18 +313,24 @@ TEST(SelectKoma, FloodMatchesLiteralSearchOnGeneratedBoards) {
 
     // The same board from a cell that is not the mover's (forCom reads any cell).
     if (forCom) {
-      GameState a = s, b = s;
-      a.CurX = b.CurX = static_cast<Long>(rng() % 13);
-      a.CurY = b.CurY = static_cast<Long>(rng() % 13);
+      GameState a = s, c = s;
+      a.CurX = c.CurX = b.anyX;
+      a.CurY = c.CurY = b.anyY;
       SelectKoma(a, p, True);
-      oracle::SelectKoma(b, p, True);
-      ASSERT_EQ(Show(Marked(a)), Show(Marked(b))) << "case " << i << " from any cell";
+      oracle::SelectKoma(c, p, True);
+      ASSERT_EQ(Show(Marked(a)), Show(Marked(c))) << "case " << i << " from any cell";
       ASSERT_EQ(Show(Entered(s, a.CurX, a.CurY, island, true)),
                 Show(LiterallyEntered(s, a.CurX, a.CurY, island, true)))
           << "case " << i << " entered from any cell";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SelectKoma, GeneratedBoards,
+                         ::testing::Range(0, kGeneratedBoards, kBoardsAPart),
+                         [](const ::testing::TestParamInfo<int>& board) {
+                           return "From" + std::to_string(board.param);
+                         });
 
 }  // namespace
 }  // namespace velmora

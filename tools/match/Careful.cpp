@@ -48,9 +48,9 @@ struct Judge {
   };
   Judged Position(const PlayerView& v) const {
     const Threats threats = ThreatsOf(v);
-    const double landing = LandingChance(v, threats);
-    double score = -kLanding * landing - kLandingInTwo * LandingChanceIn(v, 2);
-    const reach::Way transportWay = reach::WayOf(false, true, v.island, OwnPass(v));
+    const double landing = LandingChance(threats);
+    double score = -kLanding * landing - kLandingInTwo * LandingChanceIn(v, threats, 2);
+    const reach::Way transportWay = reach::WayOf(false, true, v.island, OwnPass(threats.cells));
     for (Long x = 1; x <= kBoardSize; ++x)
       for (Long y = 1; y <= kBoardSize; ++y) {
         const Long t = v.own[x][y];

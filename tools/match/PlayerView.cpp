@@ -105,10 +105,9 @@ reach::Bits EnemyReach(const PlayerView& v, Long x, Long y, Long type, Long step
   return EnemyReach(v, CellsOf(v), x, y, type, steps);
 }
 
-reach::Bits OwnPass(const PlayerView& v) {
-  const ViewCells c = CellsOf(v);
-  return Empty(c) | c.ownSubmarines;
-}
+reach::Bits OwnPass(const PlayerView& v) { return OwnPass(CellsOf(v)); }
+
+reach::Bits OwnPass(const ViewCells& c) { return Empty(c) | c.ownSubmarines; }
 
 PlayerView After(const PlayerView& v, const Step& m) {
   PlayerView a = v;

@@ -63,6 +63,7 @@ reach::Bits EnemyReach(const PlayerView& v, const ViewCells& c, Long x, Long y, 
 // The cells a ship of the player's may pass on the view, empty sea and
 // its own submarines: the way a plan of several moves measures.
 reach::Bits OwnPass(const PlayerView& v);
+reach::Bits OwnPass(const ViewCells& c);
 
 // The view after one of the player's moves that meets no enemy piece, or
 // one that wins its battle.

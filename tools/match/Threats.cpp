@@ -1,5 +1,7 @@
 #include "tools/match/Threats.h"
 
+#include <bit>
+
 namespace velmora::match {
 
 namespace {
@@ -10,33 +12,62 @@ bool Lands(const ViewCells& c, reach::Bits reached) {
   return (reached & reach::RowMask(kPlayerHomeRow) & ~c.own) != 0;
 }
 
+std::size_t Count(reach::Bits b) {
+  return static_cast<std::size_t>(std::popcount(static_cast<unsigned long long>(b)) +
+                                  std::popcount(static_cast<unsigned long long>(b >> 64)));
+}
+
+// What every enemy piece of the same candidates shares: the chance of each
+// type and, for each type, the first of the types that walks as it does.
+struct Kind {
+  TypeMask candidates = 0;
+  std::array<double, 16> weight{};
+  std::array<Long, 16> walksAs{};  // 0 for a type it cannot be
+};
+
+Kind KindOf(const PlayerView& v, TypeMask candidates) {
+  Kind k;
+  k.candidates = candidates;
+  k.weight = TypeWeights(v, candidates);
+  for (Long type = 1; type <= kLastType; ++type) {
+    if (k.weight[static_cast<std::size_t>(type)] <= 0) continue;
+    Long same = 1;
+    while (same < type &&
+           !(k.weight[static_cast<std::size_t>(same)] > 0 && v.range[same] == v.range[type] &&
+             IsAircraft(same) == IsAircraft(type) && (same == kTransport) == (type == kTransport)))
+      ++same;
+    k.walksAs[static_cast<std::size_t>(type)] = same;
+  }
+  return k;
+}
+
 }  // namespace
 
 Threats ThreatsOf(const PlayerView& v) {
   Threats t;
-  const ViewCells cells = CellsOf(v);
+  t.cells = CellsOf(v);
+  t.pieces.reserve(Count(t.cells.enemy));
+  // A fleet's pieces are of few kinds, most of them of every type still.
+  std::vector<Kind> kinds;
   for (Long x = 1; x <= kBoardSize; ++x)
     for (Long y = 1; y <= kBoardSize; ++y) {
       if (!Enemy(v, x, y)) continue;
-      Threats::Piece p;
+      auto kind = kinds.begin();
+      while (kind != kinds.end() && kind->candidates != v.enemy[x][y]) ++kind;
+      if (kind == kinds.end()) kind = kinds.insert(kind, KindOf(v, v.enemy[x][y]));
+      Threats::Piece& p = t.pieces.emplace_back();
       p.x = x;
       p.y = y;
-      p.weight = TypeWeights(v, v.enemy[x][y]);
+      p.weight = kind->weight;
+      // Types that walk alike share one walk.
       for (Long type = 1; type <= kLastType; ++type) {
-        if (p.weight[static_cast<std::size_t>(type)] <= 0) continue;
-        // Types that walk alike share one walk.
-        Long same = 1;
-        while (same < type &&
-               !(p.weight[static_cast<std::size_t>(same)] > 0 && v.range[same] == v.range[type] &&
-                 IsAircraft(same) == IsAircraft(type) &&
-                 (same == kTransport) == (type == kTransport)))
-          ++same;
+        const Long same = kind->walksAs[static_cast<std::size_t>(type)];
+        if (same == 0) continue;
         p.reach[static_cast<std::size_t>(type)] = same < type
                                                       ? p.reach[static_cast<std::size_t>(same)]
-                                                      : EnemyReach(v, cells, x, y, type);
+                                                      : EnemyReach(v, t.cells, x, y, type);
         p.any |= p.reach[static_cast<std::size_t>(type)];
       }
-      t.pieces.push_back(p);
     }
   return t;
 }
@@ -55,26 +86,22 @@ double Danger(const PlayerView& v, const Threats& t, Long x, Long y, Long type) 
   return 1 - safe;
 }
 
-double LandingChance(const PlayerView& v, const Threats& t) {
-  const ViewCells cells = CellsOf(v);
+double LandingChance(const Threats& t) {
   double chance = 0;
   for (const Threats::Piece& p : t.pieces)
-    if (p.weight[kTransport] > 0 && Lands(cells, p.reach[kTransport]))
+    if (p.weight[kTransport] > 0 && Lands(t.cells, p.reach[kTransport]))
       chance += p.weight[kTransport];
   return chance;
 }
 
-double LandingChanceIn(const PlayerView& v, int moves) {
-  const ViewCells cells = CellsOf(v);
+double LandingChanceIn(const PlayerView& v, const Threats& t, int moves) {
   double chance = 0;
-  for (Long x = 1; x <= kBoardSize; ++x)
-    for (Long y = 1; y <= kBoardSize; ++y) {
-      if (!(v.enemy[x][y] & TypeBit(kTransport))) continue;
-      const double w = TypeWeights(v, v.enemy[x][y])[kTransport];
-      if (w > 0 &&
-          Lands(cells, EnemyReach(v, cells, x, y, kTransport, moves * v.range[kTransport])))
-        chance += w;
-    }
+  for (const Threats::Piece& p : t.pieces) {
+    const double w = p.weight[kTransport];
+    if (w > 0 &&
+        Lands(t.cells, EnemyReach(v, t.cells, p.x, p.y, kTransport, moves * v.range[kTransport])))
+      chance += w;
+  }
   return chance;
 }
 

@@ -17,7 +17,8 @@ struct Threats {
     std::array<reach::Bits, 16> reach{};  // where it could go next, as each type
     reach::Bits any = 0;                  // as any of them
   };
-  std::vector<Piece> pieces;
+  std::vector<Piece> pieces;  // in column order, as the view's cells
+  ViewCells cells;            // the view's pieces, read once for all its walks
 };
 Threats ThreatsOf(const PlayerView& v);
 
@@ -27,7 +28,7 @@ double Danger(const PlayerView& v, const Threats& t, Long x, Long y, Long type);
 // The chances, summed over the enemy's pieces, that one is a transport
 // that could land with its next move; and in `moves` moves, if the way
 // stayed as it is.
-double LandingChance(const PlayerView& v, const Threats& t);
-double LandingChanceIn(const PlayerView& v, int moves);
+double LandingChance(const Threats& t);
+double LandingChanceIn(const PlayerView& v, const Threats& t, int moves);
 
 }  // namespace velmora::match
