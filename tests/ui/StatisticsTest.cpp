@@ -422,6 +422,11 @@ TEST_P(StatisticsDamagedAtStart, IsToldOfOnceWithWhereItWent) {
   const QString path = DefaultStatisticsPath();
   const QString folder = QFileInfo(path).absolutePath();
   ASSERT_TRUE(QDir().mkpath(folder));
+  // Whatever a window test before this one in the same process left there
+  // goes first: the case stands for its own damage alone.
+  if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) QDir(path).removeRecursively();
+  else QFile::remove(path);
+  ASSERT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink());
   const DamagedAtStart& d = GetParam();
   std::unique_ptr<testing::FifoGuard> fifo;
   switch (d.stand) {
