@@ -233,20 +233,37 @@ QImage Pattern(int width, int height, int seed) {
   return image;
 }
 
+// A sprite sheet and its own picture at twice the size beside it in a
+// temporary folder, where the game looks for the larger one.
+struct SheetAtTwice {
+  QTemporaryDir dir;
+  QString sheet = dir.filePath("sheet.bmp");
+  QImage twice;  // what the 2x file holds
+  explicit SheetAtTwice(int seed) : twice(Pattern(1200, 320, seed)), seed_(seed) {}
+  // False when the folder or a file could not be made.
+  bool Made() {
+    return dir.isValid() && Pattern(600, 160, seed_ + 37).save(sheet) &&
+           twice.save(dir.filePath("sheet@2x.bmp"));
+  }
+
+ private:
+  int seed_;
+};
+
 // The board at twice the pixels: 200 % on a plain screen, or 100 % where
 // the screen has two pixels to each (the same test under QT_SCALE_FACTOR=2).
 // A cell's pixels as the window shows them are the 2x pictures' composed as
 // the board composes them, mask OR-ed over the sea then the tile AND-ed,
 // pixel for pixel: no blur, and no 1x picture enlarged.
 TEST_F(ViewScaleWindow, AtTwiceThePixelsACellShowsThePicturesDrawnAtTwice) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString sheet = dir.filePath("sheet.bmp"), field = dir.filePath("field.png");
-  const QImage sheet2 = Pattern(1200, 320, 3), field2 = Pattern(880, 880, 90);
-  ASSERT_TRUE(Pattern(600, 160, 40).save(sheet));
-  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+  SheetAtTwice pair(3);
+  ASSERT_TRUE(pair.Made());
+  const QString& sheet = pair.sheet;
+  const QImage& sheet2 = pair.twice;
+  const QString field = pair.dir.filePath("field.png");
+  const QImage field2 = Pattern(880, 880, 90);
   ASSERT_TRUE(Pattern(440, 440, 7).save(field));
-  ASSERT_TRUE(field2.save(dir.filePath("field@2x.png")));
+  ASSERT_TRUE(field2.save(pair.dir.filePath("field@2x.png")));
 
   MainWindow w;
   ASSERT_TRUE(w.Start());
@@ -281,16 +298,14 @@ TEST_F(ViewScaleWindow, AtTwiceThePixelsACellShowsThePicturesDrawnAtTwice) {
 // sets off, the piece on its cell is that sheet's tile over the board as
 // shown, pixel for pixel.
 TEST_F(ViewScaleWindow, AtTwoHundredTheSlidingPieceIsDrawnFromTheSheetAtTwice) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString sheet = dir.filePath("sheet.bmp");
-  const QImage sheet2 = Pattern(1200, 320, 11);
-  ASSERT_TRUE(Pattern(600, 160, 60).save(sheet));
-  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+  SheetAtTwice pair(11);
+  ASSERT_TRUE(pair.Made());
+  const QString& sheet = pair.sheet;
+  const QImage& sheet2 = pair.twice;
 
   testing::ShowMoves(true);
   MainWindow w;
-  testing::SetUpShortGame(w, dir.filePath("records"));
+  testing::SetUpShortGame(w, pair.dir.filePath("records"));
   w.MainTimer().stop();
   w.State().KomaMove[kDestroyer] = 2;
   w.show();
@@ -415,12 +430,9 @@ class ScreenChangeWindow : public ViewScaleWindow,
 // that ratio: the board is composed again from the pictures drawn at twice
 // the size, and shown from that, without a change of size to prompt it.
 TEST_P(ScreenChangeWindow, TheBoardIsComposedAgainAtTheNewRatio) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString sheet = dir.filePath("sheet.bmp");
-  const QImage sheet2 = Pattern(1200, 320, 21);
-  ASSERT_TRUE(Pattern(600, 160, 50).save(sheet));
-  ASSERT_TRUE(sheet2.save(dir.filePath("sheet@2x.bmp")));
+  SheetAtTwice pair(21);
+  ASSERT_TRUE(pair.Made());
+  const QString& sheet = pair.sheet;
 
   MainWindow w;
   ASSERT_TRUE(w.Start());
