@@ -35,6 +35,7 @@
 #include <numbers>
 
 #include "game/Rules.h"
+#include "platform/PictureLoader.h"
 #include "ui/ShippedNames.h"
 
 namespace {
@@ -115,12 +116,14 @@ Kind KindOf(int type) {
   }
 }
 
-// The scales every picture is drawn at, with the ending of their files' names.
-struct Scale {
-  int n;
-  const char* suffix;  // before the extension
-};
-constexpr std::array<Scale, 3> kScales{{{1, ""}, {2, "@2x"}, {3, "@3x"}}};
+// The scales every picture is drawn at.
+constexpr std::array<int, 3> kScales{1, 2, 3};
+
+// A picture's file at scale n, named as the game looks for it beside the
+// picture of size one.
+QString AtScale(const QString& path, int n) {
+  return n == 1 ? path : QString::fromStdString(velmora::ScaledPicturePath(path.toStdString(), n));
+}
 
 // A painter that draws in the 1x picture's pixels onto a picture n times as
 // large: shapes and letters are drawn at the larger size, not enlarged from
@@ -473,13 +476,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = true;
-  for (const Scale& scale : kScales) {
-    const int n = scale.n;
+  for (const int n : kScales) {
     for (const auto& [labels, words] :
          {std::pair{JapaneseLabels(), JapaneseWords()}, std::pair{english, EnglishWords()}}) {
       // dbgkoma-en@2x.bmp: the language's ending, then the scale's.
       auto path = [&](const char* name, const char* extension) {
-        return out + '/' + name + words.suffix + scale.suffix + extension;
+        return AtScale(out + '/' + name + words.suffix + extension, n);
       };
       ok = Save(SpriteSheet(false, labels, words.enemyTile, n), path("dbgkoma", ".bmp"), "BMP") &&
            ok;
@@ -489,7 +491,7 @@ int main(int argc, char** argv) {
       ok = Save(Field(words, n), path("field", ".jpg"), "JPG", 92) && ok;
       ok = Save(ThinkingBanner(words, n), path("sikou", ".bmp"), "BMP") && ok;
     }
-    ok = Save(Icon(kIconGrid * n), out + "/velmora" + scale.suffix + ".png", "PNG") && ok;
+    ok = Save(Icon(kIconGrid * n), AtScale(out + "/velmora.png", n), "PNG") && ok;
   }
   // The icon theme's sizes, and the scalable one.
   for (const int size : kIconSizes)
