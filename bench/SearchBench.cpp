@@ -69,6 +69,31 @@ void BM_PlayoutPlies(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayoutPlies)->Unit(benchmark::kMicrosecond);
 
+// The same playouts with the player's side in each style of the search's
+// playouts: the one-ply player (0), the bold one (1), the holder (2).
+void BM_PlayoutPliesStyled(benchmark::State& state) {
+  const GameState s = Started();
+  const playout::Tables t = playout::TablesOf(s);
+  const playout::Position start = playout::PositionOf(s);
+  const playout::Style styles[] = {{false, 50, false}, {true, 50, false}, {false, 50, true}};
+  const playout::Style player = styles[state.range(0)];
+  playout::Rng rng(1);
+  long plies = 0;
+  for (auto _ : state) {
+    playout::Position p = start;
+    for (int ply = 0; ply < 200; ++ply) {
+      const playout::Move m =
+          playout::StyledMove(p, t, rng, p.toMove == playout::kPlayer ? player : styles[0]);
+      if (!m.Valid()) break;
+      ++plies;
+      if (playout::Play(p, t, m) != playout::End::None) break;
+    }
+  }
+  state.counters["plies_per_s"] =
+      benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlayoutPliesStyled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // One search of 9,600 playouts; compare the real times of the thread
 // counts for the speed-up.
 void BM_Search(benchmark::State& state) {

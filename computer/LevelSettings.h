@@ -39,6 +39,10 @@ struct LevelSettings {
   int winPlyDiscount = 1;
   // A row nearer the landing for every transport, in the judged position.
   int advanceWeight = 0;
+  // The most of its playouts, in hundredths, that play the player as one
+  // who holds the channels and waits (computer/PlayoutRun.cpp); none plays
+  // the player so.
+  int holderShare = 0;
 };
 
 // Each level's row, in its own file.

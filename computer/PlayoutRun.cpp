@@ -1,5 +1,7 @@
 #include "computer/PlayoutRun.h"
 
+#include <algorithm>
+
 #include "computer/SearchScore.h"
 
 namespace velmora::search {
@@ -8,18 +10,32 @@ using namespace playout;
 
 namespace {
 
-// Half the playouts play the player as the one-ply player does, half as a
-// bolder one (computer/Policy.h): the careful yardsticks and the step
-// machine both. Either side takes a gainful attack at random in half its
+// The playouts play the player in three styles (computer/Policy.h), drawn
+// per playout: one that holds the channels and waits, so that a wall the
+// player keeps is not read as one it will leave, in a tenth of them at
+// first and more the longer neither side has fought (moves of both sides,
+// as the game counts them for the draw offer), up to the level's share;
+// the rest half as a bolder one as the step machine, half as the one-ply
+// player. Either side takes a gainful attack at random in half its
 // attacks, so that the playouts of a move differ.
-constexpr int kBoldShare = 50;
-constexpr Style kPlayerStyles[2] = {{false, 50}, {true, 50}};
+constexpr int kHoldLeast = 10;  // in hundredths
+constexpr Style kOnePly = {false, 50, false}, kBold = {true, 50, false},
+                kHolder = {false, 50, true};
 constexpr Style kComputerStyle = {false, 50};
 
 // What a move straight back to where the piece came from loses in every
 // playout: against another as good it is not played, so that a level with
 // nothing better to do tries something new rather than undo its last move.
 constexpr int kBackPenalty = 20;
+
+Style PlayerStyleOf(const LevelSettings& level, Long quietMoves, int draw) {
+  const int hold =
+      level.holderShare > 0
+          ? static_cast<int>(std::min<Long>(level.holderShare, kHoldLeast + quietMoves / 2))
+          : 0;
+  if (draw < hold) return kHolder;
+  return 2 * (draw - hold) < 100 - hold ? kBold : kOnePly;
+}
 
 }  // namespace
 
@@ -28,7 +44,7 @@ std::optional<int> RunPlayout(const Root& r, Move first, std::uint64_t seed, int
   Rng rng(seed);
   Position p = r.position;
   if (!r.level->readsHiddenTypes) Deal(r, p, rng);
-  const Style player = kPlayerStyles[rng.Below(100) < kBoldShare ? 1 : 0];
+  const Style player = PlayerStyleOf(*r.level, r.quietMoves, rng.Below(100));
   End e = Play(p, r.tables, first);
   int plies = 1;
   while (e == End::None && plies < depth) {

@@ -1,8 +1,9 @@
 #pragma once
 // One playout of a search: the candidate's move, then both sides by the
-// one-ply policy to the end of the game or the search's depth, scored for
-// the computer. A stop, the search's own end or the deadline is read every
-// few plies, so that a long playout does not hold up the answer.
+// one-ply policy (the player's in one of its styles) to the end of the
+// game or the search's depth, scored for the computer. A stop, the
+// search's own end or the deadline is read every few plies, so that a long
+// playout does not hold up the answer.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

@@ -180,6 +180,21 @@ int LegalMoves(const Position& p, const Tables& t, Move* out, int capacity) {
   return n;
 }
 
+Bits HoldCells(int side, bool island) {
+  static const auto cells = [] {
+    std::array<std::array<Bits, 2>, 2> c{};
+    for (const bool open : {false, true}) {
+      const Bits terrain = reach::OpenCells(true, open);
+      const Bits narrows = terrain & reach::RowMask(kIslandRow);
+      const Bits next = narrows | (reach::Around(narrows) & terrain);
+      for (int s = 0; s < 2; ++s)
+        c[static_cast<std::size_t>(s)][open] = next | (reach::Around(next) & terrain & OwnHalf(s));
+    }
+    return c;
+  }();
+  return cells[static_cast<std::size_t>(side)][island];
+}
+
 std::array<Bits, 16> ThreatsTo(const Position& p, const Tables& t, const Knowledge* k) {
   TypeMask own = 0;
   for (Bits b = p.side[p.toMove]; b; b &= b - 1) own |= TypeBit(p.TypeAt(Lowest(b)));
@@ -347,11 +362,77 @@ Move Trade(const Position& p, const Tables& t, const Knowledge* k, const Movers&
   return {};
 }
 
+// The attack a holder takes, knowing every type: the best that surely
+// wins, or on a transport about to land any that does not lose outright.
+Move SureWin(const Position& p, const Tables& t, const Movers& own) {
+  const int foe = 1 - p.toMove;
+  int bestGain = 0;
+  Move best;
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
+    for (Bits b = pc.moves & p.side[foe]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const Long u = p.TypeAt(j);
+      const BattleResult r = t.kekka[pc.type][u];
+      const bool urgent = u == kTransport && RowsToGo(foe, RowOf(j)) <= t.range[kTransport];
+      int gain = 0;
+      if (AttackerStays(r)) gain = urgent ? kLandingThreat : t.value[u];
+      else if (urgent && !DefenderStays(r)) gain = kLandingThreat - t.value[pc.type];
+      if (gain > bestGain) {
+        bestGain = gain;
+        best = MoveOf(pc.at, j);
+      }
+    }
+  }
+  return best;
+}
+
+// A holder's quiet step onto sea nothing that beats the piece can strike,
+// best first: a piece from behind into the held cells; one behind staying
+// in the own half; a step within the held cells; and only then one that
+// leaves them or the own half, drawn at random among the best.
+Move HoldingStep(const Position& p, const Tables& t, const Movers& own, Bits empty,
+                 const std::array<Bits, 16>& threat, Rng& rng) {
+  const int me = p.toMove;
+  const Bits hold = HoldCells(me, t.island);
+  const Bits half = OwnHalf(me);
+  int bestScore = -1;
+  Move best;
+  for (int i = 0; i < own.n; ++i) {
+    const Piece& pc = own[i];
+    const bool holds = (hold >> pc.at) & 1;
+    for (Bits b = pc.moves & empty & ~threat[static_cast<std::size_t>(pc.type)]; b; b &= b - 1) {
+      const int j = Lowest(b);
+      const bool intoHold = (hold >> j) & 1;
+      const int rank = holds ? (intoHold ? 1 : 0) : intoHold ? 3 : ((half >> j) & 1) ? 2 : 0;
+      const int score = 8 * rank + rng.Below(8);
+      if (score > bestScore) {
+        bestScore = score;
+        best = MoveOf(pc.at, j);
+      }
+    }
+  }
+  return best;
+}
+
 Move PolicyMoveOf(const Position& p, const Tables& t, Rng& rng, const Knowledge* k, Style style) {
   const int me = p.toMove;
   const Movers own = MoversOf(p, t);
   if (own.n == 0) return {};
   if (const Move m = Landing(own, me); m.Valid()) return m;
+  // A holder with no safe step left plays on as the one-ply player.
+  if (style.hold) {
+    if (const Move m = SureWin(p, t, own); m.Valid()) return m;
+    const std::array<Bits, 16> threat = Threats(p, t, nullptr, own.types);
+    const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);
+    // A holder runs a transport only to a cell it lands from next.
+    Bits landsNext = 0;
+    for (Long y = 1; y <= kBoardSize; ++y)
+      if (RowsToGo(me, y) <= t.range[kTransport]) landsNext |= reach::RowMask(y);
+    if (const Move m = TransportForward(own, me, empty & landsNext, threat[kTransport]); m.Valid())
+      return m;
+    if (const Move m = HoldingStep(p, t, own, empty, threat, rng); m.Valid()) return m;
+  }
   if (const Move m = BestSureAttack(p, t, k, own, rng, style.spread); m.Valid()) return m;
   const std::array<Bits, 16> threat = Threats(p, t, k, own.types);
   const Bits empty = reach::kSea & ~(p.side[0] | p.side[1]);

@@ -53,13 +53,24 @@ Move PolicyMove(const Position& p, const Tables& t, Rng& rng, const Knowledge* k
 // and runs a transport to safety, but otherwise steps a piece forward or
 // aside at random, onto enemy pieces too, whatever may strike it there.
 // `spread`: the share in hundredths of its attacks that take a gainful one
-// at random rather than the best.
+// at random rather than the best. `hold`: as a player who walls the
+// narrows and waits, it lands, takes only attacks it surely wins, runs a
+// transport only to a cell it lands from next, and otherwise moves a piece
+// that holds nothing, or one a step that keeps the narrows held, its
+// pieces in the narrows staying where they stand.
 struct Style {
   bool bold = false;
   int spread = 0;
+  bool hold = false;
 };
 // Knowing every type on the board.
 Move StyledMove(const Position& p, const Tables& t, Rng& rng, Style style);
+
+// The cells a side holds against the other's ways to its home row: the
+// cells the island row leaves open (the channels, or the whole row when
+// the option opens it), the cells next to them and, on the side's own
+// side, the cells next to those: every way across passes there.
+Bits HoldCells(int side, bool island);
 
 // Where an enemy piece that would beat each type of the side to move could
 // strike (by type), as the policy judges its steps.

@@ -1,8 +1,10 @@
 #pragma once
 // The searching levels' choice of the computer's move: the most promising
 // moves are scored by playouts on copies of the position (both sides by the
-// one-ply policy, computer/Policy.h, the player in half of them as the
-// bolder step machine plays, cut at a depth and then judged by material
+// one-ply policy, computer/Policy.h, the player in some of them as the
+// bolder step machine plays or as one that holds the channels and waits,
+// more of those the longer no battle was fought; cut at a depth and then
+// judged by material
 // and the way the transports still have to go), the weaker half of the
 // candidates dropped after each round, and the best kept.
 //

@@ -28,6 +28,7 @@ Root MakeRoot(const GameState& s, const LevelSettings& level) {
   r.tables = TablesOf(s);
   r.level = &level;
   r.back = BackOf(s);
+  r.quietMoves = s.QuietMoves;
   if (level.readsHiddenTypes) {
     r.position = PositionOf(s);
     r.position.toMove = kComputer;

@@ -33,6 +33,8 @@ struct Root {
   // The computer's last move taken back, its piece stepping straight back
   // to the cell it came from; none when that piece has gone.
   Move back{};
+  // Moves of both sides since the last battle.
+  Long quietMoves = 0;
 };
 
 Root MakeRoot(const GameState& s, const LevelSettings& level);

@@ -18,6 +18,9 @@ const LevelSettings kStrongLevel = {
     .winPlyDiscount = 1,
     // It runs its transports into what it sees: a row gained weighs little.
     .advanceWeight = 5,
+    // Knowing the wall for what it is, it learns from a player who keeps it
+    // where to break it.
+    .holderShare = 70,
 };
 
 }  // namespace velmora

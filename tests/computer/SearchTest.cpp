@@ -106,6 +106,51 @@ TEST(Policy, AttacksOnlyWhereItCannotLoseAndTakesTheBestTarget) {
   }
 }
 
+// The player holding a channel: its pieces in and at the mouth of the
+// narrows stay where they stand while a piece behind can move, it attacks
+// only where it surely wins, and it runs a transport only to land.
+TEST(Policy, AHolderKeepsTheChannelTakesOnlySureWinsAndRunsOnlyToLand) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::pair<Long, Long>, Long>> pieces;  // codes, computer's by ComCode
+    const char* expected;  // a move, "from (x,y)" or "not from (x,y)"
+  };
+  const Long h = ComCode(kDestroyer);
+  const Case cases[] = {
+      {"the channel's holder stays, the piece behind moves",
+       {{{4, 6}, kCruiser}, {{2, 10}, kDestroyer}, {{4, 2}, h}},
+       "not from (4,6)"},
+      {"the mouth's holder does not come forward",
+       {{{8, 7}, kDreadnought}, {{10, 10}, kCruiser}, {{8, 2}, h}},
+       "not from (8,7)"},
+      {"a dreadnought sinks the destroyer in the channel",
+       {{{4, 7}, kDreadnought}, {{4, 6}, h}},
+       "(4,7)->(4,6)"},
+      {"a destroyer does not trade itself for the one in the channel",
+       {{{4, 7}, kDestroyer}, {{9, 10}, kCruiser}, {{4, 6}, h}},
+       "not from (4,7)"},
+      {"a transport runs to where it lands from next",
+       {{{8, 8}, kTransport}, {{2, 10}, kCruiser}, {{10, 9}, h}},
+       "from (8,8)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = Loaded();
+    s.PlayerTurn = True;
+    for (const auto& [cell, code] : c.pieces) s.Ban[cell.first][cell.second] = code;
+    const playout::Tables t = playout::TablesOf(s);
+    const playout::Position pos = playout::PositionOf(s);
+    const std::string e = c.expected;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      playout::Rng rng(seed);
+      const std::string played = Text(playout::StyledMove(pos, t, rng, {false, 50, true}));
+      if (e.rfind("not from ", 0) == 0) EXPECT_NE(played.substr(0, 5), e.substr(9)) << played;
+      else if (e.rfind("from ", 0) == 0) EXPECT_EQ(played.substr(0, 5), e.substr(5)) << played;
+      else EXPECT_EQ(played, e);
+    }
+  }
+}
+
 // The playouts' walk gives the game's reach for every piece of random
 // boards, with and without the island open.
 TEST(Policy, PlayoutReachIsTheGamesReach) {

@@ -103,12 +103,12 @@ constexpr int kSearchPlayouts = 100;
 constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
-    {Strong, {H, 1, Win, 49, 48, 0xb847b37a, "computer landed"}},
-    {Strong, {H, 2, Win, 88, 88, 0xf3d5c28d, "computer landed"}},
-    {Strong, {H, 3, Win, 127, 126, 0x9b415647, "computer landed"}},
-    {Strong, {C, 1, Win, 46, 45, 0xbdc8902d, "computer landed"}},
-    {Strong, {C, 2, Win, 100, 100, 0xbac9d6c2, "computer landed"}},
-    {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
+    {Strong, {H, 1, Win, 118, 117, 0xb7b90bb1, "computer landed"}},
+    {Strong, {H, 2, Win, 17, 17, 0x7def1df1, "computer landed"}},
+    {Strong, {H, 3, Capped, 150, 150, 0xfdb261b0, "move cap"}},
+    {Strong, {C, 1, Win, 30, 29, 0xe582ecc2, "computer landed"}},
+    {Strong, {C, 2, Win, 85, 85, 0xfe3e3be2, "computer landed"}},
+    {Strong, {C, 3, Win, 22, 21, 0x0639d491, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
     {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
