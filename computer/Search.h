@@ -2,11 +2,11 @@
 // The searching levels' choice of the computer's move: the most promising
 // moves are scored by playouts on copies of the position (both sides by the
 // one-ply policy, computer/Policy.h, the player in some of them as the
-// bolder step machine plays or as one that holds the channels and waits,
-// more of those the longer no battle was fought; cut at a depth and then
-// judged by material
-// and the way the transports still have to go), the weaker half of the
-// candidates dropped after each round, and the best kept.
+// bolder step machine plays or, as the level's row says, as one that holds
+// the channels and waits, more of those the longer no battle was fought;
+// cut at a depth and then judged by material and the way the transports
+// still have to go), the weaker half of the candidates dropped after each
+// round, and the best kept.
 //
 // What a level reads of the player's pieces, which candidates it plays
 // out and how it scores them is its row of settings (LevelSettings: 強い in
