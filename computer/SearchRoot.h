@@ -9,6 +9,7 @@
 #include "computer/LevelSettings.h"
 #include "computer/Playout.h"
 #include "computer/Policy.h"
+#include "computer/WallPlan.h"
 
 namespace velmora::search {
 
@@ -33,6 +34,8 @@ struct Root {
   // The computer's last move taken back, its piece stepping straight back
   // to the cell it came from; none when that piece has gone.
   Move back{};
+  // What the level aims at when the game has gone quiet.
+  WallPlan plan;
 };
 
 Root MakeRoot(const GameState& s, const LevelSettings& level);

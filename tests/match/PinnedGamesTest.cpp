@@ -104,13 +104,13 @@ constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
     {Strong, {H, 1, Win, 49, 48, 0xb847b37a, "computer landed"}},
-    {Strong, {H, 2, Win, 88, 88, 0xf3d5c28d, "computer landed"}},
-    {Strong, {H, 3, Win, 127, 126, 0x9b415647, "computer landed"}},
+    {Strong, {H, 2, Win, 56, 56, 0x3e63a404, "computer landed"}},
+    {Strong, {H, 3, Capped, 150, 150, 0x456fead9, "move cap"}},
     {Strong, {C, 1, Win, 46, 45, 0xbdc8902d, "computer landed"}},
-    {Strong, {C, 2, Win, 100, 100, 0xbac9d6c2, "computer landed"}},
+    {Strong, {C, 2, Win, 101, 101, 0x9d271405, "computer landed"}},
     {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x40431ef0, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
     {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
     {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
