@@ -59,7 +59,7 @@ std::optional<int> RunPlayout(const Root& r, Move first, std::uint64_t seed, int
     ++plies;
   }
   const bool back = first.from == r.back.from && first.to == r.back.to;
-  return Score(e, plies, p, r.tables, *r.level) - (back ? kBackPenalty : 0);
+  return Score(e, plies, p, r.tables, *r.level) + PlanGain(r, first) - (back ? kBackPenalty : 0);
 }
 
 }  // namespace velmora::search

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "computer/LandingGuard.h"
+#include "computer/WallPlan.h"
 #include "game/Deduction.h"
 
 namespace velmora::search {
@@ -102,7 +103,16 @@ Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
   // A level that cannot tell where the player's unknown pieces might strike
   // gives every move its playouts: a cut by where they might strike leaves
   // out the very runs that win.
-  if (!root.level->playsOutEveryMove) out.moves = Promising(root, out.moves, limit);
+  if (root.level->playsOutEveryMove) return out;
+  std::vector<Move> kept = Promising(root, out.moves, limit);
+  // The plan's own moves are played out whatever the cut: a beater's step
+  // towards the wall is no threat yet, nor a step forward.
+  for (const Move& m : out.moves)
+    if (ServesPlan(root, m) && std::none_of(kept.begin(), kept.end(), [&](const Move& k) {
+          return k.from == m.from && k.to == m.to;
+        }))
+      kept.push_back(m);
+  out.moves = kept;
   return out;
 }
 

@@ -32,6 +32,7 @@ Root MakeRoot(const GameState& s, const LevelSettings& level) {
   if (level.readsHiddenTypes) {
     r.position = PositionOf(s);
     r.position.toMove = kComputer;
+    r.plan = PlanOf(r, s.QuietMoves);
     return r;
   }
   // Only the side of a player's piece is read, never its code's type.
@@ -74,6 +75,7 @@ Root MakeRoot(const GameState& s, const LevelSettings& level) {
   }
   r.unknownCells = cells;
   r.unknownMasks = masks;
+  r.plan = PlanOf(r, s.QuietMoves);
   return r;
 }
 

@@ -9,6 +9,7 @@
 #include "computer/LevelSettings.h"
 #include "computer/Playout.h"
 #include "computer/Policy.h"
+#include "computer/WallPlan.h"
 
 namespace velmora::search {
 
@@ -35,6 +36,8 @@ struct Root {
   Move back{};
   // Moves of both sides since the last battle.
   Long quietMoves = 0;
+  // What the level aims at when the game has gone quiet.
+  WallPlan plan;
 };
 
 Root MakeRoot(const GameState& s, const LevelSettings& level);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
@@ -557,6 +558,110 @@ TEST(Search, AMoveStraightBackGivesWayToAnotherAsGood) {
       const std::string chosen = ChosenMove(s, ComputerLevel::Strong, seed);
       if (c.cameFromThere) EXPECT_NE(chosen, "(6,3)->(3,3)") << "seed " << seed;
       else EXPECT_EQ(chosen, "(6,3)->(3,3)") << "seed " << seed;
+    }
+  }
+}
+
+// The plan's positions are judged at the window's count of playouts: with
+// the player holding the channels in some of them, fewer leave the choice
+// to chance.
+constexpr int kPlanPlayouts = 2400;
+
+// Nothing is in reach and nothing has been fought for 60 moves. The levels
+// go for the one holder of the ways that a piece of theirs surely beats
+// (公平 once it has seen the holder for what it is), rather than wander:
+// both fly the torpedo bombers at the dreadnought in the right channel's
+// mouth, at least two of their four steps nearer; 強い steps the light
+// carrier out of the left channel's mouth, the fleet carrier's one way to
+// the light cruiser holding the channel, among cruisers with steps forward
+// to make. (公平 sends those cruisers, which beat the light cruiser too, to
+// the wall first: pieces it cannot tell may strike the light carrier.)
+TEST(Search, AQuietLevelGoesForTheWall) {
+  struct Case {
+    const char* what;
+    const char* board;
+    std::pair<Long, Long> holder;
+    Long holderType;
+    std::pair<Long, Long> mover;
+    int nearer;  // the most steps the mover may end from the holder; 0: any
+    bool fairToo;
+  };
+  const Case cases[] = {
+      {"the bombers fly at the dreadnought",
+       " 2 . m . . . . . . . . .\n"
+       " 3 . . . . . . . . . f .\n"
+       " 7 . . . . . . . C . . .\n"
+       "10 K . . . . . . . . . K\n",
+       {8, 7},
+       kDreadnought,
+       {2, 2},
+       9,
+       true},
+      {"the light carrier clears the way",
+       " 2 f f . . . . . . f f f\n"
+       " 4 . . . a . . . . . . .\n"
+       " 5 . . . b . . . . . . .\n"
+       " 6 # # # G # # # C # # #\n"
+       "10 K . . . . . . . . . K\n",
+       {4, 6},
+       kLightCruiser,
+       {4, 5},
+       0,
+       false},
+  };
+  for (const Case& c : cases)
+    for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair}) {
+      if (level == ComputerLevel::Fair && !c.fairToo) continue;
+      GameState s = ComputerToMove(c.board, {c.holder}, TypeBit(c.holderType));
+      s.QuietMoves = 60;
+      for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        SearchSettings settings;
+        settings.playouts = kPlanPlayouts;
+        const SearchChoice m = ChooseSearchMove(s, level, seed, settings);
+        SCOPED_TRACE(c.what + std::string(", ") + LevelSettingsOf(level).name + ", seed " +
+                     std::to_string(seed));
+        EXPECT_EQ(std::make_pair(m.sx, m.sy), c.mover);
+        if (c.nearer) {
+          EXPECT_LE(std::abs(m.dx - c.holder.first) + std::abs(m.dy - c.holder.second), c.nearer);
+        }
+      }
+    }
+}
+
+// A quiet game, and a plan: the destroyers far off surely beat the repair
+// ship holding the right channel's mouth. The dreadnought has just stepped
+// from (4,4) to (4,5), between its own mines: it goes straight back only
+// when the player's submarine would sink it where it stands.
+TEST(Search, WhileAPlanStandsAStepBackIsPlayedOnlyToSaveAPiece) {
+  struct Case {
+    const char* what;
+    const char* row7;
+    bool back;
+  };
+  const Case cases[] = {
+      {"nothing threatens it", " 7 . . . . . . . I . . .\n", false},
+      {"the submarine threatens it", " 7 . . . J . . . I . . .\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState s = ComputerToMove(std::string(" 2 . . . . . . . . . h .\n"
+                                             " 5 . . k c k . . . . . .\n") +
+                                 c.row7 + "10 K . . . . . . . . . K\n");
+    s.QuietMoves = 60;
+    RecordedMove m;
+    m.com = true;
+    m.sx = m.sy = m.dx = 4;
+    m.dy = 5;
+    m.mover = m.result = ComCode(kDreadnought);
+    s.Record.moves.push_back(m);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      SearchSettings settings;
+      settings.playouts = kPlanPlayouts;
+      const SearchChoice k = ChooseSearchMove(s, ComputerLevel::Strong, seed, settings);
+      const std::string chosen = "(" + std::to_string(k.sx) + "," + std::to_string(k.sy) + ")->(" +
+                                 std::to_string(k.dx) + "," + std::to_string(k.dy) + ")";
+      if (c.back) EXPECT_EQ(chosen, "(4,5)->(4,4)") << "seed " << seed;
+      else EXPECT_NE(chosen, "(4,5)->(4,4)") << "seed " << seed;
     }
   }
 }

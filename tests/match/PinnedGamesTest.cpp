@@ -103,14 +103,14 @@ constexpr int kSearchPlayouts = 100;
 constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
-    {Strong, {H, 1, Win, 118, 117, 0xb7b90bb1, "computer landed"}},
+    {Strong, {H, 1, Capped, 150, 150, 0x15683b7f, "move cap"}},
     {Strong, {H, 2, Win, 17, 17, 0x7def1df1, "computer landed"}},
-    {Strong, {H, 3, Capped, 150, 150, 0xfdb261b0, "move cap"}},
+    {Strong, {H, 3, Capped, 150, 150, 0xa8696e14, "move cap"}},
     {Strong, {C, 1, Win, 30, 29, 0xe582ecc2, "computer landed"}},
     {Strong, {C, 2, Win, 85, 85, 0xfe3e3be2, "computer landed"}},
     {Strong, {C, 3, Win, 22, 21, 0x0639d491, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x40431ef0, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
     {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
     {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
