@@ -39,6 +39,9 @@ struct LevelSettings {
   int winPlyDiscount = 1;
   // A row nearer the landing for every transport, in the judged position.
   int advanceWeight = 0;
+  // Plies of both sides' replies the search grows a tree over
+  // (computer/SearchTree.h); 0: flat playouts over the candidates.
+  int treePlies = 0;
 };
 
 // Each level's row, in its own file.

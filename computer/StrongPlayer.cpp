@@ -18,6 +18,9 @@ const LevelSettings kStrongLevel = {
     .winPlyDiscount = 1,
     // It runs its transports into what it sees: a row gained weighs little.
     .advanceWeight = 5,
+    // It weighs the player's replies to each candidate in a tree: against a
+    // wall the flat playouts read waiting as safe.
+    .treePlies = 2,
 };
 
 }  // namespace velmora

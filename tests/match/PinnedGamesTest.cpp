@@ -103,12 +103,12 @@ constexpr int kSearchPlayouts = 100;
 constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
-    {Strong, {H, 1, Win, 49, 48, 0xb847b37a, "computer landed"}},
-    {Strong, {H, 2, Win, 88, 88, 0xf3d5c28d, "computer landed"}},
-    {Strong, {H, 3, Win, 127, 126, 0x9b415647, "computer landed"}},
-    {Strong, {C, 1, Win, 46, 45, 0xbdc8902d, "computer landed"}},
-    {Strong, {C, 2, Win, 100, 100, 0xbac9d6c2, "computer landed"}},
-    {Strong, {C, 3, Win, 34, 33, 0xd324713d, "computer landed"}},
+    {Strong, {H, 1, Capped, 150, 150, 0x6b303ced, "move cap"}},
+    {Strong, {H, 2, Win, 31, 31, 0xacf3fe6b, "computer landed"}},
+    {Strong, {H, 3, Capped, 150, 150, 0x065b11b3, "move cap"}},
+    {Strong, {C, 1, Win, 63, 62, 0xe9a591fd, "computer landed"}},
+    {Strong, {C, 2, Win, 78, 78, 0x12c57cbd, "computer landed"}},
+    {Strong, {C, 3, Win, 86, 85, 0x4e8194d7, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
     {Fair, {H, 2, Capped, 150, 150, 0x9f873527, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
