@@ -43,6 +43,9 @@ struct LevelSettings {
   // who holds the channels and waits (computer/PlayoutRun.cpp); none plays
   // the player so.
   int holderShare = 0;
+  // Plies of both sides' replies the search grows a tree over
+  // (computer/SearchTree.h); 0: flat playouts over the candidates.
+  int treePlies = 0;
 };
 
 // Each level's row, in its own file.

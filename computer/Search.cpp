@@ -3,6 +3,7 @@
 #include "computer/SearchCandidates.h"
 #include "computer/SearchRoot.h"
 #include "computer/SearchRunner.h"
+#include "computer/SearchTree.h"
 
 namespace velmora {
 
@@ -14,15 +15,22 @@ std::uint64_t NextSearchSeed(GameState& s) {
 
 SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint64_t seed,
                               const SearchSettings& settings) {
+  return ChooseSearchMove(s, LevelSettingsOf(level), seed, settings);
+}
+
+SearchChoice ChooseSearchMove(const GameState& s, const LevelSettings& level, std::uint64_t seed,
+                              const SearchSettings& settings) {
   SearchChoice choice;
-  const search::Root root = search::MakeRoot(s, LevelSettingsOf(level));
+  const search::Root root = search::MakeRoot(s, level);
   const search::Candidates candidates = search::CandidatesOf(root, s, settings.candidates);
   if (candidates.moves.empty()) return choice;
   const std::vector<playout::Move>& moves = candidates.moves;
   if (!candidates.landing) choice.candidates = static_cast<int>(moves.size());
   std::size_t best = 0;
   if (moves.size() > 1) {
-    const search::Outcome run = search::RunPlayouts(root, moves, seed, settings);
+    const search::Outcome run = root.level->treePlies > 0
+                                    ? search::RunTree(root, moves, seed, settings)
+                                    : search::RunPlayouts(root, moves, seed, settings);
     best = static_cast<std::size_t>(run.best);
     choice.playouts = run.playouts;
   }

@@ -9,8 +9,9 @@
 // round, and the best kept.
 //
 // What a level reads of the player's pieces, which candidates it plays
-// out and how it scores them is its row of settings (LevelSettings: 強い in
-// StrongPlayer, 公平 in FairPlayer).
+// out, how it scores them and whether it grows a tree over the player's
+// replies instead (computer/SearchTree.h) is its row of settings
+// (LevelSettings: 強い in StrongPlayer, 公平 in FairPlayer).
 //
 // With a fixed count of playouts the choice depends on the position and
 // the seed alone, however many threads share the work.
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "computer/LevelSettings.h"
 #include "game/GameState.h"
 
 namespace velmora {
@@ -40,6 +42,9 @@ struct SearchChoice {
 
 // The computer's move in `s` (its turn) at a searching level.
 SearchChoice ChooseSearchMove(const GameState& s, ComputerLevel level, std::uint64_t seed,
+                              const SearchSettings& settings);
+// The same by a row of settings of a searching level's.
+SearchChoice ChooseSearchMove(const GameState& s, const LevelSettings& level, std::uint64_t seed,
                               const SearchSettings& settings);
 
 // The next seed of the state's own random source for a search.

@@ -21,6 +21,9 @@ const LevelSettings kStrongLevel = {
     // Knowing the wall for what it is, it learns from a player who keeps it
     // where to break it.
     .holderShare = 70,
+    // It weighs the player's replies to each candidate in a tree: against a
+    // wall the flat playouts read waiting as safe.
+    .treePlies = 2,
 };
 
 }  // namespace velmora

@@ -235,7 +235,15 @@ GameState Midgame(std::uint32_t seed) {
   return s;
 }
 
-std::string Chosen(const GameState& s, ComputerLevel level, std::uint64_t seed, int threads) {
+// The level's row with its search flat (0) or a tree of `treePlies` plies.
+LevelSettings Searching(ComputerLevel level, int treePlies) {
+  LevelSettings row = LevelSettingsOf(level);
+  row.treePlies = treePlies;
+  return row;
+}
+
+std::string Chosen(const GameState& s, const LevelSettings& level, std::uint64_t seed,
+                   int threads) {
   SearchSettings settings;
   settings.playouts = 600;
   settings.threads = threads;
@@ -244,6 +252,10 @@ std::string Chosen(const GameState& s, ComputerLevel level, std::uint64_t seed, 
   EXPECT_EQ(c.playouts, 600);
   return "(" + std::to_string(c.sx) + "," + std::to_string(c.sy) + ")->(" + std::to_string(c.dx) +
          "," + std::to_string(c.dy) + ")";
+}
+
+std::string Chosen(const GameState& s, ComputerLevel level, std::uint64_t seed, int threads) {
+  return Chosen(s, LevelSettingsOf(level), seed, threads);
 }
 
 // The player's transport can run through the left channel to (4, 4) and
@@ -277,9 +289,12 @@ TEST(Search, TheStrongLevelBarsATransportRunToASureLanding) {
 // The player's transport runs to (4, 5) and lands from there down the left
 // channel, through whatever stands on (4, 4); the battleship bars the run
 // on (4, 3). A submarine on (4, 4), of either side, bars nobody's way, so
-// the run is as sure as over empty sea and the strong level bars it for
-// every seed. (The computer's own submarine there would strike the
-// transport on (4, 5) instead.)
+// the run is as sure as over empty sea: over empty sea the strong level
+// bars it for every seed, and with the player's submarine there the flat
+// search does too. (The computer's own submarine there would strike the
+// transport on (4, 5) instead.) The tree sees that the player's submarine
+// sinks a battleship barring beside it, and the run is open again: it
+// need not give the battleship away.
 TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
   const char* board =
       " 1 . . . . . . . . . . n\n"
@@ -293,10 +308,16 @@ TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
       " 9 . . . N . . . . . . .\n"
       "10 . . . . . . . . . D .\n"
       "11 . . . . . . . . . . .\n";
-  for (const char on44 : {'.', 'J'}) {
-    SCOPED_TRACE(std::string("on (4,4): ") + on44);
+  struct Case {
+    char on44;
+    LevelSettings level;
+  };
+  const Case cases[] = {{'.', kStrongLevel}, {'J', Searching(ComputerLevel::Strong, 0)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("on (4,4): ") + c.on44 + ", tree plies " +
+                 std::to_string(c.level.treePlies));
     std::string text = board;
-    text[text.find('X')] = on44;
+    text[text.find('X')] = c.on44;
     GameState s = Loaded();
     PutTextBoard(s, text);
     s.PlayerTurn = False;
@@ -305,8 +326,8 @@ TEST(Search, TheStrongLevelBarsARunThroughTheWaterOfASubmarine) {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
       SearchSettings settings;
       settings.playouts = 600;
-      const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, seed, settings);
-      EXPECT_EQ(std::make_tuple(c.sx, c.sy, c.dx, c.dy), std::make_tuple(3, 3, 4, 3))
+      const SearchChoice m = ChooseSearchMove(s, c.level, seed, settings);
+      EXPECT_EQ(std::make_tuple(m.sx, m.sy, m.dx, m.dy), std::make_tuple(3, 3, 4, 3))
           << "seed " << seed;
     }
   }
@@ -562,10 +583,10 @@ TEST(Search, AMoveStraightBackGivesWayToAnotherAsGood) {
   }
 }
 
-// The plan's positions are judged at the window's count of playouts: with
-// the player holding the channels in some of them, fewer leave the choice
-// to chance.
-constexpr int kPlanPlayouts = 2400;
+// The plan's positions are judged at about the count of playouts the window
+// runs on every core: with the player holding the channels in some of them
+// and a tree over the replies, fewer leave the choice to chance.
+constexpr int kPlanPlayouts = 4800;
 
 // Nothing is in reach and nothing has been fought for 60 moves. The levels
 // go for the one holder of the ways that a piece of theirs surely beats
@@ -667,15 +688,18 @@ TEST(Search, WhileAPlanStandsAStepBackIsPlayedOnlyToSaveAPiece) {
 }
 
 // A fixed count of playouts chooses by the position and the seed alone,
-// however many threads share them.
+// however many threads share them, flat or grown into a tree.
 TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
   for (ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair})
-    for (std::uint32_t board = 1; board <= 3; ++board) {
-      const GameState s = Midgame(board);
-      const std::string one = Chosen(s, level, board, 1);
-      EXPECT_EQ(Chosen(s, level, board, 4), one) << "board " << board;
-      EXPECT_EQ(Chosen(s, level, board, 1), one) << "board " << board;
-    }
+    for (int plies : {0, 2, 4})
+      for (std::uint32_t board = 1; board <= 3; ++board) {
+        SCOPED_TRACE("tree plies " + std::to_string(plies) + ", board " + std::to_string(board));
+        const GameState s = Midgame(board);
+        const LevelSettings row = Searching(level, plies);
+        const std::string one = Chosen(s, row, board, 1);
+        EXPECT_EQ(Chosen(s, row, board, 4), one);
+        EXPECT_EQ(Chosen(s, row, board, 1), one);
+      }
 }
 
 // A stop set from outside ends the search before it counts a playout, on
@@ -683,15 +707,42 @@ TEST(Search, FixedPlayoutsChooseTheSameMoveOnAnyThreadCount) {
 TEST(Search, AStoppedSearchCountsNoPlayout) {
   const GameState s = Midgame(1);
   const std::atomic<bool> stop{true};
-  for (int threads : {1, 4}) {
-    SearchSettings settings;
-    settings.playouts = 600;
-    settings.threads = threads;
-    settings.stop = &stop;
-    const SearchChoice c = ChooseSearchMove(s, ComputerLevel::Strong, 1, settings);
-    EXPECT_TRUE(c.found) << threads << " threads";
-    EXPECT_EQ(c.playouts, 0) << threads << " threads";
+  for (int plies : {0, 2})
+    for (int playouts : {600, 0})
+      for (int threads : {1, 4}) {
+        SCOPED_TRACE("tree plies " + std::to_string(plies) + ", " + std::to_string(playouts) +
+                     " playouts, " + std::to_string(threads) + " threads");
+        SearchSettings settings;
+        settings.playouts = playouts;
+        settings.threads = threads;
+        settings.deadline = std::chrono::steady_clock::now() + std::chrono::hours(1);
+        settings.stop = &stop;
+        const SearchChoice c =
+            ChooseSearchMove(s, Searching(ComputerLevel::Strong, plies), 1, settings);
+        EXPECT_TRUE(c.found);
+        EXPECT_EQ(c.playouts, 0);
+      }
+}
+
+// Taking the destroyer on (5, 4) puts the computer's one mover beside the
+// player's battleship, whose attack sinks both and leaves the computer
+// nothing that moves: the game is lost. The playouts' player never offers
+// an even trade, so the flat search takes the destroyer; a tree that
+// weighs the player's attacks as replies sees the one that loses.
+TEST(Search, TheTreeSeesTheOneReplyThatFlatPlayoutsMiss) {
+  const GameState s = ComputerToMove(
+      " 1 k . . . . . . . . . .\n"
+      " 3 . . . . d . . . . . .\n"
+      " 4 . . . . H D . . . . .\n"
+      " 9 . . . . . . . G G . .\n"
+      "11 I I I . . . . . I I I\n");
+  int flatTakes = 0;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    flatTakes += Chosen(s, Searching(ComputerLevel::Strong, 0), seed, 1) == "(5,3)->(5,4)";
+    EXPECT_NE(Chosen(s, Searching(ComputerLevel::Strong, 2), seed, 1), "(5,3)->(5,4)");
   }
+  EXPECT_GT(flatTakes, 0);
 }
 
 // A playout looks at its watch every few plies: a stop, the search's own

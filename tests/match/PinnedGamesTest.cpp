@@ -103,12 +103,12 @@ constexpr int kSearchPlayouts = 100;
 constexpr int kSearchMoveCap = 150;
 
 const PinnedSearch kPinnedSearch[] = {
-    {Strong, {H, 1, Capped, 150, 150, 0x15683b7f, "move cap"}},
-    {Strong, {H, 2, Win, 17, 17, 0x7def1df1, "computer landed"}},
-    {Strong, {H, 3, Capped, 150, 150, 0xa8696e14, "move cap"}},
-    {Strong, {C, 1, Win, 30, 29, 0xe582ecc2, "computer landed"}},
-    {Strong, {C, 2, Win, 85, 85, 0xfe3e3be2, "computer landed"}},
-    {Strong, {C, 3, Win, 22, 21, 0x0639d491, "computer landed"}},
+    {Strong, {H, 1, Win, 32, 31, 0xfd652ac3, "computer landed"}},
+    {Strong, {H, 2, Win, 50, 50, 0x2fd518ad, "computer landed"}},
+    {Strong, {H, 3, Win, 75, 74, 0x0594a538, "computer landed"}},
+    {Strong, {C, 1, Win, 40, 39, 0xff72c297, "computer landed"}},
+    {Strong, {C, 2, Win, 61, 61, 0x9274eeaf, "computer landed"}},
+    {Strong, {C, 3, Win, 21, 20, 0x5964700b, "computer landed"}},
     {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
     {Fair, {H, 2, Capped, 150, 150, 0x40431ef0, "move cap"}},
     {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
