@@ -13,8 +13,8 @@
 namespace velmora {
 namespace {
 
-constexpr Long kDefender = kCruiser;    // the player's piece that enemies attack
-constexpr Long kAttacker = kDestroyer;  // the player's piece that attacks
+constexpr Long kDefender = kCruiser;   // the player's piece that enemies attack
+constexpr Long kStriker = kDestroyer;  // the player's piece that attacks
 
 class DeductionTest : public ::testing::Test {
  protected:
@@ -30,7 +30,7 @@ class DeductionTest : public ::testing::Test {
     // (t + 2) mod 4 (both give 0 for a destroyer against a cruiser).
     for (Long t = 1; t <= kLastType; ++t) {
       s.Kekka[t][kDefender] = static_cast<Integer>(t % 4);
-      s.Kekka[kAttacker][t] = static_cast<Integer>((t + 2) % 4);
+      s.Kekka[kStriker][t] = static_cast<Integer>((t + 2) % 4);
     }
   }
 
@@ -98,7 +98,7 @@ TEST_F(DeductionTest, AnAttackOnAnEnemyIsJudgedByItsReport) {
     SCOPED_TRACE(c.enemy);
     s.Ban = {};
     s.Deduce = {};
-    Start({{{5, 5, ComCode(c.enemy)}}, {{5, 6, kAttacker}}});
+    Start({{{5, 5, ComCode(c.enemy)}}, {{5, 6, kStriker}}});
     Move(5, 6, 5, 5);
     if (c.lost) EXPECT_EQ(LastLost(), c.expected);
     else EXPECT_EQ(Candidates(s, 5, 5), c.expected);

@@ -18,7 +18,7 @@
 namespace velmora {
 namespace {
 
-struct Piece {
+struct StartPiece {
   Long x, y, code;
 };
 
@@ -41,8 +41,8 @@ class ExecuteMoveTest : public ::testing::Test {
     s.KomaCount.fill(9);
   }
 
-  void Put(std::initializer_list<Piece> pieces) {
-    for (const Piece& q : pieces) s.Ban[q.x][q.y] = q.code;
+  void Put(std::initializer_list<StartPiece> pieces) {
+    for (const StartPiece& q : pieces) s.Ban[q.x][q.y] = q.code;
   }
 
   // Selects the piece on (sx, sy) for the side to move and moves it to (dx, dy)
@@ -303,7 +303,7 @@ TEST_F(ExecuteMoveTest, AMarkerThatIsOffIsLeftAlone) {
 
 struct EndCase {
   const char* what;
-  std::vector<Piece> board;
+  std::vector<StartPiece> board;
   bool playersMove;
   Long sx, sy, dx, dy;
   const char* text;  // nullptr: the game goes on
@@ -359,7 +359,7 @@ TEST_F(ExecuteMoveTest, EndOfGame) {
     p.boxes.clear();
     s.PlayerTurn = Flag(c.playersMove);
     s.ComTurn = Flag(!c.playersMove);
-    for (const Piece& b : c.board) s.Ban[b.x][b.y] = b.code;
+    for (const StartPiece& b : c.board) s.Ban[b.x][b.y] = b.code;
     int redrawsBeforeBox = -1;
     BoardArray atBox{};
     bool overAtBox = false;

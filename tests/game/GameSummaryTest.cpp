@@ -14,16 +14,16 @@
 namespace velmora {
 namespace {
 
-struct Piece {
+struct SummaryPiece {
   Long x, y, code;
 };
 
 enum class Act { Move, Resign, ResignNo, ResignInPlacement, BackToPlacement, BackInPlacement };
 
-struct EndCase {
+struct SummaryEnd {
   const char* what;
   Act act;
-  std::vector<Piece> board;
+  std::vector<SummaryPiece> board;
   bool playersMove;
   Long sx, sy, dx, dy;
   EndRule rule;
@@ -31,7 +31,7 @@ struct EndCase {
 
 // The five rules in their order of precedence, resigning, and games that go on.
 // clang-format off
-const EndCase kEnds[] = {
+const SummaryEnd kSummaryEnds[] = {
     {"a draw", Act::Move, {{4, 7, 8}, {1, 10, 11}, {3, 7, 22}, {8, 6, 20}}, true, 4, 7, 4, 6, EndRule::Draw},
     {"the player has nothing that moves", Act::Move, {{5, 9, 8}, {1, 10, 11}, {5, 8, 22}, {2, 3, 20}}, false, 5, 8, 5, 9, EndRule::PlayerStuck},
     {"the computer has nothing that moves", Act::Move, {{5, 9, 8}, {5, 4, 6}, {5, 3, 22}, {1, 2, 27}}, true, 5, 4, 5, 3, EndRule::ComStuck},
@@ -72,9 +72,9 @@ class EndRuleTest : public ::testing::Test {
     ASSERT_EQ(s.PlaceMode, False);
   }
 
-  void Play(const EndCase& c) {
+  void Play(const SummaryEnd& c) {
     for (auto& column : s.Ban) column.fill(0);
-    for (const Piece& q : c.board) s.Ban[q.x][q.y] = q.code;
+    for (const SummaryPiece& q : c.board) s.Ban[q.x][q.y] = q.code;
     s.PlayerTurn = Flag(c.playersMove);
     s.ComTurn = Flag(!c.playersMove);
     s.CurX = c.sx;
@@ -89,7 +89,7 @@ class EndRuleTest : public ::testing::Test {
 
 TEST_F(EndRuleTest, EachEndIsNamedAndKeptUntilTheNextStart) {
   bool first = true;
-  for (const EndCase& c : kEnds) {
+  for (const SummaryEnd& c : kSummaryEnds) {
     SCOPED_TRACE(c.what);
     SetUp();
     first = !first;

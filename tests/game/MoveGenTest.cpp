@@ -34,14 +34,14 @@ std::string Show(const Cells& cells) {
   return out;
 }
 
-struct Piece {
+struct ReachPiece {
   Long x, y, code;
 };
 
 struct ReachCase {
   const char* what;
-  std::vector<Piece> others;
-  Piece mover;
+  std::vector<ReachPiece> others;
+  ReachPiece mover;
   Long range;
   bool forCom;
   bool island;
@@ -113,7 +113,7 @@ TEST(SelectKoma, ReachTable) {
     GameState s;
     testing::FakePlatform p;
     s.IslandIgnored = c.island;
-    for (const Piece& o : c.others) s.Ban[o.x][o.y] = o.code;
+    for (const ReachPiece& o : c.others) s.Ban[o.x][o.y] = o.code;
     s.Ban[c.mover.x][c.mover.y] = c.mover.code;
     s.KomaMove[SafeType(c.mover.code)] = c.range;
     // Stray marks from an earlier selection must go.

@@ -282,7 +282,7 @@ struct Edit {
   std::string field, line;
   Long x = -1, y = -1, v = 0;
 };
-Edit Cell(const std::string& grid, Long x, Long y, Long v) { return {grid, {}, x, y, v}; }
+Edit CellEdit(const std::string& grid, Long x, Long y, Long v) { return {grid, {}, x, y, v}; }
 
 // The draws line of a generator whose every word is zero.
 std::string ZeroDraws() {
@@ -311,7 +311,10 @@ const Craft kCrafts[] = {
      "自軍のこま"},
     {"a source holding nothing", {{"value srcx", "value srcx 5"}}, "value srcy", "自軍のこま"},
     {"a selection from the stock", {{"value srcx", "value srcx 0"}}, "value srcy", "自軍のこま"},
-    {"a reach beyond the piece's", {Cell("grid movemap", 6, 5, 1)}, "grid movemap", "動けるマス"},
+    {"a reach beyond the piece's",
+     {CellEdit("grid movemap", 6, 5, 1)},
+     "grid movemap",
+     "動けるマス"},
     {"nobody to move",
      {{"value playerturn", "value playerturn 0"}},
      "value comturn",
@@ -343,14 +346,14 @@ const Craft kCrafts[] = {
      {{"value placemode", "value placemode -1"}},
      "value placemode",
      "placemode"},
-    {"a piece on the scratch cell", {Cell("grid ban", 0, 0, 24)}, "grid ban", "正しい盤面"},
+    {"a piece on the scratch cell", {CellEdit("grid ban", 0, 0, 24)}, "grid ban", "正しい盤面"},
     {"three pieces of a type of two",
-     {Cell("grid ban", 5, 5, 24), Cell("grid ban", 4, 5, 24)},
+     {CellEdit("grid ban", 5, 5, 24), CellEdit("grid ban", 4, 5, 24)},
      "grid ban",
      "正しい盤面"},
-    {"a player with nothing that moves", {Cell("grid ban", 6, 9, 0)}, "grid ban", "動けるこま"},
+    {"a player with nothing that moves", {CellEdit("grid ban", 6, 9, 0)}, "grid ban", "動けるこま"},
     {"a random source of nothing but zeros", {{"draws", ZeroDraws()}}, "draws", "乱数"},
-    {"a deduction of type 0", {Cell("grid deduce", 2, 3, 1)}, "grid deduce", "種類1～14"},
+    {"a deduction of type 0", {CellEdit("grid deduce", 2, 3, 1)}, "grid deduce", "種類1～14"},
 };
 
 TEST(RecordFile, AStateTheGameNeverStandsInIsRefusedWithItsLine) {
@@ -421,7 +424,7 @@ TEST(RecordFile, EveryShapeOfVersion1ReadsAndAGameOfThenGoesOnAsItStood) {
   s.ComDeduce.lostCount = 1;
   const std::vector<std::string> today = Lines(WriteSavedGame(s, ""));
   for (int shape = 1; shape <= 3; ++shape) {
-    SCOPED_TRACE(testing::Message() << "shape " << shape);
+    SCOPED_TRACE(::testing::Message() << "shape " << shape);
     SavedGame saved;
     std::string why;
     ASSERT_TRUE(ReadSavedGame(Join(Version1(today, shape)), saved, why)) << why;

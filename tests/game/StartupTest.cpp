@@ -67,7 +67,7 @@ class StartupTest : public ::testing::Test {
   GameState s;
 };
 
-int StockSize(const GameState& s) {
+int StockCount(const GameState& s) {
   int n = 0;
   for (Integer v : s.OkiKomaList) n += v != 0;
   return n;
@@ -95,7 +95,7 @@ TEST_F(StartupTest, WithoutSettingsTheDefaultsAreFoundBesideTheProgram) {
   EXPECT_EQ(s.Selected, False);
   EXPECT_EQ(s.QuoteChar, "\"");
   EXPECT_EQ(s.OkiKomaLast, 30);
-  EXPECT_EQ(StockSize(s), 30);
+  EXPECT_EQ(StockCount(s), 30);
   EXPECT_EQ(s.OkiKomaList[30], 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(StartupTest, StoredSettingsAreReadUnderTenholtVelmora) {
   EXPECT_EQ(std::get<1>(p.loadedPictures[2]), "pics/think.bmp");
   EXPECT_EQ(s.DataPath, kData + "/fleet-28.dat");
   // Fourteen 2s: 28 pieces, entries 28 to 30 empty, and still 30 as the last index.
-  EXPECT_EQ(StockSize(s), 28);
+  EXPECT_EQ(StockCount(s), 28);
   EXPECT_EQ(s.OkiKomaList[27], 14);
   EXPECT_EQ(s.OkiKomaList[28], 0);
   EXPECT_EQ(s.OkiKomaLast, 30);
@@ -144,7 +144,7 @@ TEST_F(StartupTest, InEnglishTheShippedFilesOpenInEnglishAndThePlayersOwnAsTheyA
   ASSERT_EQ(p.loadedPictures.size(), 3u);
   EXPECT_EQ(std::get<1>(p.loadedPictures[0]), "pics/sheet.bmp");
   EXPECT_EQ(std::get<1>(p.loadedPictures[1]), kAssets + "/field-en.jpg");
-  EXPECT_EQ(StockSize(own), 28);
+  EXPECT_EQ(StockCount(own), 28);
 }
 
 // The two shipped data files are one table with two languages' names: a
@@ -163,7 +163,7 @@ TEST_F(StartupTest, TheShippedDataFilesDifferInTheirNamesAlone) {
 TEST_F(StartupTest, ABareNameInTheCurrentDirectoryComesFirst) {
   fs::copy_file(kData + "/fleet-28.dat", dir_ / "easydata.dat");
   ASSERT_TRUE(FormLoad(s, p));
-  EXPECT_EQ(StockSize(s), 28);
+  EXPECT_EQ(StockCount(s), 28);
 }
 
 struct BadStart {
@@ -200,7 +200,7 @@ TEST_P(StartupFailure, ResetsTheSettingsAndStartsAgainWithTheDefaults) {
   // The second attempt ran on the defaults: the shipped fleet of 30.
   EXPECT_EQ(s.KomaBmpPath, "dbgkoma.bmp");
   EXPECT_EQ(s.DataPath, "easydata.dat");
-  EXPECT_EQ(StockSize(s), 30);
+  EXPECT_EQ(StockCount(s), 30);
   EXPECT_EQ(std::get<1>(p.loadedPictures.back()), kAssets + "/sikou.bmp");
   EXPECT_EQ(p.dialogFile, "SetKoma.pzt");
 }
@@ -306,7 +306,7 @@ TEST_P(DataFileOnDisk, GivesTheSameTable) {
   ASSERT_TRUE(FormLoad(s, p));
   EXPECT_TRUE(p.boxes.empty()) << p.boxes[0].text;
   EXPECT_EQ(s.DataPath, (dir_ / "mine.dat").string());
-  EXPECT_EQ(StockSize(s), 21);
+  EXPECT_EQ(StockCount(s), 21);
   EXPECT_EQ(s.KomaName[3], "艦種3");
   EXPECT_EQ(s.KomaName[15], "艦種15");
   EXPECT_EQ(s.KomaMove[4], 2);

@@ -83,7 +83,7 @@ TEST_P(ScaledPictures, AreNTimesAsLargeWithTheLayoutOfTheOneAtOne) {
   for (int by = 0; by < one.height(); by += kBlock)
     for (int bx = 0; bx < one.width(); bx += kBlock) {
       const QRect block = QRect(bx, by, kBlock, kBlock) & one.rect();
-      SCOPED_TRACE(testing::Message() << "block at " << bx << ", " << by);
+      SCOPED_TRACE(::testing::Message() << "block at " << bx << ", " << by);
       const double here = Difference(one, down, block, 0, 0);
       EXPECT_LE(here, kClose);
       for (const auto& [dx, dy] :

@@ -14,9 +14,6 @@ namespace {
 
 using GameFlowTest = SetupTest;
 
-float Col(int c) { return (static_cast<float>(c) - 0.5f) / 11.0f; }
-float Off(int d) { return (static_cast<float>(d) - 0.5f) / 4.0f; }
-
 void ExpectComputerFleet(const GameState& s, const BoardArray& before) {
   std::array<int, 16> types{};
   for (int x = 1; x <= 11; ++x)

@@ -12,10 +12,6 @@ namespace {
 
 using RandomPlacementTest = SetupTest;
 
-// Rnd values that give column c (1..11) and row offset d (1..4).
-float Col(int c) { return (static_cast<float>(c) - 0.5f) / 11.0f; }
-float Off(int d) { return (static_cast<float>(d) - 0.5f) / 4.0f; }
-
 std::array<int, 16> TypesOnBoard(const GameState& s, Long lo, Long hi) {
   std::array<int, 16> n{};
   for (int x = 1; x <= 11; ++x)

@@ -31,6 +31,11 @@ inline void MakeFleet(GameState& s) {
   s.ComTurn = False;
 }
 
+// Rnd values that give column c (1..11) and row offset d (1..4) of the
+// random placement.
+inline float Col(int c) { return (static_cast<float>(c) - 0.5f) / 11.0f; }
+inline float Off(int d) { return (static_cast<float>(d) - 0.5f) / 4.0f; }
+
 inline int CountCodes(const GameState& s, Long lo, Long hi) {
   int n = 0;
   for (int x = 1; x <= 11; ++x)

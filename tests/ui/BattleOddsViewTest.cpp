@@ -19,12 +19,12 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t kOddsItem = 3;  // its place in the view menu
-constexpr std::size_t kDeductionItem = 2;
+constexpr std::size_t kDeductionViewItem = 2;
 
 // The player's destroyer on (4, 4) with two enemy pieces beside it, a third
 // out of its reach; what the player has learnt of them differs from their
 // codes, so a text that read a code would show.
-void SetUpGame(GameState& s) {
+void SetUpOddsGame(GameState& s) {
   s.Ban = BoardArray{};
   testing::PlayersTurnInPlay(s);
   s.Ban[4][4] = kDestroyer;
@@ -39,25 +39,13 @@ void SetUpGame(GameState& s) {
   s.Kekka[kDestroyer][kDestroyer] = 2;
 }
 
-QString TipAt(SurfaceView* board, Long x, Long y) {
-  const QPoint at(static_cast<int>(x - 1) * kCell + 20, static_cast<int>(y - 1) * kCell + 20);
-  QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
-  QApplication::sendEvent(board, &help);
-  return help.isAccepted() ? QToolTip::text() : QString();
-}
-
 // The middle of the foot of a cell as the board shows it, overlay included.
 QRgb FootPixel(SurfaceView* board, Long x, Long y) {
   return board->grab().toImage().pixel(static_cast<int>(x - 1) * kCell + 1 + kCell / 2,
                                        static_cast<int>(y) * kCell + 1 - 6);
 }
 
-void Key(QWidget* view, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(view, &press);
-}
-
-QString StoredOption() {
+QString StoredOddsOption() {
   const QString app = QString::fromUtf8(kSettingsApp);
   QSettings store(testing::SettingsFolder() + '/' + app + '/' + app + QStringLiteral(".ini"),
                   QSettings::IniFormat);
@@ -73,7 +61,7 @@ TEST(BattleOddsView, TheSelectedPieceShowsItsOddsOnTheEnemyInReach) {
   ASSERT_TRUE(w.Start());
   w.show();
   GameState& s = w.State();
-  SetUpGame(s);
+  SetUpOddsGame(s);
   ASSERT_EQ(s.KomaCount[kBattleship], 2);
   ASSERT_EQ(s.KomaCount[kDestroyer], 3);
   w.ShowState();
@@ -82,38 +70,38 @@ TEST(BattleOddsView, TheSelectedPieceShowsItsOddsOnTheEnemyInReach) {
   EXPECT_EQ(item->text().toStdString(), "戦闘の見込み");
   EXPECT_TRUE(item->isChecked());
   SurfaceView* board = w.Board();
-  EXPECT_TRUE(TipAt(board, 4, 3).isEmpty()) << "nothing selected";
+  EXPECT_TRUE(testing::TipAt(board, 4, 3).isEmpty()) << "nothing selected";
 
   testing::LeftClick(*board, 3 * kCell + 20, 3 * kCell + 20);
   ASSERT_TRUE(s.Selected);
   const QString sure = QStringLiteral("勝ち 100%・負け 0%・相討ち 0%");
   const QString mixed = QStringLiteral("勝ち 0%・負け 40%・相討ち 60%");
-  EXPECT_EQ(TipAt(board, 4, 3), sure);
-  EXPECT_EQ(TipAt(board, 5, 4), mixed);
-  EXPECT_TRUE(TipAt(board, 9, 2).isEmpty()) << "out of reach";
+  EXPECT_EQ(testing::TipAt(board, 4, 3), sure);
+  EXPECT_EQ(testing::TipAt(board, 5, 4), mixed);
+  EXPECT_TRUE(testing::TipAt(board, 9, 2).isEmpty()) << "out of reach";
   const QRgb won = FootPixel(board, 4, 3), bothLost = FootPixel(board, 5, 4);
   EXPECT_GT(qGreen(won), qRed(won)) << "the green of a win";
   EXPECT_GT(qRed(bothLost), qBlue(bothLost) + 100) << "the amber of both lost";
-  Key(board, Qt::Key_Up);
+  testing::Key(board, Qt::Key_Up);
   QAccessibleInterface* cursor = QAccessible::queryAccessibleInterface(board);
   EXPECT_EQ(cursor->text(QAccessible::Name), QStringLiteral("4列3行 敵 ") + sure);
 
-  w.ViewAction(kDeductionItem)->trigger();
-  EXPECT_EQ(TipAt(board, 5, 4), mixed + '\n' + DeductionTip(s, 5, 4));
-  w.ViewAction(kDeductionItem)->trigger();
+  w.ViewAction(kDeductionViewItem)->trigger();
+  EXPECT_EQ(testing::TipAt(board, 5, 4), mixed + '\n' + DeductionTip(s, 5, 4));
+  w.ViewAction(kDeductionViewItem)->trigger();
 
   item->trigger();
-  EXPECT_EQ(StoredOption(), QStringLiteral("0"));
-  EXPECT_TRUE(TipAt(board, 4, 3).isEmpty());
+  EXPECT_EQ(StoredOddsOption(), QStringLiteral("0"));
+  EXPECT_TRUE(testing::TipAt(board, 4, 3).isEmpty());
   EXPECT_NE(FootPixel(board, 4, 3), won) << "no bar";
   EXPECT_EQ(cursor->text(QAccessible::Name).toStdString(), "4列3行 敵");
   item->trigger();  // on again, for the next start and the other tests
-  EXPECT_EQ(StoredOption(), QStringLiteral("1"));
+  EXPECT_EQ(StoredOddsOption(), QStringLiteral("1"));
   EXPECT_EQ(FootPixel(board, 4, 3), won);
 
-  Key(board, Qt::Key_Escape);  // the selection let go
+  testing::Key(board, Qt::Key_Escape);  // the selection let go
   ASSERT_FALSE(s.Selected);
-  EXPECT_TRUE(TipAt(board, 4, 3).isEmpty());
+  EXPECT_TRUE(testing::TipAt(board, 4, 3).isEmpty());
   EXPECT_NE(FootPixel(board, 4, 3), won);
   EXPECT_EQ(cursor->text(QAccessible::Name).toStdString(), "4列3行 敵");
   w.close();

@@ -22,7 +22,7 @@
 namespace velmora {
 namespace {
 
-constexpr int m = kCoordinateMargin;
+constexpr int kMargin = kCoordinateMargin;
 
 QString StoredCoordinatesOption() {
   const QString app = QString::fromUtf8(kSettingsApp);
@@ -45,23 +45,24 @@ TEST(Coordinates, OnTheMarginOnlyAddsToTheWindowAndEveryWidgetKeepsItsPlace) {
     EXPECT_EQ(on.Item()->text().toStdString(), "座標を表示");
     QApplication::processEvents();
     EXPECT_EQ(StoredCoordinatesOption(), QStringLiteral("1"));
-    EXPECT_EQ(w.size(), plain + QSize(m, m));
-    EXPECT_EQ(w.Client()->mapTo(&w, QPoint()), client + QPoint(m, m));
+    EXPECT_EQ(w.size(), plain + QSize(kMargin, kMargin));
+    EXPECT_EQ(w.Client()->mapTo(&w, QPoint()), client + QPoint(kMargin, kMargin));
     EXPECT_EQ(w.Client()->size(), QSize(639, 442));
     EXPECT_EQ(w.Board()->geometry(), QRect(0, 0, 442, 442));
     EXPECT_EQ(w.Log()->geometry(), QRect(448, 0, 191, 159));
     EXPECT_EQ(w.Stock()->geometry(), QRect(448, 160, 190, 282));
-    EXPECT_EQ(w.Status()->geometry(), QRect(0, client.y() + m + 442, 639 + m, kStatusBarHeight));
+    EXPECT_EQ(w.Status()->geometry(),
+              QRect(0, client.y() + kMargin + 442, 639 + kMargin, kStatusBarHeight));
     // The log column's option narrows the client area; the margin stays.
     w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
-    EXPECT_EQ(w.width(), 442 + m);
+    EXPECT_EQ(w.width(), 442 + kMargin);
     w.TriggerMenu(MenuId::Help, kMenuHelpLogColumn);
-    EXPECT_EQ(w.width(), 639 + m);
+    EXPECT_EQ(w.width(), 639 + kMargin);
     {
       MainWindow next;  // the next start remembers
       ASSERT_TRUE(next.Start());
       EXPECT_TRUE(next.View().coordinates);
-      EXPECT_EQ(next.Coordinates()->Margin(), m);
+      EXPECT_EQ(next.Coordinates()->Margin(), kMargin);
     }
   }
   QApplication::processEvents();
@@ -90,15 +91,15 @@ TEST(Coordinates, EachColumnAndRowIsNumberedBesideItsCellsOutsideTheBoard) {
   CoordinateFrame* frame = w.Coordinates();
   const QImage image = frame->grab().toImage();
   const QRgb background = image.pixel(0, 0);  // the corner holds no number
-  EXPECT_TRUE(InkIn(image, QRect(0, 0, m, m), background).isEmpty());
+  EXPECT_TRUE(InkIn(image, QRect(0, 0, kMargin, kMargin), background).isEmpty());
   int columnOne = 0, columnEleven = 0, rowOne = 0, rowEleven = 0;
   for (int n = 1; n <= kBoardSize; ++n) {
     SCOPED_TRACE(n);
     // The middle of cell n's column and row, through the board's own pixels.
     const QPoint middle = w.Board()->mapTo(
         frame, QPoint(1 + (n - 1) * kCell + kCell / 2, 1 + (n - 1) * kCell + kCell / 2));
-    const QRect column = InkIn(image, QRect(middle.x() - kCell / 2, 0, kCell, m), background);
-    const QRect row = InkIn(image, QRect(0, middle.y() - kCell / 2, m, kCell), background);
+    const QRect column = InkIn(image, QRect(middle.x() - kCell / 2, 0, kCell, kMargin), background);
+    const QRect row = InkIn(image, QRect(0, middle.y() - kCell / 2, kMargin, kCell), background);
     ASSERT_FALSE(column.isEmpty());
     ASSERT_FALSE(row.isEmpty());
     EXPECT_LE(std::abs(column.center().x() - middle.x()), 3);
@@ -112,7 +113,7 @@ TEST(Coordinates, EachColumnAndRowIsNumberedBesideItsCellsOutsideTheBoard) {
   EXPECT_LT(rowOne, rowEleven);
   // Nothing is drawn over the client area.
   const QRect inside(w.Client()->mapTo(frame, QPoint()), w.Client()->size());
-  EXPECT_EQ(inside.topLeft(), QPoint(m, m));
+  EXPECT_EQ(inside.topLeft(), QPoint(kMargin, kMargin));
   w.close();
 }
 

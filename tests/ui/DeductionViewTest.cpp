@@ -82,14 +82,6 @@ TEST(DeductionView, ListsThePossibleTypesWithTheCountsNotPinnedDown) {
     EXPECT_TRUE(all.contains(QString::fromStdString(Name(s, t)))) << Name(s, t);
 }
 
-// The tooltip the board shows over (x, y); empty when it takes none.
-QString TipAt(SurfaceView* board, Long x, Long y) {
-  const QPoint at(static_cast<int>(x - 1) * kCell + 20, static_cast<int>(y - 1) * kCell + 20);
-  QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
-  QApplication::sendEvent(board, &help);
-  return help.isAccepted() ? QToolTip::text() : QString();
-}
-
 // The top band of a cell as the board shows it, overlay included.
 QRgb BandPixel(SurfaceView* board, Long x, Long y) {
   return board->grab().toImage().pixel(static_cast<int>(x - 1) * kCell + 2,
@@ -125,16 +117,16 @@ TEST(DeductionView, TheViewItemShowsTheDeductionsOverTheBoard) {
   const QRgb plain = BandPixel(w.Board(), 3, 3);
   const QRgb twoLeft = BandPixel(w.Board(), 2, 3);
   const QRgb noted = BandPixel(w.Board(), 4, 3);
-  EXPECT_TRUE(TipAt(w.Board(), 2, 3).isEmpty());
+  EXPECT_TRUE(testing::TipAt(w.Board(), 2, 3).isEmpty());
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.Board());
   EXPECT_EQ(board->text(QAccessible::Name).toStdString(), "3列3行 敵");
 
   item->trigger();
   EXPECT_TRUE(w.View().deductions);
   EXPECT_EQ(StoredOption(), QStringLiteral("1"));
-  EXPECT_EQ(TipAt(w.Board(), 2, 3), DeductionTip(s, 2, 3));
+  EXPECT_EQ(testing::TipAt(w.Board(), 2, 3), DeductionTip(s, 2, 3));
   // The player's own piece tells its powers, never a deduction.
-  EXPECT_EQ(TipAt(w.Board(), 6, 9), PieceTip(s, 6, 9));
+  EXPECT_EQ(testing::TipAt(w.Board(), 6, 9), PieceTip(s, 6, 9));
   EXPECT_EQ(board->text(QAccessible::Name),
             QStringLiteral("3列3行 敵 推測 ") + PossibleTypes(s, 3, 3));
   const QRgb deduced = BandPixel(w.Board(), 3, 3);
@@ -145,7 +137,7 @@ TEST(DeductionView, TheViewItemShowsTheDeductionsOverTheBoard) {
 
   item->trigger();  // off again, for the next start and the other tests
   EXPECT_EQ(StoredOption(), QStringLiteral("0"));
-  EXPECT_TRUE(TipAt(w.Board(), 2, 3).isEmpty());
+  EXPECT_TRUE(testing::TipAt(w.Board(), 2, 3).isEmpty());
   EXPECT_EQ(BandPixel(w.Board(), 3, 3), plain);
   w.close();
 }

@@ -92,13 +92,6 @@ TEST(PieceTips, TellTheOwnPiecesPowersAndNothingElse) {
   }
 }
 
-QString TipAt(SurfaceView* board, Long x, Long y) {
-  const QPoint at(static_cast<int>(x - 1) * kCell + 20, static_cast<int>(y - 1) * kCell + 20);
-  QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
-  QApplication::sendEvent(board, &help);
-  return help.isAccepted() ? QToolTip::text() : QString();
-}
-
 // The board's tooltip and the keyboard cursor's accessible text tell the
 // same powers of the player's piece, and nothing of the enemy's.
 TEST(PieceTips, TheBoardShowsThemOnHoverAndToTheCursor) {
@@ -115,8 +108,8 @@ TEST(PieceTips, TheBoardShowsThemOnHoverAndToTheCursor) {
 
   const QString powers = PieceTip(s, 6, 9);
   ASSERT_TRUE(powers.startsWith(PieceName(s, kDestroyer))) << powers.toStdString();
-  EXPECT_EQ(TipAt(w.Board(), 6, 9), powers);
-  EXPECT_TRUE(TipAt(w.Board(), 2, 3).isEmpty());
+  EXPECT_EQ(testing::TipAt(w.Board(), 6, 9), powers);
+  EXPECT_TRUE(testing::TipAt(w.Board(), 2, 3).isEmpty());
   s.CurX = 6;
   s.CurY = 9;
   w.ShowState();

@@ -16,13 +16,8 @@
 namespace velmora {
 namespace {
 
-void Key(QWidget* view, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(view, &press);
-}
-
 void Keys(QWidget* view, int key, int times) {
-  for (int i = 0; i < times; ++i) Key(view, key);
+  for (int i = 0; i < times; ++i) testing::Key(view, key);
 }
 
 // A press of `button` at the centre of the cell (x, y), counted from 0.
@@ -36,11 +31,11 @@ void Click(QWidget* view, Qt::MouseButton button, int x, int y) {
 // Brings the board cursor to (x, y) by the arrows alone, from wherever it
 // is; a sea's width of presses at most each way.
 void CursorTo(MainWindow& w, Long x, Long y) {
-  if (!InBan(w.State().CurX, w.State().CurY)) Key(w.Board(), Qt::Key_Left);  // starts it
+  if (!InBan(w.State().CurX, w.State().CurY)) testing::Key(w.Board(), Qt::Key_Left);  // starts it
   for (int i = 0; i < kBoardSize; ++i) {
     const GameState& s = w.State();
-    if (s.CurX != x) Key(w.Board(), s.CurX < x ? Qt::Key_Right : Qt::Key_Left);
-    if (s.CurY != y) Key(w.Board(), s.CurY < y ? Qt::Key_Down : Qt::Key_Up);
+    if (s.CurX != x) testing::Key(w.Board(), s.CurX < x ? Qt::Key_Right : Qt::Key_Left);
+    if (s.CurY != y) testing::Key(w.Board(), s.CurY < y ? Qt::Key_Down : Qt::Key_Up);
   }
   ASSERT_EQ(w.State().CurX, x);
   ASSERT_EQ(w.State().CurY, y);
@@ -55,11 +50,11 @@ QString NameOf(QWidget* view) {
 TEST(KeyboardPlay, ArrowsMoveTheBoardCursorWithinTheSea) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
-  Key(w.Board(), Qt::Key_Down);  // the first key puts the cursor in the middle
+  testing::Key(w.Board(), Qt::Key_Down);  // the first key puts the cursor in the middle
   EXPECT_EQ(w.State().CurX, 6);
   EXPECT_EQ(w.State().CurY, 6);
   Keys(w.Board(), Qt::Key_Right, 2);
-  Key(w.Board(), Qt::Key_Up);
+  testing::Key(w.Board(), Qt::Key_Up);
   EXPECT_EQ(w.State().CurX, 8);
   EXPECT_EQ(w.State().CurY, 5);
   Keys(w.Board(), Qt::Key_Left, 20);
@@ -78,18 +73,18 @@ TEST(KeyboardPlay, PlacesAPieceFromTheStockAsTheMouseDoes) {
   ASSERT_TRUE(mouse.Start());
   ASSERT_TRUE(keys.State().PlaceMode);
 
-  Key(keys.Board(), Qt::Key_Tab);
+  testing::Key(keys.Board(), Qt::Key_Tab);
   EXPECT_EQ(keys.focusWidget(), keys.Stock());
-  Key(keys.Stock(), Qt::Key_Down);
-  Key(keys.Stock(), Qt::Key_Right);
+  testing::Key(keys.Stock(), Qt::Key_Down);
+  testing::Key(keys.Stock(), Qt::Key_Right);
   EXPECT_EQ(keys.State().OkiX, 1);
   EXPECT_EQ(keys.State().OkiY, 1);
-  Key(keys.Stock(), Qt::Key_Return);
+  testing::Key(keys.Stock(), Qt::Key_Return);
   EXPECT_TRUE(keys.State().Selected);
-  Key(keys.Stock(), Qt::Key_Tab);
+  testing::Key(keys.Stock(), Qt::Key_Tab);
   EXPECT_EQ(keys.focusWidget(), keys.Board());
   CursorTo(keys, 3, 8);
-  Key(keys.Board(), Qt::Key_Space);
+  testing::Key(keys.Board(), Qt::Key_Space);
 
   Click(mouse.Stock(), Qt::LeftButton, 1, 1);
   Click(mouse.Board(), Qt::LeftButton, 2, 7);
@@ -100,8 +95,8 @@ TEST(KeyboardPlay, PlacesAPieceFromTheStockAsTheMouseDoes) {
   EXPECT_EQ(keys.State().Selected, mouse.State().Selected);
 
   // Escape on the stock lets a picked piece go, as the right button does.
-  Key(keys.Stock(), Qt::Key_Return);
-  Key(keys.Stock(), Qt::Key_Escape);
+  testing::Key(keys.Stock(), Qt::Key_Return);
+  testing::Key(keys.Stock(), Qt::Key_Escape);
   EXPECT_FALSE(keys.State().Selected);
 }
 
@@ -123,22 +118,22 @@ TEST(KeyboardPlay, MovesAPieceAsTheMouseDoesAndRestsInTheComputersTurn) {
     for (Long x = 1; x <= 11 && toX == 0; ++x) {
       if (!IsPlayerKoma(keys.State(), x, y)) continue;
       CursorTo(keys, x, y);
-      Key(keys.Board(), Qt::Key_Return);
+      testing::Key(keys.Board(), Qt::Key_Return);
       if (!keys.State().Selected) continue;
       for (Long ty = 1; ty <= 11 && toX == 0; ++ty)
         for (Long tx = 1; tx <= 11 && toX == 0; ++tx)
           if (keys.State().MoveMap[tx][ty] == 1 && keys.State().Ban[tx][ty] == 0) {
             fromX = x, fromY = y, toX = tx, toY = ty;
           }
-      if (toX == 0) Key(keys.Board(), Qt::Key_Escape);
+      if (toX == 0) testing::Key(keys.Board(), Qt::Key_Escape);
     }
   ASSERT_NE(toX, 0);
-  Key(keys.Board(), Qt::Key_Escape);
+  testing::Key(keys.Board(), Qt::Key_Escape);
   EXPECT_FALSE(keys.State().Selected);
-  Key(keys.Board(), Qt::Key_Return);
+  testing::Key(keys.Board(), Qt::Key_Return);
   EXPECT_TRUE(keys.State().Selected);
   CursorTo(keys, toX, toY);
-  Key(keys.Board(), Qt::Key_Return);
+  testing::Key(keys.Board(), Qt::Key_Return);
 
   Click(mouse.Board(), Qt::LeftButton, static_cast<int>(fromX - 1), static_cast<int>(fromY - 1));
   Click(mouse.Board(), Qt::LeftButton, static_cast<int>(toX - 1), static_cast<int>(toY - 1));
@@ -148,9 +143,9 @@ TEST(KeyboardPlay, MovesAPieceAsTheMouseDoesAndRestsInTheComputersTurn) {
   EXPECT_EQ(keys.State().MoveSumPlayer, mouse.State().MoveSumPlayer);
   ASSERT_TRUE(keys.State().ComTurn);
   const Long curX = keys.State().CurX, curY = keys.State().CurY;
-  Key(keys.Board(), Qt::Key_Left);
-  Key(keys.Board(), Qt::Key_Up);
-  Key(keys.Board(), Qt::Key_Return);
+  testing::Key(keys.Board(), Qt::Key_Left);
+  testing::Key(keys.Board(), Qt::Key_Up);
+  testing::Key(keys.Board(), Qt::Key_Return);
   EXPECT_EQ(keys.State().CurX, curX);
   EXPECT_EQ(keys.State().CurY, curY);
   EXPECT_EQ(keys.State().Ban, mouse.State().Ban);
@@ -175,22 +170,22 @@ TEST(KeyboardPlay, AccessibilityReadsWhatIsUnderTheCursors) {
     EXPECT_EQ(NameOf(w.Board()).toStdString(), c.text);
   }
 
-  Key(w.Board(), Qt::Key_Tab);
-  Key(w.Stock(), Qt::Key_Down);  // slot 1
+  testing::Key(w.Board(), Qt::Key_Tab);
+  testing::Key(w.Stock(), Qt::Key_Down);  // slot 1
   const Integer code = s.OkiKomaList[1];
   ASSERT_GT(code, 0);
   EXPECT_EQ(NameOf(w.Stock()).toStdString(), s.KomaName[static_cast<std::size_t>(code)]);
-  Key(w.Stock(), Qt::Key_Return);
-  Key(w.Stock(), Qt::Key_Tab);
+  testing::Key(w.Stock(), Qt::Key_Return);
+  testing::Key(w.Stock(), Qt::Key_Tab);
   CursorTo(w, 3, 8);
-  Key(w.Board(), Qt::Key_Return);
+  testing::Key(w.Board(), Qt::Key_Return);
   ASSERT_EQ(s.Ban[3][8], code);
   // The later pieces move down into the slot; the last slot is empty now.
   EXPECT_EQ(NameOf(w.Stock()).toStdString(),
             s.KomaName[static_cast<std::size_t>(s.OkiKomaList[1])]);
   const Long last = s.OkiKomaLast;
   ASSERT_EQ(s.OkiKomaList[static_cast<std::size_t>(last)], 0);
-  Key(w.Board(), Qt::Key_Tab);
+  testing::Key(w.Board(), Qt::Key_Tab);
   Keys(w.Stock(), Qt::Key_Up, 1);
   Keys(w.Stock(), Qt::Key_Right, static_cast<int>(StockColumnOf(last)));
   Keys(w.Stock(), Qt::Key_Down, static_cast<int>(StockRowOf(last)));
@@ -208,10 +203,10 @@ TEST(KeyboardPlay, EscapeOnAComputerPieceOffersItsNoteAndTheCursorReadsIt) {
   s.Ban[5][3] = ComCode(kCruiser);
   s.Ban[6][3] = 0;
   CursorTo(w, 6, 3);
-  Key(w.Board(), Qt::Key_Escape);
+  testing::Key(w.Board(), Qt::Key_Escape);
   EXPECT_EQ(w.NoteMenu(), nullptr) << "empty sea has no note";
   CursorTo(w, 5, 3);
-  Key(w.Board(), Qt::Key_Escape);
+  testing::Key(w.Board(), Qt::Key_Escape);
   QMenu* menu = w.NoteMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());

@@ -19,19 +19,19 @@
 namespace velmora {
 namespace {
 
-struct Case {
+struct MisclickCase {
   bool notice, statusBar;
   bool box;  // the box, or the notice in the bar
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
+void PrintTo(const MisclickCase& c, std::ostream* os) {
   *os << (c.notice ? "notice" : "box") << (c.statusBar ? ", bar shown" : ", bar hidden");
 }
 
-class MisclickNotice : public ::testing::TestWithParam<Case> {};
+class MisclickNotice : public ::testing::TestWithParam<MisclickCase> {};
 
 TEST_P(MisclickNotice, TheRefusalIsToldInTheBarOnlyWhereThePlayerAskedForIt) {
-  const Case c = GetParam();
+  const MisclickCase c = GetParam();
   MainWindow w;
   ASSERT_TRUE(w.Start());
   w.show();
@@ -74,8 +74,9 @@ TEST_P(MisclickNotice, TheRefusalIsToldInTheBarOnlyWhereThePlayerAskedForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, MisclickNotice,
-                         ::testing::Values(Case{false, true, true}, Case{true, true, false},
-                                           Case{true, false, true}));
+                         ::testing::Values(MisclickCase{false, true, true},
+                                           MisclickCase{true, true, false},
+                                           MisclickCase{true, false, true}));
 
 // The notice reads in the player's language, the reason as well as the box's
 // text.

@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 // A press of `button` at the centre of the cell (x, y), counted from 1.
-void Click(QWidget* view, Qt::MouseButton button, Long x, Long y) {
+void PressAt(QWidget* view, Qt::MouseButton button, Long x, Long y) {
   const QPointF at(static_cast<double>((x - 1) * kCell + kCell / 2 + 1),
                    static_cast<double>((y - 1) * kCell + kCell / 2 + 1));
   QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), button, button,
@@ -36,9 +36,9 @@ TEST(NoteMenu, TheRightButtonOnAComputerPieceSetsAndClearsItsNote) {
   s.Ban[4][3] = ComCode(kCruiser);
   s.Ban[4][9] = kDestroyer;
 
-  Click(w.Board(), Qt::RightButton, 4, 9);  // the player's own piece
+  PressAt(w.Board(), Qt::RightButton, 4, 9);  // the player's own piece
   EXPECT_EQ(w.NoteMenu(), nullptr);
-  Click(w.Board(), Qt::RightButton, 4, 3);
+  PressAt(w.Board(), Qt::RightButton, 4, 3);
   QMenu* menu = w.NoteMenu();
   ASSERT_NE(menu, nullptr);
   QList<QAction*> items;
@@ -72,7 +72,7 @@ TEST(NoteMenu, TheTypesRuledOutForThePieceAreGreyedInTheirPlaces) {
   for (const auto& [x, y, possible] :
        {std::tuple{4, 3, left}, std::tuple{3, 4, TypeMask{0x7ffe}}}) {
     SCOPED_TRACE(::testing::Message() << x << "," << y);
-    Click(w.Board(), Qt::RightButton, x, y);
+    PressAt(w.Board(), Qt::RightButton, x, y);
     QMenu* menu = w.NoteMenu();
     ASSERT_NE(menu, nullptr);
     QList<QAction*> items;
@@ -95,7 +95,7 @@ TEST(NoteMenu, ThePieceInHandIsPutDownWithoutAMenu) {
   s.PlaceMode = False;
   s.Ban[4][3] = ComCode(kCruiser);
   s.Selected = True;
-  Click(w.Board(), Qt::RightButton, 4, 3);
+  PressAt(w.Board(), Qt::RightButton, 4, 3);
   EXPECT_EQ(s.Selected, False);
   EXPECT_EQ(w.NoteMenu(), nullptr);
 }

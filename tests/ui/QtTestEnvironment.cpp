@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -23,10 +26,12 @@
 #include "game/GameState.h"
 #include "game/GameSummary.h"
 #include "game/Record.h"
+#include "game/Rules.h"
 #include "game/Settings.h"
 #include "game/Startup.h"
 #include "platform/files/Files.h"
 #include "ui/MainWindow.h"
+#include "ui/SurfaceView.h"
 #include "ui/ViewMenu.h"
 
 namespace velmora::testing {
@@ -176,6 +181,18 @@ void LeftClick(QWidget& view, int x, int y) {
   QMouseEvent press(QEvent::MouseButtonPress, at, view.mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &press);
+}
+
+void Key(QWidget* view, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(view, &press);
+}
+
+QString TipAt(SurfaceView* board, int x, int y) {
+  const QPoint at((x - 1) * kCell + 20, (y - 1) * kCell + 20);
+  QHelpEvent help(QEvent::ToolTip, at, board->mapToGlobal(at));
+  QApplication::sendEvent(board, &help);
+  return help.isAccepted() ? QToolTip::text() : QString();
 }
 
 void SetUpLandingInOneMove(GameState& s) {

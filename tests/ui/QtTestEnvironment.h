@@ -10,6 +10,7 @@ class QWidget;
 namespace velmora {
 struct GameState;
 class MainWindow;
+class SurfaceView;
 }  // namespace velmora
 
 namespace velmora::testing {
@@ -48,6 +49,12 @@ class ViewOptionOn {
 
 // A left press on the inner area of a surface at (x, y), in its pixels.
 void LeftClick(QWidget& view, int x, int y);
+
+// A press of `key` on `view`, without modifiers.
+void Key(QWidget* view, int key);
+
+// The tip the board shows over the middle of cell (x, y); empty when none.
+QString TipAt(SurfaceView* board, int x, int y);
 
 // A game one move from its end, on the player's turn: the player's transport
 // at column 6 row 2, one step from the enemy's home row, and a computer piece

@@ -16,15 +16,16 @@
 namespace velmora {
 namespace {
 
-const char* const kShortNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦", "巡戦", "巡洋", "軽巡",
-                                     "駆逐", "工作", "潜水", "機雷", "戦闘", "雷撃", "輸送"};
+const char* const kTableShortNames[15] = {"",     "正空", "軽空", "ド戦", "戦艦",
+                                          "巡戦", "巡洋", "軽巡", "駆逐", "工作",
+                                          "潜水", "機雷", "戦闘", "雷撃", "輸送"};
 const char* const kMarks[5] = {"－", "○", "×", "△", "→"};
 
 // A small result table with every code in use: code (i + j) mod 5.
 GameState TableFixture() {
   GameState s;
   s.WLTitle = "　　　正空軽空ド戦戦艦巡戦巡洋軽巡駆逐工作潜水機雷戦闘雷撃輸送";
-  for (int i = 1; i <= 14; ++i) s.KomaName[i] = std::string(kShortNames[i]) + "　";
+  for (int i = 1; i <= 14; ++i) s.KomaName[i] = std::string(kTableShortNames[i]) + "　";
   for (int i = 0; i < 16; ++i)
     for (int j = 0; j < 16; ++j) s.Kekka[i][j] = static_cast<Integer>((i + j) % 5);
   for (int k = 0; k < 5; ++k) s.KekkaMark[k] = kMarks[k];
@@ -36,7 +37,7 @@ TEST(ResultTable, HeaderThenOneLinePerType) {
   const ResultTable table = BuildResultTable(s, 0);
   EXPECT_EQ(table[0].text, s.WLTitle);
   for (int i = 1; i <= 14; ++i) {
-    std::string expected = std::string(kShortNames[i]) + "　";
+    std::string expected = std::string(kTableShortNames[i]) + "　";
     for (int j = 1; j <= 14; ++j) expected += kMarks[(i + j) % 5];
     EXPECT_EQ(table[i].text, expected) << "type " << i;
   }

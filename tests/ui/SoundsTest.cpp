@@ -162,7 +162,7 @@ TEST(Sounds, TheCueFollowsWhatTheStateTellsHappened) {
   }
 }
 
-void Click(MainWindow& w, Long x, Long y) {
+void PressCell(MainWindow& w, Long x, Long y) {
   const QPointF at((x - 1) * 40 + 11, (y - 1) * 40 + 11);
   QMouseEvent press(QEvent::MouseButtonPress, at, w.Board()->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -194,8 +194,8 @@ TEST(Sounds, AGameWithSoundsOnPlaysWithoutAnAudioDevice) {
     ASSERT_EQ(w.View().sound, on);
 
     for (const Long y : {3, 2}) {
-      bool boxed = testing::WithModal([&] { Click(w, 6, y); }, [](QWidget* b) { b->close(); });
-      boxed |= testing::WithModal([&] { Click(w, 6, y - 1); }, [](QWidget* b) { b->close(); });
+      bool boxed = testing::WithModal([&] { PressCell(w, 6, y); }, [](QWidget* b) { b->close(); });
+      boxed |= testing::WithModal([&] { PressCell(w, 6, y - 1); }, [](QWidget* b) { b->close(); });
       if (y == 3) {
         EXPECT_FALSE(boxed);
         ASSERT_TRUE(testing::PumpUntil([&] { return w.State().PlayerTurn == True; }, 5000))

@@ -67,13 +67,13 @@ std::string Said(QLabel* part) {
 
 std::string Moves(const MainWindow& w) { return Said(w.Status()->Moves()); }
 
-void Click(MainWindow& w, Long x, Long y) {
+void ClickCell(MainWindow& w, Long x, Long y) {
   testing::LeftClick(*w.Board(), (x - 1) * 40 + 10, (y - 1) * 40 + 10);
 }
 
-void MoveAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
-  Click(w, sx, sy);
-  Click(w, dx, dy);
+void PlayAndWaitForReply(MainWindow& w, Long sx, Long sy, Long dx, Long dy) {
+  ClickCell(w, sx, sy);
+  ClickCell(w, dx, dy);
   ASSERT_EQ(w.State().ComTurn, True);
   ASSERT_TRUE(testing::PumpUntil([&] { return w.State().PlayerTurn == True; }, 5000));
 }
@@ -86,13 +86,13 @@ TEST(StatusBar, CountsTheMovesOfTheGameThroughTakeBacksResumesAndTheEnd) {
     MainWindow w;
     testing::SetUpShortGame(w, records.path());
     EXPECT_EQ(Moves(w), "手数 あなた 0・コンピュータ 0");
-    MoveAndWaitForReply(w, 2, 9, 2, 8);
-    MoveAndWaitForReply(w, 2, 8, 2, 7);
+    PlayAndWaitForReply(w, 2, 9, 2, 8);
+    PlayAndWaitForReply(w, 2, 8, 2, 7);
     EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
     w.RecordAction(RecordItem::TakeBack)->trigger();
     EXPECT_EQ(w.State().PlayerMoves, 1);
     EXPECT_EQ(Moves(w), "手数 あなた 1・コンピュータ 1");
-    MoveAndWaitForReply(w, 2, 8, 2, 7);
+    PlayAndWaitForReply(w, 2, 8, 2, 7);
     EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
     w.close();  // kept, to be resumed
   }
@@ -104,10 +104,10 @@ TEST(StatusBar, CountsTheMovesOfTheGameThroughTakeBacksResumesAndTheEnd) {
   w.RecordAction(RecordItem::Resume)->trigger();
   ASSERT_EQ(w.State().PlaceMode, False);
   EXPECT_EQ(Moves(w), "手数 あなた 2・コンピュータ 2");
-  MoveAndWaitForReply(w, 6, 3, 6, 2);
-  Click(w, 6, 2);
+  PlayAndWaitForReply(w, 6, 3, 6, 2);
+  ClickCell(w, 6, 2);
   std::string movesBehindBox, turnBehindBox;
-  ASSERT_TRUE(testing::WithModal([&] { Click(w, 6, 1); },
+  ASSERT_TRUE(testing::WithModal([&] { ClickCell(w, 6, 1); },
                                  [&](QWidget* box) {
                                    movesBehindBox = Moves(w);
                                    turnBehindBox = Said(w.Status()->Turn());

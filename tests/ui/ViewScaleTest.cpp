@@ -66,11 +66,6 @@ void PressAt(QWidget* view, Qt::MouseButton button, QPointF at) {
   QApplication::sendEvent(view, &press);
 }
 
-void Key(QWidget* view, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(view, &press);
-}
-
 TEST_F(ViewScaleWindow, TheSizesAreAMenuOfTheirOwnAndOneHundredIsTheDefault) {
   MainWindow w;
   ASSERT_TRUE(w.Start());
@@ -165,9 +160,9 @@ TEST_F(ViewScaleWindow, AtTwoHundredAClickOnACellsScaledPlaceSelectsItsPiece) {
   PressAt(w.Board(), Qt::RightButton, QPointF(border + 2 * 200, border + 2 * 200));
   EXPECT_FALSE(w.State().Selected);
 
-  Key(w.Board(), Qt::Key_Left);
+  testing::Key(w.Board(), Qt::Key_Left);
   const Long cx = w.State().CurX, cy = w.State().CurY;
-  Key(w.Board(), Qt::Key_Up);
+  testing::Key(w.Board(), Qt::Key_Up);
   ASSERT_EQ(w.State().CurX, cx);
   ASSERT_EQ(w.State().CurY, cy - 1);
   const QImage& shown = w.Board()->SharpImage();
