@@ -280,6 +280,24 @@ double Secure(const Learnt& c) {
 
 }  // namespace
 
+std::size_t MostSecure(const std::vector<Weighed>& candidates) {
+  int most = 0;
+  for (const Weighed& c : candidates) most = std::max(most, c.visits);
+  // A score may be below nought: the first kept candidate sets the bar.
+  std::size_t best = 0;
+  bool any = false;
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    const Weighed& w = candidates[c];
+    if (w.visits == 0 || w.visits * kKeptShare < most) continue;
+    const Weighed& b = candidates[best];
+    if (!any || w.secure > b.secure || (w.secure == b.secure && w.visits > b.visits)) {
+      best = c;
+      any = true;
+    }
+  }
+  return best;
+}
+
 Outcome RunTree(const Root& root, const std::vector<Move>& moves, std::uint64_t seed,
                 const SearchSettings& settings) {
   const bool fixed = settings.playouts > 0;
@@ -304,22 +322,9 @@ Outcome RunTree(const Root& root, const std::vector<Move>& moves, std::uint64_t 
     used += grown[k].playouts;
     for (std::size_t c = 0; c < moves.size(); ++c) Add(learnt[c], grown[k].learnt[c]);
   }
-  // Of the candidates the search kept coming back to, the one whose worst
-  // reply is the best; the more visited between equals.
-  int most = 0;
-  for (const Learnt& c : learnt) most = std::max(most, c.candidate.visits);
-  std::size_t best = 0;
-  double bestSecure = -1.0;
-  for (std::size_t c = 0; c < moves.size(); ++c) {
-    const int v = learnt[c].candidate.visits;
-    if (v == 0 || v * kKeptShare < most) continue;
-    const double secure = Secure(learnt[c]);
-    if (bestSecure < 0 || secure > bestSecure ||
-        (secure == bestSecure && v > learnt[best].candidate.visits)) {
-      best = c;
-      bestSecure = secure;
-    }
-  }
+  std::vector<Weighed> weighed;
+  for (const Learnt& c : learnt) weighed.push_back({c.candidate.visits, Secure(c)});
+  const std::size_t best = MostSecure(weighed);
   return {static_cast<int>(best), used};
 }
 

@@ -14,6 +14,7 @@
 // With a fixed count of playouts it grows one tree on the calling thread,
 // so that the choice depends on the position and the seed alone; against
 // the deadline each thread grows its own and their root counts are added.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,18 @@
 #include "computer/SearchRunner.h"
 
 namespace velmora::search {
+
+// A candidate as the tree leaves it: how often it was visited, and what
+// its worst reply tried often enough scores.
+struct Weighed {
+  int visits = 0;
+  double secure = 0.0;
+};
+
+// Of candidates visited at least a quarter as often as the most visited,
+// the one whose worst reply scores best, the more visited between equals;
+// the first when none was visited.
+std::size_t MostSecure(const std::vector<Weighed>& candidates);
 
 // At least two candidates.
 Outcome RunTree(const Root& root, const std::vector<Move>& moves, std::uint64_t seed,

@@ -20,6 +20,7 @@
 #include "computer/Search.h"
 #include "computer/SearchCandidates.h"
 #include "computer/SearchRoot.h"
+#include "computer/SearchTree.h"
 #include "computer/SearchTurn.h"
 #include "computer/Think.h"
 #include "game/BoardMirror.h"
@@ -685,6 +686,24 @@ TEST(Search, WhileAPlanStandsAStepBackIsPlayedOnlyToSaveAPiece) {
       else EXPECT_NE(chosen, "(4,5)->(4,4)") << "seed " << seed;
     }
   }
+}
+
+// The tree's choice among its candidates: the best worst reply among those
+// visited often enough, whatever the sign of the scores.
+TEST(SearchTree, PlaysTheKeptCandidateWhoseWorstReplyIsBest) {
+  using search::Weighed;
+  struct Case {
+    const char* what;
+    std::vector<Weighed> candidates;
+    std::size_t chosen;
+  };
+  const Case cases[] = {
+      {"every score below nought", {{10, -50.0}, {10, -20.0}, {10, -80.0}}, 1},
+      {"one visited too rarely to keep", {{40, -10.0}, {5, 100.0}, {40, -30.0}}, 0},
+      {"between equals the more visited", {{20, 5.0}, {30, 5.0}, {25, 1.0}}, 1},
+      {"none visited", {{0, 0.0}, {0, 0.0}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(search::MostSecure(c.candidates), c.chosen) << c.what;
 }
 
 // A fixed count of playouts chooses by the position and the seed alone,
