@@ -832,9 +832,10 @@ TEST(ComputerSeat, EachTurnIsPlayedByThePlayerOfItsGamesLevel) {
   }
 }
 
-// The strong level plays out its most promising moves; the fair one, which
-// cannot tell where the player's pieces might strike, plays out every move.
-TEST(Search, TheFairLevelPlaysOutEveryMove) {
+// Both searching levels play out their most promising moves, not every
+// legal one: spread over all of them the playouts are too thin to tell a
+// strike at a wall from a shuffle behind it.
+TEST(Search, TheSearchingLevelsPlayOutTheirMostPromisingMoves) {
   for (std::uint32_t board = 1; board <= 3; ++board) {
     const GameState s = Midgame(board);
     const playout::Position pos = playout::PositionOf(s);
@@ -843,10 +844,9 @@ TEST(Search, TheFairLevelPlaysOutEveryMove) {
     SearchSettings settings;
     settings.playouts = 300;
     ASSERT_GT(legal, settings.candidates);
-    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Strong, 1, settings).candidates,
-              settings.candidates);
-    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Fair, 1, settings).candidates, legal)
-        << "board " << board;
+    for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair})
+      EXPECT_EQ(ChooseSearchMove(s, level, 1, settings).candidates, settings.candidates)
+          << "board " << board << ", " << LevelSettingsOf(level).name;
   }
 }
 

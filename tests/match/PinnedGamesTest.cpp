@@ -109,12 +109,12 @@ const PinnedSearch kPinnedSearch[] = {
     {Strong, {C, 1, Win, 40, 39, 0xff72c297, "computer landed"}},
     {Strong, {C, 2, Win, 61, 61, 0x9274eeaf, "computer landed"}},
     {Strong, {C, 3, Win, 21, 20, 0x5964700b, "computer landed"}},
-    {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x40431ef0, "move cap"}},
-    {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
-    {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
-    {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
-    {Fair, {C, 3, Loss, 117, 117, 0x4beecf57, "computer out of moving pieces"}},
+    {Fair, {H, 1, Win, 95, 94, 0x498dafe4, "computer landed"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x775ae01e, "move cap"}},
+    {Fair, {H, 3, Loss, 85, 85, 0xc8aced68, "player landed"}},
+    {Fair, {C, 1, Capped, 150, 150, 0xbe7be670, "move cap"}},
+    {Fair, {C, 2, Capped, 150, 150, 0x1e2f13ad, "move cap"}},
+    {Fair, {C, 3, Capped, 150, 150, 0x1576445e, "move cap"}},
 };
 
 // The game as the match runner prints it, for a failure message.
