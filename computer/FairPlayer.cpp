@@ -29,6 +29,10 @@ const LevelSettings kFairLevel = {
     // It must press its transports on to get anywhere against pieces it
     // cannot tell apart.
     .advanceWeight = 15,
+    // With its most promising moves played out, a wall read as one the
+    // player will leave keeps it waiting: some of its playouts play the
+    // player as one who holds the channels, fewer than 強い's.
+    .holderShare = 30,
 };
 
 }  // namespace velmora

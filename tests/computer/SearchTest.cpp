@@ -592,7 +592,9 @@ constexpr int kPlanPlayouts = 4800;
 // go for the one holder of the ways that a piece of theirs surely beats
 // (公平 once it has seen the holder for what it is), rather than wander:
 // both fly the torpedo bombers at the dreadnought in the right channel's
-// mouth, at least two of their four steps nearer; 強い steps the light
+// mouth, 強い at least two of their four steps nearer (公平, which plays
+// some of its copies against a player who keeps the wall, at least one
+// step); 強い steps the light
 // carrier out of the left channel's mouth, the fleet carrier's one way to
 // the light cruiser holding the channel, among cruisers with steps forward
 // to make. (公平 sends those cruisers, which beat the light cruiser too, to
@@ -606,6 +608,7 @@ TEST(Search, AQuietLevelGoesForTheWall) {
     std::pair<Long, Long> mover;
     int nearer;  // the most steps the mover may end from the holder; 0: any
     bool fairToo;
+    int fairNearer;  // the same for 公平
   };
   const Case cases[] = {
       {"the bombers fly at the dreadnought",
@@ -617,7 +620,8 @@ TEST(Search, AQuietLevelGoesForTheWall) {
        kDreadnought,
        {2, 2},
        9,
-       true},
+       true,
+       10},
       {"the light carrier clears the way",
        " 2 f f . . . . . . f f f\n"
        " 4 . . . a . . . . . . .\n"
@@ -628,7 +632,8 @@ TEST(Search, AQuietLevelGoesForTheWall) {
        kLightCruiser,
        {4, 5},
        0,
-       false},
+       false,
+       0},
   };
   for (const Case& c : cases)
     for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair}) {
@@ -642,8 +647,9 @@ TEST(Search, AQuietLevelGoesForTheWall) {
         SCOPED_TRACE(c.what + std::string(", ") + LevelSettingsOf(level).name + ", seed " +
                      std::to_string(seed));
         EXPECT_EQ(std::make_pair(m.sx, m.sy), c.mover);
-        if (c.nearer) {
-          EXPECT_LE(std::abs(m.dx - c.holder.first) + std::abs(m.dy - c.holder.second), c.nearer);
+        const int nearer = level == ComputerLevel::Fair ? c.fairNearer : c.nearer;
+        if (nearer) {
+          EXPECT_LE(std::abs(m.dx - c.holder.first) + std::abs(m.dy - c.holder.second), nearer);
         }
       }
     }

@@ -109,12 +109,12 @@ const PinnedSearch kPinnedSearch[] = {
     {Strong, {C, 1, Win, 40, 39, 0xff72c297, "computer landed"}},
     {Strong, {C, 2, Win, 61, 61, 0x9274eeaf, "computer landed"}},
     {Strong, {C, 3, Win, 21, 20, 0x5964700b, "computer landed"}},
-    {Fair, {H, 1, Win, 95, 94, 0x498dafe4, "computer landed"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x775ae01e, "move cap"}},
-    {Fair, {H, 3, Loss, 85, 85, 0xc8aced68, "player landed"}},
-    {Fair, {C, 1, Capped, 150, 150, 0xbe7be670, "move cap"}},
-    {Fair, {C, 2, Capped, 150, 150, 0x1e2f13ad, "move cap"}},
-    {Fair, {C, 3, Capped, 150, 150, 0x1576445e, "move cap"}},
+    {Fair, {H, 1, Win, 52, 51, 0x3d2a765c, "computer landed"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x517b5d1f, "move cap"}},
+    {Fair, {H, 3, Capped, 150, 150, 0x5a763695, "move cap"}},
+    {Fair, {C, 1, Capped, 150, 150, 0x3f6397a5, "move cap"}},
+    {Fair, {C, 2, Capped, 150, 150, 0xa878a22e, "move cap"}},
+    {Fair, {C, 3, Capped, 150, 150, 0xfc8d8ac7, "move cap"}},
 };
 
 // The game as the match runner prints it, for a failure message.
