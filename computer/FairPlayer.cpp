@@ -18,9 +18,10 @@ const LevelSettings kFairLevel = {
       return std::make_unique<SearchPlayer>(kFairLevel, run);
     },
     .readsHiddenTypes = false,
-    // Where the player's unknown pieces might strike it cannot tell, and a
-    // cut by a guess leaves out the very runs that win.
-    .playsOutEveryMove = true,
+    // The most promising few get its playouts, as 強い's do: spread over
+    // every move they are too thin to tell a strike at a wall from a shuffle
+    // behind it, and the plan's own moves are played out whatever the cut.
+    .playsOutEveryMove = false,
     // Its playouts know the types they dealt: a win they see far off is
     // mostly their own invention, and one counted near a near one keeps a
     // position "won" that is never played out.
@@ -28,6 +29,10 @@ const LevelSettings kFairLevel = {
     // It must press its transports on to get anywhere against pieces it
     // cannot tell apart.
     .advanceWeight = 15,
+    // With its most promising moves played out, a wall read as one the
+    // player will leave keeps it waiting: some of its playouts play the
+    // player as one who holds the channels, fewer than 強い's.
+    .holderShare = 30,
 };
 
 }  // namespace velmora

@@ -593,7 +593,9 @@ constexpr int kPlanPlayouts = 4800;
 // go for the one holder of the ways that a piece of theirs surely beats
 // (公平 once it has seen the holder for what it is), rather than wander:
 // both fly the torpedo bombers at the dreadnought in the right channel's
-// mouth, at least two of their four steps nearer; 強い steps the light
+// mouth, 強い at least two of their four steps nearer (公平, which plays
+// some of its copies against a player who keeps the wall, at least one
+// step); 強い steps the light
 // carrier out of the left channel's mouth, the fleet carrier's one way to
 // the light cruiser holding the channel, among cruisers with steps forward
 // to make. (公平 sends those cruisers, which beat the light cruiser too, to
@@ -607,6 +609,7 @@ TEST(Search, AQuietLevelGoesForTheWall) {
     std::pair<Long, Long> mover;
     int nearer;  // the most steps the mover may end from the holder; 0: any
     bool fairToo;
+    int fairNearer;  // the same for 公平
   };
   const Case cases[] = {
       {"the bombers fly at the dreadnought",
@@ -618,7 +621,8 @@ TEST(Search, AQuietLevelGoesForTheWall) {
        kDreadnought,
        {2, 2},
        9,
-       true},
+       true,
+       10},
       {"the light carrier clears the way",
        " 2 f f . . . . . . f f f\n"
        " 4 . . . a . . . . . . .\n"
@@ -629,7 +633,8 @@ TEST(Search, AQuietLevelGoesForTheWall) {
        kLightCruiser,
        {4, 5},
        0,
-       false},
+       false,
+       0},
   };
   for (const Case& c : cases)
     for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair}) {
@@ -643,8 +648,9 @@ TEST(Search, AQuietLevelGoesForTheWall) {
         SCOPED_TRACE(c.what + std::string(", ") + LevelSettingsOf(level).name + ", seed " +
                      std::to_string(seed));
         EXPECT_EQ(std::make_pair(m.sx, m.sy), c.mover);
-        if (c.nearer) {
-          EXPECT_LE(std::abs(m.dx - c.holder.first) + std::abs(m.dy - c.holder.second), c.nearer);
+        const int nearer = level == ComputerLevel::Fair ? c.fairNearer : c.nearer;
+        if (nearer) {
+          EXPECT_LE(std::abs(m.dx - c.holder.first) + std::abs(m.dy - c.holder.second), nearer);
         }
       }
     }
@@ -851,9 +857,10 @@ TEST(ComputerSeat, EachTurnIsPlayedByThePlayerOfItsGamesLevel) {
   }
 }
 
-// The strong level plays out its most promising moves; the fair one, which
-// cannot tell where the player's pieces might strike, plays out every move.
-TEST(Search, TheFairLevelPlaysOutEveryMove) {
+// Both searching levels play out their most promising moves, not every
+// legal one: spread over all of them the playouts are too thin to tell a
+// strike at a wall from a shuffle behind it.
+TEST(Search, TheSearchingLevelsPlayOutTheirMostPromisingMoves) {
   for (std::uint32_t board = 1; board <= 3; ++board) {
     const GameState s = Midgame(board);
     const playout::Position pos = playout::PositionOf(s);
@@ -862,10 +869,9 @@ TEST(Search, TheFairLevelPlaysOutEveryMove) {
     SearchSettings settings;
     settings.playouts = 300;
     ASSERT_GT(legal, settings.candidates);
-    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Strong, 1, settings).candidates,
-              settings.candidates);
-    EXPECT_EQ(ChooseSearchMove(s, ComputerLevel::Fair, 1, settings).candidates, legal)
-        << "board " << board;
+    for (const ComputerLevel level : {ComputerLevel::Strong, ComputerLevel::Fair})
+      EXPECT_EQ(ChooseSearchMove(s, level, 1, settings).candidates, settings.candidates)
+          << "board " << board << ", " << LevelSettingsOf(level).name;
   }
 }
 

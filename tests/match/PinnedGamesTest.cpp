@@ -109,12 +109,12 @@ const PinnedSearch kPinnedSearch[] = {
     {Strong, {C, 1, Win, 40, 39, 0xff72c297, "computer landed"}},
     {Strong, {C, 2, Win, 61, 61, 0x9274eeaf, "computer landed"}},
     {Strong, {C, 3, Win, 21, 20, 0x5964700b, "computer landed"}},
-    {Fair, {H, 1, Capped, 150, 150, 0x42f1b4df, "move cap"}},
-    {Fair, {H, 2, Capped, 150, 150, 0x40431ef0, "move cap"}},
-    {Fair, {H, 3, Loss, 133, 133, 0x2f6deb6c, "player landed"}},
-    {Fair, {C, 1, Win, 134, 133, 0x6579959f, "computer landed"}},
-    {Fair, {C, 2, Capped, 150, 150, 0x4eb9f5fd, "move cap"}},
-    {Fair, {C, 3, Loss, 117, 117, 0x4beecf57, "computer out of moving pieces"}},
+    {Fair, {H, 1, Win, 52, 51, 0x3d2a765c, "computer landed"}},
+    {Fair, {H, 2, Capped, 150, 150, 0x517b5d1f, "move cap"}},
+    {Fair, {H, 3, Capped, 150, 150, 0x5a763695, "move cap"}},
+    {Fair, {C, 1, Capped, 150, 150, 0x3f6397a5, "move cap"}},
+    {Fair, {C, 2, Capped, 150, 150, 0xa878a22e, "move cap"}},
+    {Fair, {C, 3, Capped, 150, 150, 0xfc8d8ac7, "move cap"}},
 };
 
 // The game as the match runner prints it, for a failure message.

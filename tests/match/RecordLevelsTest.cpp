@@ -55,7 +55,7 @@ struct LevelCase {
 const LevelCase kLevels[] = {
     {ComputerLevel::Standard, 21, Opponent::Capture},
     {ComputerLevel::Strong, 22, Opponent::Capture},
-    {ComputerLevel::Fair, 33, Opponent::Capture},
+    {ComputerLevel::Fair, 35, Opponent::Capture},
 };
 
 class RecordLevels : public testing::TestWithParam<LevelCase> {};
