@@ -18,10 +18,6 @@ const LevelSettings kFairLevel = {
       return std::make_unique<SearchPlayer>(kFairLevel, run);
     },
     .readsHiddenTypes = false,
-    // The most promising few get its playouts, as 強い's do: spread over
-    // every move they are too thin to tell a strike at a wall from a shuffle
-    // behind it, and the plan's own moves are played out whatever the cut.
-    .playsOutEveryMove = false,
     // Its playouts know the types they dealt: a win they see far off is
     // mostly their own invention, and one counted near a near one keeps a
     // position "won" that is never played out.

@@ -1,7 +1,8 @@
 #pragma once
 // What sets one of the computer's levels apart, in one row: its name, how
 // it plays (the step machine, or a search), what the search may read of the
-// player's pieces, which candidates it plays out and how it scores them.
+// player's pieces, how its playouts play the player, how it scores them and
+// whether it grows a tree over the player's replies.
 // Each level's row lives in the level's own file (StepMachinePlayer,
 // StrongPlayer, FairPlayer); the search reads the row, never the level.
 #include <memory>
@@ -33,8 +34,6 @@ struct LevelSettings {
   // The player's types on the board; without them only what the computer
   // has seen (ComDeduce), dealt anew in every playout.
   bool readsHiddenTypes = false;
-  // Plays out every move, rather than the most promising few.
-  bool playsOutEveryMove = false;
   // What a playout's win loses for each ply it takes.
   int winPlyDiscount = 1;
   // A row nearer the landing for every transport, in the judged position.

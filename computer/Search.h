@@ -8,8 +8,8 @@
 // still have to go), the weaker half of the candidates dropped after each
 // round, and the best kept.
 //
-// What a level reads of the player's pieces, which candidates it plays
-// out, how it scores them and whether it grows a tree over the player's
+// What a level reads of the player's pieces, how its playouts play the
+// player, how it scores them and whether it grows a tree over the player's
 // replies instead (computer/SearchTree.h) is its row of settings
 // (LevelSettings: 強い in StrongPlayer, 公平 in FairPlayer).
 //

@@ -100,10 +100,9 @@ Candidates CandidatesOf(const Root& root, const GameState& s, int limit) {
   for (const Move& m : all)
     if (!SurelyLoses(root, s, m)) out.moves.push_back(m);
   if (out.moves.empty()) out.moves = all;
-  // A level that cannot tell where the player's unknown pieces might strike
-  // gives every move its playouts: a cut by where they might strike leaves
-  // out the very runs that win.
-  if (root.level->playsOutEveryMove) return out;
+  // The most promising few get the playouts, also at a level that cannot
+  // tell where the player's unknown pieces might strike: spread over every
+  // move they are too thin to tell a strike at a wall from a shuffle behind.
   std::vector<Move> kept = Promising(root, out.moves, limit);
   // The plan's own moves are played out whatever the cut: a beater's step
   // towards the wall is no threat yet, nor a step forward.

@@ -14,7 +14,6 @@ const LevelSettings kStrongLevel = {
       return std::make_unique<SearchPlayer>(kStrongLevel, run);
     },
     .readsHiddenTypes = true,
-    .playsOutEveryMove = false,
     .winPlyDiscount = 1,
     // It runs its transports into what it sees: a row gained weighs little.
     .advanceWeight = 5,
