@@ -96,15 +96,28 @@ BENCHMARK(BM_PlayoutPliesStyled)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 
 // One search of 9,600 playouts; compare the real times of the thread
 // counts for the speed-up.
+// The flat search (the strong level's row without its tree) shares a fixed
+// count over the threads; the tree grows one on a fixed count, whatever the
+// threads, and is timed on one.
 void BM_Search(benchmark::State& state) {
   const GameState s = Started();
+  LevelSettings flat = kStrongLevel;
+  flat.treePlies = 0;
   SearchSettings settings;
   settings.playouts = 9600;
   settings.threads = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ChooseSearchMove(s, flat, 5, settings));
+}
+BENCHMARK(BM_Search)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SearchTree(benchmark::State& state) {
+  const GameState s = Started();
+  SearchSettings settings;
+  settings.playouts = 9600;
   for (auto _ : state)
     benchmark::DoNotOptimize(ChooseSearchMove(s, ComputerLevel::Strong, 5, settings));
 }
-BENCHMARK(BM_Search)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchTree)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every core kept busy while it lives: one thread a hardware thread,
 // spinning on sums, as a compiler or a second game beside the window would.
