@@ -66,11 +66,10 @@ Position PositionOf(const GameState& s) {
 }
 
 int PathToLanding(const Position& p, const Tables& t, int side) {
-  // Step costs: empty sea or a submarine 1, one of the side's own pieces 3
-  // (it must step aside first), an enemy piece 6 (it must be beaten). The
-  // cells at each distance are a word of the sea, so that a whole front
-  // steps at once; a cell may stand at several, the nearest counts.
-  constexpr int kOwnCost = 3, kFoeCost = 6;
+  // Step costs: empty sea or a submarine 1, one of the side's own pieces or
+  // an enemy's as the way's costs say. The cells at each distance are a
+  // word of the sea, so that a whole front steps at once; a cell may stand
+  // at several, the nearest counts.
   const Bits open = reach::OpenCells(true, t.island);
   const Bits landing = reach::RowMask(LandingRow(side));
   const Bits own = p.side[side] & ~p.submarines, foe = p.side[1 - side] & ~p.submarines;
@@ -88,7 +87,7 @@ int PathToLanding(const Position& p, const Tables& t, int side) {
     const struct {
       Bits cells;
       int cost;
-    } steps[] = {{next & ~own & ~foe, 1}, {next & own, kOwnCost}, {next & foe, kFoeCost}};
+    } steps[] = {{next & ~own & ~foe, 1}, {next & own, kOwnStepCost}, {next & foe, kFoeStepCost}};
     for (const auto& step : steps) {
       const int nd = d + step.cost;
       if (!step.cells || nd >= kNoPath) continue;

@@ -107,6 +107,9 @@ End Play(Position& p, const Tables& t, Move m);
 // moves that clear it and an enemy piece the fight; kNoPath when it has no
 // transport or no way at all.
 constexpr int kNoPath = 60;
+// What a step on such a way costs beside empty sea's 1: onto a piece of the
+// walker's own side, the moves that clear it; onto an enemy's, the fight.
+constexpr int kOwnStepCost = 3, kFoeStepCost = 6;
 int PathToLanding(const Position& p, const Tables& t, int side);
 
 // The end test alone, after a move onto cell `to`.

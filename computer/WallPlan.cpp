@@ -64,9 +64,7 @@ bool SurelyBeats(const Root& r, Long attacker, int cell) {
 // (one to four) is a whole number of them.
 constexpr int kMove = 12;
 constexpr int kNever = 1 << 20;
-// A step onto a cell of the computer's own waits for that piece to step
-// aside; onto one of the player's, for it to be beaten.
-constexpr int kOwnCost = 3, kFoeCost = 6;
+// A ship's way costs what the way to landing does (kOwnStepCost, kFoeStepCost).
 constexpr int kMostSteps = 60;
 
 // In how many moves (twelfths) the nearest piece of the computer's of the
@@ -103,8 +101,8 @@ int StrikeCost(const Position& p, const Tables& t, TypeMask beaters, int target)
         Bits cells;
         int cost;
       } steps[] = {{flies ? open : open & ~own & ~foe, 1},
-                   {flies ? 0 : open & own, kOwnCost},
-                   {flies ? 0 : open & foe, kFoeCost}};
+                   {flies ? 0 : open & own, kOwnStepCost},
+                   {flies ? 0 : open & foe, kFoeStepCost}};
       for (const auto& step : steps)
         if (step.cells && d + step.cost < kMostSteps)
           at[static_cast<std::size_t>(d + step.cost)] |= step.cells;
